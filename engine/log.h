@@ -1,0 +1,13 @@
+// One-line diagnostics for the engine and the tools. The game's own logic
+// never logs; the engine speaks only about assets it could not load and
+// backends it could not open.
+#pragma once
+#include <string_view>
+
+namespace engine {
+
+void logLine(std::string_view line);
+// Logs the line only the first time this exact text is seen in the process.
+void logOnce(std::string_view line);
+
+}  // namespace engine
