@@ -1,0 +1,67 @@
+// Actions: values that describe change over time, run on a node by the
+// action manager. Time flows in through advance(dt); an action that finishes
+// hands back the part of dt it did not use, so a sequence continues with its
+// next step in the same frame and nothing drifts.
+#pragma once
+#include <limits>
+#include <memory>
+
+#include "engine/node.h"
+
+namespace engine {
+
+// Elapsed time is summed from frame steps; this much short of a duration still counts as done.
+constexpr double kTimeEpsilon = 1e-7;
+constexpr double kForever = std::numeric_limits<double>::infinity();
+
+class Action {
+public:
+    virtual ~Action() = default;
+    virtual void start(Node* target) { target_ = target; done_ = stopped_ = false; }
+    // Advances by dt seconds; returns the time left over once the action is done (0 while running).
+    virtual double advance(double dt) = 0;
+    virtual double duration() const = 0;
+    // Stopped from outside (or by one of its own callback steps): it takes no further step.
+    virtual void stop() { stopped_ = done_ = true; }
+    bool isDone() const { return done_; }
+    bool isStopped() const { return stopped_; }
+    Node* target() const { return target_; }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Node* target_ = nullptr;
+    bool done_ = false;
+    bool stopped_ = false;
+
+private:
+    int tag_ = kNoTag;
+};
+
+// An action over a fixed duration that maps progress t in [0, 1] to the node; eases reshape t.
+class IntervalAction : public Action {
+public:
+    explicit IntervalAction(double duration) : duration_(duration > 0 ? duration : 0) {}
+    double duration() const override { return duration_; }
+    void start(Node* target) override { Action::start(target); elapsed_ = 0; }
+    double advance(double dt) override;
+    virtual void update(double t) = 0;
+
+private:
+    double duration_;
+    double elapsed_ = 0;
+};
+
+// An action that happens at once.
+class InstantAction : public Action {
+public:
+    double duration() const override { return 0; }
+    double advance(double dt) override {
+        done_ = true;
+        perform();
+        return dt;
+    }
+    virtual void perform() = 0;
+};
+
+}  // namespace engine

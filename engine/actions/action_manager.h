@@ -1,0 +1,52 @@
+// Runs every node's actions once a frame. A node's actions step only while
+// the node is running (in the scene on top), so a scene under a pushed one
+// freezes and later resumes with its remaining time.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/actions/action.h"
+
+namespace engine {
+
+class ActionManager {
+public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    Action* add(ActionPtr action, Node* target);
+    void removeAll(Node* target);
+    void remove(Action* action);
+    void removeByTag(int tag, Node* target);
+    Action* byTag(int tag, const Node* target) const;
+    int runningCount(const Node* target) const;
+    // Steps every action started before this frame began.
+    void update(double dt);
+    // Drops finished and stopped actions now, releasing their nodes.
+    void purge() { compact(); }
+
+private:
+    struct Running {
+        ActionPtr action;
+        uint64_t frameAdded = 0;
+    };
+    struct Target {
+        Ptr<Node> node;  // held while it has actions, so a step may remove it from its parent
+        std::vector<Running> actions;
+    };
+
+    Target* find(const Node* target) const;
+    void compact();
+
+    std::vector<std::unique_ptr<Target>> targets_;
+    std::unordered_map<const Node*, Target*> index_;
+    std::vector<std::unique_ptr<Target>> spare_;
+    std::vector<Ptr<Node>> releasing_;
+    uint64_t frame_ = 0;
+    bool updating_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/actions.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+double IntervalAction::advance(double dt) {
+    elapsed_ += dt;
+    const bool finished = elapsed_ >= duration_ - kTimeEpsilon;
+    const double t = finished ? 1.0 : elapsed_ / duration_;
+    if (finished) done_ = true;
+    update(t);
+    return finished ? std::max(0.0, elapsed_ - duration_) : 0.0;
+}
+
+namespace {
+
+class MoveTo : public IntervalAction {
+public:
+    MoveTo(double d, Vec2 to) : IntervalAction(d), to_(to) {}
+    void start(Node* target) override { IntervalAction::start(target); from_ = target->position(); }
+    void update(double t) override { target_->setPosition(from_ + (to_ - from_) * float(t)); }
+
+private:
+    Vec2 to_, from_;
+};
+
+class MoveBy : public IntervalAction {
+public:
+    MoveBy(double d, Vec2 delta) : IntervalAction(d), delta_(delta) {}
+    void start(Node* target) override { IntervalAction::start(target); last_ = 0; }
+    void update(double t) override {
+        target_->setPosition(target_->position() + delta_ * float(t - last_));
+        last_ = t;
+    }
+
+private:
+    Vec2 delta_;
+    double last_ = 0;
+};
+
+class ScaleTo : public IntervalAction {
+public:
+    ScaleTo(double d, float sx, float sy, bool relative) : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
+    void start(Node* target) override {
+        IntervalAction::start(target);
+        fromX_ = target->scaleX();
+        fromY_ = target->scaleY();
+        toX_ = relative_ ? fromX_ * sx_ : sx_;
+        toY_ = relative_ ? fromY_ * sy_ : sy_;
+    }
+    void update(double t) override {
+        target_->setScale(fromX_ + (toX_ - fromX_) * float(t), fromY_ + (toY_ - fromY_) * float(t));
+    }
+
+private:
+    float sx_, sy_;
+    bool relative_;
+    float fromX_ = 1, fromY_ = 1, toX_ = 1, toY_ = 1;
+};
+
+// The shortest signed turn from one angle to another, in (-180, 180].
+float shortestTurn(float from, float to) {
+    float d = std::fmod(to - from, 360.0f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
+class Rotate : public IntervalAction {
+public:
+    Rotate(double d, Vec3 angles, bool relative, bool threeD)
+        : IntervalAction(d), angles_(angles), relative_(relative), threeD_(threeD) {}
+    void start(Node* target) override {
+        IntervalAction::start(target);
+        const Vec3 now = target->rotation3D();
+        if (relative_) {
+            last_ = 0;
+            return;
+        }
+        from_ = now;
+        turn_ = threeD_ ? Vec3{shortestTurn(now.x, angles_.x), shortestTurn(now.y, angles_.y), shortestTurn(now.z, angles_.z)}
+                        : Vec3{0, 0, shortestTurn(now.z, angles_.z)};
+    }
+    void update(double t) override {
+        if (relative_) {
+            // By deltas, so a roll adds to whatever else turns the node.
+            const float k = float(t - last_);
+            last_ = t;
+            const Vec3 now = target_->rotation3D();
+            target_->setRotation3D({now.x + angles_.x * k, now.y + angles_.y * k, now.z + angles_.z * k});
+            return;
+        }
+        const float k = float(t);
+        const Vec3 now = target_->rotation3D();
+        if (threeD_)
+            target_->setRotation3D({from_.x + turn_.x * k, from_.y + turn_.y * k, from_.z + turn_.z * k});
+        else
+            target_->setRotation3D({now.x, now.y, from_.z + turn_.z * k});
+    }
+
+private:
+    Vec3 angles_;
+    bool relative_, threeD_;
+    Vec3 from_, turn_;
+    double last_ = 0;
+};
+
+class FadeTo : public IntervalAction {
+public:
+    FadeTo(double d, uint8_t to) : IntervalAction(d), to_(to) {}
+    void start(Node* target) override { IntervalAction::start(target); from_ = target->opacity(); }
+    void update(double t) override {
+        const double v = from_ + (double(to_) - from_) * t;
+        target_->setOpacity(uint8_t(std::clamp(std::lround(v), 0L, 255L)));
+    }
+
+private:
+    uint8_t to_;
+    uint8_t from_ = 255;
+};
+
+class JumpBy : public IntervalAction {
+public:
+    JumpBy(double d, Vec2 delta, float height, int jumps, bool absolute)
+        : IntervalAction(d), delta_(delta), height_(height), jumps_(jumps), absolute_(absolute) {}
+    void start(Node* target) override {
+        IntervalAction::start(target);
+        if (absolute_) travel_ = delta_ - target->position();
+        else travel_ = delta_;
+        last_ = {0, 0};
+    }
+    void update(double t) override {
+        const double f = std::fmod(t * jumps_, 1.0);
+        const Vec2 offset{float(travel_.x * t), float(travel_.y * t + height_ * 4 * f * (1 - f))};
+        target_->setPosition(target_->position() + (offset - last_));
+        last_ = offset;
+    }
+
+private:
+    Vec2 delta_;
+    float height_;
+    int jumps_;
+    bool absolute_;
+    Vec2 travel_, last_;
+};
+
+class Delay : public IntervalAction {
+public:
+    using IntervalAction::IntervalAction;
+    void update(double) override {}
+};
+
+class Animate : public IntervalAction {
+public:
+    Animate(std::vector<std::string> frames, double perFrame)
+        : IntervalAction(perFrame * double(frames.size())), frames_(std::move(frames)) {}
+    void start(Node* target) override {
+        IntervalAction::start(target);
+        shown_ = -1;
+        showFrame(0);
+    }
+    void update(double t) override {
+        if (frames_.empty()) return;
+        const int n = int(frames_.size());
+        showFrame(std::min(n - 1, int(t * n)));
+    }
+
+private:
+    void showFrame(int index) {
+        if (index == shown_ || index >= int(frames_.size())) return;
+        shown_ = index;
+        if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setTexture(frames_[size_t(index)]);
+    }
+
+    std::vector<std::string> frames_;
+    int shown_ = -1;
+};
+
+}  // namespace
+
+IntervalPtr moveTo(double d, Vec2 to) { return std::make_unique<MoveTo>(d, to); }
+IntervalPtr moveBy(double d, Vec2 delta) { return std::make_unique<MoveBy>(d, delta); }
+IntervalPtr scaleTo(double d, float s) { return std::make_unique<ScaleTo>(d, s, s, false); }
+IntervalPtr scaleTo(double d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy, false); }
+IntervalPtr scaleBy(double d, float s) { return std::make_unique<ScaleTo>(d, s, s, true); }
+IntervalPtr scaleBy(double d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy, true); }
+IntervalPtr rotateTo(double d, float degrees) { return std::make_unique<Rotate>(d, Vec3{0, 0, degrees}, false, false); }
+IntervalPtr rotateBy(double d, float degrees) { return std::make_unique<Rotate>(d, Vec3{0, 0, degrees}, true, false); }
+IntervalPtr rotateTo(double d, Vec3 angles) { return std::make_unique<Rotate>(d, angles, false, true); }
+IntervalPtr rotateBy(double d, Vec3 angles) { return std::make_unique<Rotate>(d, angles, true, true); }
+IntervalPtr fadeTo(double d, uint8_t opacity) { return std::make_unique<FadeTo>(d, opacity); }
+IntervalPtr fadeIn(double d) { return fadeTo(d, 255); }
+IntervalPtr fadeOut(double d) { return fadeTo(d, 0); }
+IntervalPtr jumpBy(double d, Vec2 delta, float h, int n) { return std::make_unique<JumpBy>(d, delta, h, n, false); }
+IntervalPtr jumpTo(double d, Vec2 to, float h, int n) { return std::make_unique<JumpBy>(d, to, h, n, true); }
+IntervalPtr delayTime(double d) { return std::make_unique<Delay>(d); }
+IntervalPtr animate(std::vector<std::string> frames, double perFrame) {
+    return std::make_unique<Animate>(std::move(frames), perFrame);
+}
+
+}  // namespace engine

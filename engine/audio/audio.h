@@ -1,0 +1,34 @@
+// The audio engine the game talks to: play by name with an id, stop, and
+// pause or resume everything. Ids start at 1 and are never reused, so a
+// remembered id of 0 ("nothing playing") can never stop another sound.
+// Backends do the playing; this front keeps the ids and the trace.
+#pragma once
+#include <string>
+
+namespace engine {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // `path` is empty when the sound file is missing: the sound is silent but keeps its id.
+    virtual void play(int id, const std::string& name, const std::string& path, bool loop, float volume) = 0;
+    virtual void stop(int id) = 0;
+    virtual void stopAll() = 0;
+    virtual void pauseAll() = 0;
+    virtual void resumeAll() = 0;
+};
+
+class Audio {
+public:
+    static void setBackend(AudioBackend* backend);
+    static AudioBackend* backend();
+    // Returns the new sound's id; an empty name plays nothing and returns 0.
+    static int play(const std::string& name, bool loop = false, float volume = 1.0f);
+    // Unknown or finished ids are ignored.
+    static void stop(int id);
+    static void stopAll();
+    static void pauseAll();
+    static void resumeAll();
+};
+
+}  // namespace engine

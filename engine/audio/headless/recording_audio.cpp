@@ -1,0 +1,41 @@
+#include "engine/audio/headless/recording_audio.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void RecordingAudio::play(int id, const std::string& name, const std::string&, bool loop, float volume) {
+    calls_.push_back({"play", id, name, loop, volume});
+    if (loop) playing_.push_back({id, name, loop, volume, false});
+}
+
+void RecordingAudio::stop(int id) {
+    calls_.push_back({"stop", id, {}, false, 0});
+    std::erase_if(playing_, [id](const Sound& s) { return s.id == id; });
+}
+
+void RecordingAudio::stopAll() {
+    calls_.push_back({"stopAll", 0, {}, false, 0});
+    playing_.clear();
+}
+
+void RecordingAudio::pauseAll() {
+    calls_.push_back({"pauseAll", 0, {}, false, 0});
+    for (auto& s : playing_) s.paused = true;
+}
+
+void RecordingAudio::resumeAll() {
+    calls_.push_back({"resumeAll", 0, {}, false, 0});
+    for (auto& s : playing_) s.paused = false;
+}
+
+bool RecordingAudio::isPlaying(const std::string& file) const {
+    return std::any_of(playing_.begin(), playing_.end(), [&](const Sound& s) { return s.file == file && !s.paused; });
+}
+
+int RecordingAudio::count(const std::string& op, const std::string& file) const {
+    return int(std::count_if(calls_.begin(), calls_.end(),
+                             [&](const Call& c) { return c.op == op && (file.empty() || c.file == file); }));
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/events/event_dispatcher.h"
+
+#include <algorithm>
+
+#include "engine/node.h"
+
+namespace engine {
+
+void EventDispatcher::addTouchListener(std::shared_ptr<TouchListener> listener, Node* node) {
+    touch_.push_back({std::move(listener), node});
+}
+
+void EventDispatcher::addKeyListener(std::shared_ptr<KeyListener> listener, Node* node) {
+    keys_.push_back({std::move(listener), node});
+}
+
+void EventDispatcher::removeListeners(const Node* node) {
+    std::erase_if(touch_, [node](const TouchEntry& e) { return e.node == node; });
+    std::erase_if(keys_, [node](const KeyEntry& e) { return e.node == node; });
+}
+
+void EventDispatcher::removeTouchListener(const TouchListener* listener) {
+    std::erase_if(touch_, [listener](const TouchEntry& e) { return e.listener.get() == listener; });
+}
+
+bool EventDispatcher::alive(const TouchListener* l) const {
+    return std::any_of(touch_.begin(), touch_.end(), [l](const TouchEntry& e) { return e.listener.get() == l; });
+}
+
+// Scene graph in drawing order: children behind (negative z), the node, then the rest.
+void EventDispatcher::collectOrder(Node* root) {
+    order_.clear();
+    struct Walk {
+        std::vector<Node*>& out;
+        void operator()(Node* n) const {
+            const auto& kids = n->children();
+            size_t i = 0;
+            for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) (*this)(kids[i].get());
+            out.push_back(n);
+            for (; i < kids.size(); ++i) (*this)(kids[i].get());
+        }
+    };
+    if (root) Walk{order_}(root);
+}
+
+EventDispatcher::Claim* EventDispatcher::claimFor(int id) {
+    for (auto& c : claims_)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+void EventDispatcher::touchBegan(Node* root, int id, Vec2 at) {
+    if (!enabled_) return;
+    std::erase_if(claims_, [id](const Claim& c) { return c.id == id; });
+    collectOrder(root);
+    // Topmost first; listeners of one node in the order they were added.
+    ordered_.clear();
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+        for (auto& e : touch_)
+            if (e.node == *it && e.node->isRunning()) ordered_.push_back(e.listener);
+    Claim claim{id, Touch{id, at, at, at}, {}};
+    for (auto& l : ordered_) {
+        if (!alive(l.get()) || !l->onBegan) continue;
+        if (!l->onBegan(claim.touch)) continue;
+        claim.claimants.push_back(l);
+        if (l->swallow) break;
+    }
+    if (!claim.claimants.empty()) claims_.push_back(std::move(claim));
+}
+
+void EventDispatcher::touchMoved(int id, Vec2 at) {
+    if (!enabled_) return;
+    Claim* claim = claimFor(id);
+    if (!claim) return;
+    claim->touch.previous = claim->touch.location;
+    claim->touch.location = at;
+    const Touch touch = claim->touch;
+    const auto claimants = claim->claimants;
+    for (auto& l : claimants)
+        if (alive(l.get()) && l->onMoved) l->onMoved(touch);
+}
+
+void EventDispatcher::touchEnded(int id, Vec2 at) { finishTouch(id, at, false); }
+void EventDispatcher::touchCancelled(int id, Vec2 at) { finishTouch(id, at, true); }
+
+void EventDispatcher::finishTouch(int id, Vec2 at, bool cancelled) {
+    if (!enabled_) return;
+    Claim* claim = claimFor(id);
+    if (!claim) return;
+    claim->touch.previous = claim->touch.location;
+    claim->touch.location = at;
+    const Touch touch = claim->touch;
+    const auto claimants = std::move(claim->claimants);
+    std::erase_if(claims_, [id](const Claim& c) { return c.id == id; });
+    for (auto& l : claimants) {
+        if (!alive(l.get())) continue;
+        auto& handler = cancelled ? l->onCancelled : l->onEnded;
+        if (handler) handler(touch);
+    }
+}
+
+void EventDispatcher::cancelAllTouches() { claims_.clear(); }
+
+void EventDispatcher::keyPressed(int code) { deliverKey(code, true); }
+void EventDispatcher::keyReleased(int code) { deliverKey(code, false); }
+
+void EventDispatcher::deliverKey(int code, bool pressed) {
+    if (!enabled_) return;
+    const auto entries = keys_;
+    for (auto& e : entries) {
+        // A handler may remove other listeners (and their nodes) as it runs.
+        const bool stillThere = std::any_of(keys_.begin(), keys_.end(),
+                                            [&](const KeyEntry& k) { return k.listener == e.listener; });
+        if (!stillThere || !e.node->isRunning()) continue;
+        auto& handler = pressed ? e.listener->onPressed : e.listener->onReleased;
+        if (handler) handler(code);
+    }
+}
+
+}  // namespace engine

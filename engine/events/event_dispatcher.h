@@ -1,0 +1,62 @@
+// Delivers touches and key releases to listeners in the order of the scene
+// graph: the node drawn on top hears first, so a button hears a touch before
+// the layer it sits on.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/events/listeners.h"
+
+namespace engine {
+
+class EventDispatcher {
+public:
+    void addTouchListener(std::shared_ptr<TouchListener> listener, Node* node);
+    void addKeyListener(std::shared_ptr<KeyListener> listener, Node* node);
+    void removeListeners(const Node* node);
+    void removeTouchListener(const TouchListener* listener);
+
+    // Global switch: events arriving while it is off are dropped.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    // Points in world (design) coordinates. `root` is the running scene.
+    void touchBegan(Node* root, int id, Vec2 at);
+    void touchMoved(int id, Vec2 at);
+    void touchEnded(int id, Vec2 at);
+    void touchCancelled(int id, Vec2 at);
+    void keyPressed(int code);
+    void keyReleased(int code);
+    // Forgets the touches in progress (scene switches).
+    void cancelAllTouches();
+
+private:
+    struct TouchEntry {
+        std::shared_ptr<TouchListener> listener;
+        Node* node;
+    };
+    struct KeyEntry {
+        std::shared_ptr<KeyListener> listener;
+        Node* node;
+    };
+    struct Claim {
+        int id;
+        Touch touch;
+        std::vector<std::shared_ptr<TouchListener>> claimants;
+    };
+
+    void collectOrder(Node* root);
+    Claim* claimFor(int id);
+    void finishTouch(int id, Vec2 at, bool cancelled);
+    void deliverKey(int code, bool pressed);
+    bool alive(const TouchListener* l) const;
+
+    std::vector<TouchEntry> touch_;
+    std::vector<KeyEntry> keys_;
+    std::vector<Claim> claims_;
+    std::vector<Node*> order_;
+    std::vector<std::shared_ptr<TouchListener>> ordered_;
+    bool enabled_ = true;
+};
+
+}  // namespace engine

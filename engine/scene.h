@@ -1,0 +1,39 @@
+// Scenes and layers: full-screen nodes whose content size is the design
+// size. Their origin stays at their position and they scale about their
+// anchor point, which is how a squeezed layout shrinks a whole screen.
+#pragma once
+#include <string>
+
+#include "engine/director.h"
+#include "engine/node.h"
+
+namespace engine {
+
+class Layer : public Node {
+public:
+    static Ptr<Layer> create() { return make<Layer>(); }
+    Layer() {
+        setIgnoreAnchorPointForPosition(true);
+        setAnchorPoint({0.5f, 0.5f});
+        setContentSize(Director::instance().visibleSize());
+    }
+    const char* className() const override { return "Layer"; }
+};
+
+class Scene : public Node {
+public:
+    // The name is what the trace reports when the scene starts running.
+    static Ptr<Scene> create(std::string name = "Scene") {
+        Ptr<Scene> scene = make<Scene>();
+        scene->setName(std::move(name));
+        return scene;
+    }
+    Scene() {
+        setIgnoreAnchorPointForPosition(true);
+        setAnchorPoint({0.5f, 0.5f});
+        setContentSize(Director::instance().visibleSize());
+    }
+    const char* className() const override { return "Scene"; }
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/sprite.h"
+
+#include "engine/texture_cache.h"
+
+namespace engine {
+
+Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+
+Ptr<Sprite> Sprite::create() { return make<Sprite>(); }
+
+Ptr<Sprite> Sprite::create(const std::string& file) {
+    Ptr<Sprite> sprite = make<Sprite>();
+    sprite->setTexture(file);
+    return sprite;
+}
+
+void Sprite::setTexture(const std::string& file) { setTexture(TextureCache::shared().get(file), file); }
+
+void Sprite::setTexture(std::shared_ptr<Texture> texture, const std::string& file) {
+    texture_ = std::move(texture);
+    file_ = file;
+    if (texture_) setContentSize({float(texture_->width()), float(texture_->height())});
+}
+
+void Sprite::draw(RenderContext& ctx, const Mat3& toScreen) {
+    if (!texture_ || opacity() == 0) return;
+    const Color3B c = color();
+    ctx.drawImage(texture_.get(), toScreen, contentSize(), {c.r, c.g, c.b, opacity()}, flippedX_);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/texture_cache.h"
+
+#include "engine/assets.h"
+#include "engine/log.h"
+
+namespace engine {
+
+TextureCache& TextureCache::shared() {
+    static TextureCache cache;
+    return cache;
+}
+
+void TextureCache::setRenderer(Renderer* renderer) {
+    if (renderer != renderer_) textures_.clear();
+    renderer_ = renderer;
+}
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
+    if (name.empty() || !renderer_) return nullptr;
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    const std::string path = Assets::path(name);
+    if (path.empty()) return nullptr;
+    auto texture = renderer_->loadTexture(path, name);
+    if (!texture) {
+        logOnce("unreadable image: " + name);
+        return nullptr;
+    }
+    textures_.emplace(name, texture);
+    return texture;
+}
+
+void TextureCache::releaseUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::clear() { textures_.clear(); }
+
+size_t TextureCache::residentBytes() const {
+    size_t total = 0;
+    for (const auto& [name, texture] : textures_) total += texture->bytes();
+    return total;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Textures shared by name. What no live node uses any more is let go when a
+// scene is replaced, so memory follows the scenes that are running.
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache& shared();
+    void setRenderer(Renderer* renderer);
+    Renderer* renderer() const { return renderer_; }
+    // The texture of an asset image; null (logged once) when it is missing or unreadable.
+    std::shared_ptr<Texture> get(const std::string& name);
+    void releaseUnused();
+    void clear();
+    size_t residentBytes() const;
+    size_t count() const { return textures_.size(); }
+
+private:
+    Renderer* renderer_ = nullptr;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+};
+
+}  // namespace engine
