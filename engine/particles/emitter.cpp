@@ -74,9 +74,10 @@ void Emitter::update(float dt, Vec2 emitterPosition) {
 
 void Emitter::emitFor(float seconds, Vec2 emitterPosition) {
     const size_t pool = size_t(config_->maxParticles);
-    if (live_.size() >= pool) return;  // a full pool earns nothing
     owed_ += double(config_->emissionRate) * seconds;
     const double due = std::floor(owed_ + kOwedSlack);
+    // What the pool cannot take now is dropped, not owed: a pool that frees
+    // up is refilled at the rate, never flooded with a backlog.
     owed_ = std::max(0.0, owed_ - due);
     for (double n = 0; n < due && live_.size() < pool; n += 1) emit(emitterPosition);
 }

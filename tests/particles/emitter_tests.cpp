@@ -161,9 +161,16 @@ TEST(Emitter, ALargeStepEmitsNoMoreThanThePoolHolds) {
     Emitter emitter(configOf({{"maxParticles", real(8)}, {"emissionRate", real(1000)}, {"particleLifespan", real(5)}}));
     emitter.update(1.0f, {});
     EXPECT_EQ(emitter.particleCount(), 8);
-    // A full pool earns nothing, so a freed slot is not followed by a flood.
-    emitter.update(10.0f, {});
-    EXPECT_EQ(emitter.particleCount(), 8);
+}
+
+TEST(Emitter, WhatAFullPoolCannotTakeIsNotOwedLater) {
+    Emitter emitter(configOf({{"maxParticles", real(3)}, {"emissionRate", real(3)}, {"particleLifespan", real(1.5)}}));
+    emitter.update(1.0f, {});
+    ASSERT_EQ(emitter.particleCount(), 3);
+    emitter.update(1.0f, {});  // full: the three earned here are dropped
+    ASSERT_EQ(emitter.particleCount(), 3);
+    emitter.update(0.6f, {});  // all die; 0.6 s at 3 a second earns one
+    EXPECT_EQ(emitter.particleCount(), 1);
 }
 
 TEST(Emitter, DurationMinusOneEmitsUntilStopped) {
@@ -220,6 +227,16 @@ INSTANTIATE_TEST_SUITE_P(Emitter, FiniteDuration,
                          [](const testing::TestParamInfo<DurationCase>& info) {
                              return std::string(info.param.label);
                          });
+
+TEST(Emitter, EmissionEndsAtTheDurationEvenInsideOneLongStep) {
+    Emitter emitter(configOf({{"maxParticles", real(100)},
+                              {"duration", real(0.5)},
+                              {"emissionRate", real(10)},
+                              {"particleLifespan", real(5)}}));
+    emitter.update(2.0f, {});
+    EXPECT_EQ(emitter.particleCount(), 5);
+    EXPECT_FALSE(emitter.isEmitting());
+}
 
 Entries steadyStream() {
     return {{"maxParticles", real(50)}, {"emissionRate", real(10)}, {"particleLifespan", real(1)}};
