@@ -1,0 +1,70 @@
+#include "engine/particle_system.h"
+
+#include <cmath>
+#include <filesystem>
+#include <unordered_map>
+
+#include "engine/assets.h"
+#include "engine/particles/emitter_config.h"
+#include "engine/texture_cache.h"
+
+namespace engine {
+namespace {
+
+// Particle files are read once and shared by every emitter made from them.
+std::shared_ptr<const particles::EmitterConfig> configFor(const std::string& plist) {
+    static std::unordered_map<std::string, std::shared_ptr<const particles::EmitterConfig>> cache;
+    if (auto it = cache.find(plist); it != cache.end()) return it->second;
+    const std::string path = Assets::path(plist);
+    auto config = std::make_shared<particles::EmitterConfig>(
+        path.empty() ? particles::EmitterConfig{} : particles::loadEmitterConfig(path));
+    cache.emplace(plist, config);
+    return config;
+}
+
+}  // namespace
+
+Ptr<ParticleSystem> ParticleSystem::create(const std::string& plist) {
+    Ptr<ParticleSystem> system = make<ParticleSystem>();
+    auto config = configFor(plist);
+    system->file_ = plist;
+    system->emitter_ = std::make_unique<particles::Emitter>(config);
+    if (!config->textureImage.empty()) {
+        if (Renderer* r = TextureCache::shared().renderer())
+            system->texture_ = r->loadTextureFromMemory(
+                std::string(config->textureImage.begin(), config->textureImage.end()), plist + "#texture");
+    } else if (!config->textureFileName.empty()) {
+        // The texture is named relative to the property list.
+        const auto dir = std::filesystem::path(plist).parent_path();
+        system->texture_ = TextureCache::shared().get((dir / config->textureFileName).string());
+    }
+    return system;
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    if (!isScheduled("update")) scheduleUpdate();
+}
+
+void ParticleSystem::update(float dt) {
+    const Vec2 p = position();
+    emitter_->update(dt, {p.x, p.y});
+}
+
+void ParticleSystem::draw(RenderContext& ctx, const Mat3& toScreen) {
+    if (emitter_->particleCount() == 0) return;
+    const Texture* texture = texture_.get();
+    static const Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (const auto& p : emitter_->particles()) {
+        const float half = p.size / 2;
+        const float r = -p.rotation * float(M_PI) / 180.0f, c = std::cos(r), s = std::sin(r);
+        Vec2 corners[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+        for (Vec2& q : corners) q = {p.position.x + q.x * c - q.y * s, p.position.y + q.x * s + q.y * c};
+        auto byte = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        const Color4B colour{byte(p.color.r), byte(p.color.g), byte(p.color.b),
+                             uint8_t(unsigned(byte(p.color.a)) * opacity() / 255)};
+        ctx.drawQuad(texture, toScreen, corners, kUvs, colour);
+    }
+}
+
+}  // namespace engine
