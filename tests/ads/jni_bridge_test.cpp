@@ -52,6 +52,10 @@ struct Lookup {
     const char* signature;
 };
 
+void PrintTo(const Lookup& lookup, std::ostream* out) {
+    *out << lookup.className << '.' << lookup.method << lookup.signature;
+}
+
 class MissingLookup : public JniBridgeTest, public ::testing::WithParamInterface<Lookup> {};
 
 TEST_P(MissingLookup, VoidCallIsNotMadeAndLeavesNoException) {

@@ -43,6 +43,8 @@ struct QueryCase {
     bool loaded;
 };
 
+void PrintTo(const QueryCase& c, std::ostream* out) { *out << '[' << (c.reply ? c.reply : "null") << ']'; }
+
 class YesReply : public QuillopJniTest, public ::testing::WithParamInterface<QueryCase> {};
 
 TEST_P(YesReply, IconAndOverlayAreLoadedOnlyOnExactlyYes) {
@@ -70,6 +72,8 @@ struct HeightCase {
     const char* reply;
     int height;
 };
+
+void PrintTo(const HeightCase& c, std::ostream* out) { *out << '[' << (c.reply ? c.reply : "null") << ']'; }
 
 class BannerHeightReply : public QuillopJniTest, public ::testing::WithParamInterface<HeightCase> {};
 
