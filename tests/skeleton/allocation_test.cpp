@@ -36,7 +36,7 @@ TEST(Allocation, NoneWhilePlayingPosingAndWalking) {
     const auto data = test::loadTestSkeleton();
     ASSERT_NE(data, nullptr);
     Skeleton skeleton(data);
-    AnimationState state(data);
+    AnimationState state(skeleton.sharedData());
     state.setAnimation(1, "short", false);
     state.addAnimation(1, "blink", false, 0.1f);
     state.addAnimation(1, "wave", true, 0);

@@ -250,6 +250,19 @@ TEST_F(LoaderTest, MissingFilesGiveNullptrAndOneLogLineNamingTheFile) {
     }
 }
 
+TEST_F(LoaderTest, EveryCutOfTheFilesLoadsOrFailsWithOneLine) {
+    const std::string json = test::kJson;
+    const std::string atlas = test::kAtlas;
+    const auto load = [](const std::string& j, const std::string& a) {
+        ::testing::internal::CaptureStderr();
+        const bool loaded = loadSkeletonDataFromText(j, a) != nullptr;
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), loaded ? 0 : 1) << log;
+    };
+    for (std::size_t n = 0; n < json.size(); n += 7) load(json.substr(0, n), atlas);
+    for (std::size_t n = 0; n < atlas.size(); ++n) load(json, atlas.substr(0, n));
+}
+
 TEST_F(LoaderTest, LoadingFromTextNamesTheGivenName) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(loadSkeletonDataFromText("{", test::kAtlas, 1, "MVR_30321_boy"), nullptr);
