@@ -40,6 +40,8 @@ Ptr<Label> Label::createWithSystemFont(const std::string& text, const std::strin
     return label;
 }
 
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+
 void Label::setString(const std::string& text) {
     text_ = text;
     render();

@@ -18,6 +18,7 @@ public:
     const std::string& string() const { return text_; }
     void setTextColor(Color3B c) { setColor(c); }
 
+    Label();
     void draw(RenderContext& ctx, const Mat3& toScreen) override;
     std::string imageName() const override { return text_; }
     const char* className() const override { return "Label"; }

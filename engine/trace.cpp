@@ -1,5 +1,6 @@
 #include "engine/trace.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -38,7 +39,9 @@ void Trace::setSink(std::function<void(const nlohmann::ordered_json&)> sink) { s
 
 void Trace::emit(nlohmann::ordered_json event) {
     if (!enabled()) return;
-    nlohmann::ordered_json line = {{"t", state().clock ? state().clock() : 0.0}};
+    // Microseconds are plenty, and spare readers the dust of summed frame steps.
+    const double t = state().clock ? std::round(state().clock() * 1e6) / 1e6 : 0.0;
+    nlohmann::ordered_json line = {{"t", t}};
     line.update(event);
     if (state().sink) state().sink(line);
     if (state().file) {

@@ -1,0 +1,34 @@
+#include "app/SceneTable.h"
+
+#include <map>
+
+#include "screens/LoadingScreen.h"
+
+using engine::Ptr;
+using engine::Scene;
+
+namespace {
+
+using Factory = Ptr<Scene> (*)();
+
+const std::map<std::string, Factory>& factories() {
+    static const std::map<std::string, Factory> table = {
+        {"LoadingScreen", &LoadingScreen::scene},
+    };
+    return table;
+}
+
+}  // namespace
+
+Ptr<Scene> createScene(const std::string& name) {
+    const auto& table = factories();
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second();
+}
+
+Ptr<Scene> createLevelScene(int level) {
+    static const char* const kByNumber[] = {"",       "HandBack",    "Elbow",     "Finger",
+                                            "Morvane", "NailSurgery", "FrontHand", "LevelScreen"};
+    if (level < 1 || level > 7) return nullptr;
+    return createScene(kByNumber[level]);
+}

@@ -1,0 +1,10 @@
+// Every scene the game can switch to, created by name. Screens and levels
+// are added here as they are built; a name that is not there yet gives null.
+#pragma once
+#include <string>
+
+#include "engine/scene.h"
+
+engine::Ptr<engine::Scene> createScene(const std::string& name);
+// The treatment level numbered `level` (1 to 6), or the level select screen for 7.
+engine::Ptr<engine::Scene> createLevelScene(int level);

@@ -1,0 +1,129 @@
+#include "app/cli/Options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "ads/simulated/simulated_ad_list.h"
+
+namespace {
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long a = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x || errno) return false;
+    const long b = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || errno || x + 1 == text.size()) return false;
+    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    w = int(a);
+    h = int(b);
+    return true;
+}
+
+bool parseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno || !std::isfinite(v) || v < 0) return false;
+    out = v;
+    return true;
+}
+
+bool parseSeed(const std::string& text, uint32_t& out) {
+    char* end = nullptr;
+    errno = 0;
+    if (text.empty() || text[0] == '-') return false;
+    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (*end != '\0' || errno || v > 0xffffffffull) return false;
+    out = uint32_t(v);
+    return true;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: morvane [options]\n"
+           "  --headless            run without a window, simulated time as fast as possible\n"
+           "  --size WxH            screen size in pixels (default 768x1024)\n"
+           "  --platform NAME       desktop, android or ios (default desktop)\n"
+           "  --ads LIST            simulated ad service: icon,overlay,banner=H@S\n"
+           "  --seed N              seed of the random generator\n"
+           "  --assets DIR          asset folder (default: assets next to the executable)\n"
+           "  --script FILE         run the commands of FILE, then stop\n"
+           "  --trace FILE          write what happens as JSON Lines\n"
+           "  --seconds S           with --headless and no script: stop after S simulated seconds (default 30)\n"
+           "  --help                show this text\n"
+           "  --version             show the version\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.width, o.height)) {
+                error = "--size expects WxH in pixels, such as 768x1024, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--platform") {
+            if (!value(v)) return std::nullopt;
+            if (v == "desktop") o.platform = engine::TargetPlatform::Desktop;
+            else if (v == "android") o.platform = engine::TargetPlatform::Android;
+            else if (v == "ios") o.platform = engine::TargetPlatform::IOS;
+            else {
+                error = "--platform expects desktop, android or ios, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--ads") {
+            if (!value(v)) return std::nullopt;
+            ads::SimulatedAdList list;
+            if (auto problem = ads::parseSimulatedAdList(v, list)) {
+                error = "--ads: " + *problem;
+                return std::nullopt;
+            }
+            o.ads = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            uint32_t seed = 0;
+            if (!parseSeed(v, seed)) {
+                error = "--seed expects a whole number from 0 to 4294967295, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--trace") {
+            if (!value(o.trace)) return std::nullopt;
+        } else if (a == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            double s = 0;
+            if (!parseSeconds(v, s)) {
+                error = "--seconds expects a number of seconds, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}

@@ -1,0 +1,26 @@
+// The command line of `morvane`.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    int width = 768, height = 1024;
+    engine::TargetPlatform platform = engine::TargetPlatform::Desktop;
+    std::string ads;
+    std::optional<uint32_t> seed;
+    std::string assets;  // empty: the folder `assets` next to the executable
+    std::string script;
+    std::string trace;
+    std::optional<double> seconds;
+};
+
+// Reads the options; on a mistake returns nothing and sets `error` to a one-line reason.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usageText();

@@ -1,0 +1,98 @@
+#include "app/cli/Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool number(const std::string& word, double& out) {
+    std::istringstream in(word);
+    in >> out;
+    return in && in.peek() == EOF && std::isfinite(out);
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, const std::string& fileName,
+                                                      std::string& error) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream lines(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        if (const auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+
+        auto fail = [&](const std::string& expected) {
+            error = fileName + ":" + std::to_string(lineNo) + ": expected " + expected;
+            return std::nullopt;
+        };
+        std::vector<double> n;
+        for (size_t i = 1; i < w.size(); ++i) {
+            double v = 0;
+            if (!number(w[i], v)) {
+                n.clear();
+                break;
+            }
+            n.push_back(v);
+        }
+        const bool numeric = n.size() == w.size() - 1;
+        ScriptCommand c{};
+        c.line = lineNo;
+        const std::string& verb = w[0];
+        if (verb == "wait") {
+            if (!numeric || n.size() != 1 || n[0] < 0) return fail("'wait SECONDS' with SECONDS >= 0");
+            c.kind = ScriptCommand::Wait;
+            c.seconds = n[0];
+        } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+            if (!numeric || n.size() != 2) return fail("'" + verb + " X Y' with two numbers");
+            c.kind = verb == "tap" ? ScriptCommand::Tap
+                     : verb == "down" ? ScriptCommand::Down
+                     : verb == "move" ? ScriptCommand::Move
+                                      : ScriptCommand::Up;
+            c.a = {float(n[0]), float(n[1])};
+        } else if (verb == "drag") {
+            if (!numeric || (n.size() != 4 && n.size() != 5)) return fail("'drag X1 Y1 X2 Y2 [STEPS]'");
+            c.kind = ScriptCommand::Drag;
+            c.a = {float(n[0]), float(n[1])};
+            c.b = {float(n[2]), float(n[3])};
+            if (n.size() == 5) {
+                if (n[4] < 1 || n[4] > 10000 || n[4] != std::floor(n[4])) return fail("STEPS as a whole number from 1 to 10000");
+                c.steps = int(n[4]);
+            }
+        } else if (verb == "key") {
+            if (w.size() != 2 || w[1] != "back") return fail("'key back'");
+            c.kind = ScriptCommand::KeyBack;
+        } else if (verb == "background" || verb == "foreground" || verb == "dump") {
+            if (w.size() != 1) return fail("'" + verb + "' on its own");
+            c.kind = verb == "background" ? ScriptCommand::Background
+                     : verb == "foreground" ? ScriptCommand::Foreground
+                                            : ScriptCommand::Dump;
+        } else if (verb == "shot") {
+            if (w.size() != 2) return fail("'shot FILE'");
+            c.kind = ScriptCommand::Shot;
+            c.file = w[1];
+        } else {
+            return fail("a command (wait, tap, down, move, up, drag, key, background, foreground, dump, shot), not '" +
+                        verb + "'");
+        }
+        commands.push_back(c);
+    }
+    return commands;
+}
+
+std::optional<std::vector<ScriptCommand>> loadScript(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str(), path, error);
+}

@@ -1,0 +1,23 @@
+// Scripts drive the game from a file: one command a line, `#` starts a
+// comment. Points are in design units (origin bottom-left, y up) and go in
+// through the same input path as a finger.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+struct ScriptCommand {
+    enum Kind { Wait, Tap, Down, Move, Up, Drag, KeyBack, Background, Foreground, Dump, Shot } kind;
+    double seconds = 0;
+    engine::Vec2 a, b;
+    int steps = 10;
+    std::string file;
+    int line = 0;
+};
+
+// The whole script or nothing: on a mistake `error` names the file, line and what was expected.
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, const std::string& fileName,
+                                                      std::string& error);
+std::optional<std::vector<ScriptCommand>> loadScript(const std::string& path, std::string& error);

@@ -1,0 +1,45 @@
+// morvane: starts the game. See `morvane --help`.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/cli/HeadlessRun.h"
+#include "app/cli/Options.h"
+#include "app/cli/Script.h"
+#include "app/cli/Session.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = parseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "morvane: %s\n%s", error.c_str(), usageText());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::puts("morvane " MORVANE_VERSION);
+        return 0;
+    }
+    std::optional<std::vector<ScriptCommand>> script;
+    if (!options->script.empty()) {
+        script = loadScript(options->script, error);
+        if (!script) {
+            std::fprintf(stderr, "morvane: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    Session session;
+    if (!session.begin(*options, argv[0], error)) {
+        std::fprintf(stderr, "morvane: %s\n", error.c_str());
+        return 2;
+    }
+    if (!options->headless) {
+        std::fprintf(stderr, "morvane: this build has no window yet; run with --headless\n");
+        return 1;
+    }
+    return runHeadless(*options, script ? &*script : nullptr);
+}
