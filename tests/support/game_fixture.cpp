@@ -1,0 +1,79 @@
+#include "tests/support/game_fixture.h"
+
+#include "ads/Quillop.h"
+#include "app/Globals.h"
+#include "engine/assets.h"
+#include "engine/random.h"
+#include "engine/trace.h"
+
+using namespace engine;
+
+void GameFixture::boot(Size screen, TargetPlatform platform, const std::string& adList) {
+    resetSharedGlobals();
+    Assets::setRoot(MORVANE_TEST_ASSETS);
+    Random::shared().seed(1);
+    runtime_ = std::make_unique<HeadlessRuntime>(screen, platform);
+    Trace::setClock([] { return Director::instance().time(); });
+    Trace::setSink([this](const nlohmann::ordered_json& e) { trace_.push_back(e); });
+    Director::instance().setSceneObserver(
+        [](Scene* scene) { Trace::emit({{"ev", "scene"}, {"scene", scene->name()}}); });
+    ads::SimulatedAdList list;
+    ads::parseSimulatedAdList(adList, list);
+    ads_ = std::make_unique<ads::SimulatedAdHost>(list, [] { return Director::instance().time(); });
+    Quillop::setBridge(ads_.get());
+    Quillop::setScreenMetrics([] {
+        auto& d = Director::instance();
+        const View* v = d.view();
+        const Size frame = d.frameSize(), design = d.visibleSize();
+        return ads::ScreenMetrics{frame.width, frame.height, design.width, design.height, v ? v->scaleX() : 1.0f,
+                                  v ? v->scaleY() : 1.0f};
+    });
+}
+
+void GameFixture::launch(Size screen, TargetPlatform platform, const std::string& adList) {
+    boot(screen, platform, adList);
+    runtime_->launch(app_);
+}
+
+void GameFixture::TearDown() {
+    Trace::setSink(nullptr);
+    Director::instance().setSceneObserver(nullptr);
+    Quillop::setBridge(nullptr);
+    runtime_.reset();
+    ads_.reset();
+}
+
+void GameFixture::tap(Vec2 world) {
+    runtime_->touchDown(runtime_->toPixels(world));
+    runtime_->step();
+    runtime_->touchUp(runtime_->toPixels(world));
+}
+
+void GameFixture::drag(Vec2 from, Vec2 to, int steps) {
+    runtime_->touchDown(runtime_->toPixels(from));
+    for (int i = 1; i <= steps; ++i) {
+        runtime_->step();
+        runtime_->touchMove(runtime_->toPixels(from + (to - from) * (float(i) / float(steps))));
+    }
+    runtime_->step();
+    runtime_->touchUp(runtime_->toPixels(to));
+}
+
+std::vector<nlohmann::ordered_json> GameFixture::events(const std::string& ev) const {
+    std::vector<nlohmann::ordered_json> out;
+    for (const auto& e : trace_)
+        if (e.value("ev", "") == ev) out.push_back(e);
+    return out;
+}
+
+std::vector<nlohmann::ordered_json> GameFixture::adCalls(const std::string& java) const {
+    std::vector<nlohmann::ordered_json> out;
+    for (const auto& e : events("ad"))
+        if (java.empty() || e.value("java", "") == java) out.push_back(e);
+    return out;
+}
+
+std::string GameFixture::runningSceneName() const {
+    Scene* scene = Director::instance().runningScene();
+    return scene ? scene->name() : std::string();
+}
