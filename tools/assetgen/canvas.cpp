@@ -44,8 +44,8 @@ Rgba darker(Rgba c, double amount) {
 }
 
 Rgba lighter(Rgba c, double amount) {
-  return {channel(c.r + (255 - c.r) * amount), channel(c.g + (255 - c.g) * amount),
-          channel(c.b + (255 - c.b) * amount), c.a};
+  return {channel(c.r + (255 - c.r) * amount), channel(c.g + (255 - c.g) * amount), channel(c.b + (255 - c.b) * amount),
+          c.a};
 }
 
 Rgba withAlpha(Rgba c, std::uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }
@@ -99,13 +99,11 @@ void Canvas::fillRoundRect(double x0, double y0, double x1, double y1, double ra
   fill(x0, y0, x1, y1, colour, [&](double x, double y) { return roundRectDistance(x, y, cx, cy, hw, hh, radius); });
 }
 
-void Canvas::strokeRoundRect(double x0, double y0, double x1, double y1, double radius, double width,
-                             Rgba colour) {
+void Canvas::strokeRoundRect(double x0, double y0, double x1, double y1, double radius, double width, Rgba colour) {
   double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
   if (hw <= 0 || hh <= 0) return;
-  fill(x0 - width, y0 - width, x1 + width, y1 + width, colour, [&](double x, double y) {
-    return std::abs(roundRectDistance(x, y, cx, cy, hw, hh, radius)) - width / 2;
-  });
+  fill(x0 - width, y0 - width, x1 + width, y1 + width, colour,
+       [&](double x, double y) { return std::abs(roundRectDistance(x, y, cx, cy, hw, hh, radius)) - width / 2; });
 }
 
 void Canvas::fillCapsule(Point a, Point b, double radius, Rgba colour) {

@@ -35,9 +35,10 @@ double frameFraction(const Params& params) {
   return index / count;
 }
 
-// Marks a working point; one outside the picture gets an arrow at the edge
-// pointing towards it, because the offset (not the picture) decides the game.
-void drawTip(Shape& s, Point tip) {
+// Marks a working point. One outside the picture gets an arrow where the
+// line from `from` (the grip) to the tip leaves the picture, pointing on
+// towards it: the offset, not the picture, decides the game.
+void drawTip(Shape& s, Point tip, Point from) {
   double r = std::clamp(s.m * 0.08, 3.0, 9.0);
   bool inside = tip.x >= 0 && tip.y >= 0 && tip.x <= s.w && tip.y <= s.h;
   if (inside) {
@@ -45,9 +46,13 @@ void drawTip(Shape& s, Point tip) {
     s.canvas.fillEllipse(tip.x, tip.y, r * 0.3, r * 0.3, kTipColour);
     return;
   }
-  double cx = s.w / 2, cy = s.h / 2, dx = tip.x - cx, dy = tip.y - cy;
-  double scale = std::min(dx == 0 ? 1e9 : (s.w / 2 - r) / std::abs(dx), dy == 0 ? 1e9 : (s.h / 2 - r) / std::abs(dy));
-  Point edge{cx + dx * scale, cy + dy * scale};
+  double dx = tip.x - from.x, dy = tip.y - from.y;
+  double run = 1;  // the part of the line that stays inside, less a margin
+  if (dx > 0) run = std::min(run, (s.w - r - from.x) / dx);
+  if (dx < 0) run = std::min(run, (r - from.x) / dx);
+  if (dy > 0) run = std::min(run, (s.h - r - from.y) / dy);
+  if (dy < 0) run = std::min(run, (r - from.y) / dy);
+  Point edge{from.x + dx * std::max(run, 0.0), from.y + dy * std::max(run, 0.0)};
   double len = std::hypot(dx, dy), ux = dx / len, uy = dy / len;
   s.canvas.fillPolygon({{edge.x + ux * r, edge.y + uy * r},
                         {edge.x - ux * r - uy * r, edge.y - uy * r + ux * r},
@@ -87,7 +92,8 @@ void drawBar(Shape& s) {
   if (s.image.params.text("layer", "frame") == "fill") {
     double inset = std::max(3.0, s.h * 0.18);
     s.canvas.fillRoundRect(inset, inset, s.w - inset, s.h - inset, radius - inset, s.colour);
-    s.canvas.fillRoundRect(inset * 1.5, s.h * 0.55, s.w - inset * 1.5, s.h - inset * 1.3, radius, lighter(s.colour, 0.4));
+    s.canvas.fillRoundRect(inset * 1.5, s.h * 0.55, s.w - inset * 1.5, s.h - inset * 1.3, radius,
+                           lighter(s.colour, 0.4));
   } else {
     double line = s.stroke();
     s.canvas.fillRoundRect(line, line, s.w - line, s.h - line, radius, s.colour);
@@ -166,13 +172,13 @@ void drawTool(Shape& s) {
     }
   }
   s.canvas.strokeEllipse(grip.x, grip.y, thick * 0.3 + 2, thick * 0.3 + 2, 2, kGripColour);
-  drawTip(s, tip);
+  drawTip(s, tip, grip);
 }
 
 // A block-shaped tool (ice pack, cotton, bottle) with its working point marked.
 void drawPack(Shape& s) {
   drawRect(s);
-  drawTip(s, s.image.params.point("tip", {s.w / 2, s.h / 2}));
+  drawTip(s, s.image.params.point("tip", {s.w / 2, s.h / 2}), {s.w / 2, s.h / 2});
 }
 
 // The patient's hand seen from the back, fingers up; one layer of it.
@@ -194,7 +200,8 @@ void drawHand(Shape& s) {
   } else if (layer == "mask") {
     silhouette(s.colour, 0);
   } else if (layer == "nail") {
-    for (double fx : fingerX) s.canvas.fillEllipse(w * fx, h - fingerRadius * 1.6, fingerRadius * 0.7, fingerRadius * 0.8, s.colour);
+    for (double fx : fingerX)
+      s.canvas.fillEllipse(w * fx, h - fingerRadius * 1.6, fingerRadius * 0.7, fingerRadius * 0.8, s.colour);
   } else {  // rash: spots scattered over the back of the hand
     SeededRandom random(s.image.name);
     int spots = static_cast<int>(s.image.params.number("spots", 14));
@@ -215,8 +222,8 @@ void drawBlob(Shape& s) {
   std::vector<std::array<double, 4>> circles = {{s.w / 2, s.h / 2, rx * 0.62, ry * 0.62}};
   for (int i = 1; i < parts; ++i) {
     double a = random.range(0, 2 * std::numbers::pi), size = random.range(0.25, 0.4);
-    circles.push_back({s.w / 2 + std::cos(a) * rx * (0.95 - size), s.h / 2 + std::sin(a) * ry * (0.95 - size),
-                       rx * size, ry * size});
+    circles.push_back(
+        {s.w / 2 + std::cos(a) * rx * (0.95 - size), s.h / 2 + std::sin(a) * ry * (0.95 - size), rx * size, ry * size});
   }
   for (auto& c : circles) s.canvas.fillEllipse(c[0], c[1], c[2] + 1.5, c[3] + 1.5, s.outline);
   for (auto& c : circles) s.canvas.fillEllipse(c[0], c[1], c[2], c[3], s.colour);
@@ -262,7 +269,8 @@ void drawWindow(Shape& s) {
 void drawDots(Shape& s) {
   int count = static_cast<int>(s.image.params.number("n", 1));
   double radius = std::min(s.h * 0.1, s.w * 0.02);
-  for (int i = 0; i < count; ++i) s.canvas.fillEllipse(s.w * 0.84 + i * radius * 3, s.h * 0.35, radius, radius, s.colour);
+  for (int i = 0; i < count; ++i)
+    s.canvas.fillEllipse(s.w * 0.84 + i * radius * 3, s.h * 0.35, radius, radius, s.colour);
 }
 
 // The bones of a hand, seen in the X-ray window.
@@ -321,7 +329,7 @@ void drawScissors(Shape& s) {
     s.canvas.strokeEllipse(s.w - ring - 3, s.h / 2 + side * ring, ring * 0.8, ring * 0.8, ring * 0.35,
                            s.image.params.colour("accent", s.outline));
   }
-  drawTip(s, {pivot.x - blade, pivot.y});
+  drawTip(s, {pivot.x - blade, pivot.y}, pivot);
 }
 
 void drawDrop(Shape& s) {
@@ -338,8 +346,9 @@ void drawBadge(Shape& s) {
   s.canvas.fillRoundRect(x0, y0, s.w - 2, s.h - 2, size * 0.25, s.outline);
   s.canvas.fillRoundRect(x0 + 2, y0 + 2, s.w - 4, s.h - 4, size * 0.22, s.colour);
   double cx = x0 + size / 2, cy = y0 + size / 2;
-  s.canvas.fillPolygon({{cx - size * 0.18, cy - size * 0.25}, {cx - size * 0.18, cy + size * 0.25}, {cx + size * 0.26, cy}},
-                       Rgba{255, 255, 255, 255});
+  s.canvas.fillPolygon(
+      {{cx - size * 0.18, cy - size * 0.25}, {cx - size * 0.18, cy + size * 0.25}, {cx + size * 0.26, cy}},
+      Rgba{255, 255, 255, 255});
 }
 
 void drawStar(Shape& s) {
@@ -371,7 +380,8 @@ void drawFace(Shape& s) {
     }
   } else if (layer == "horns") {
     for (double side : {-1.0, 1.0})
-      s.canvas.fillPolygon({{s.w * (0.5 + side * 0.12), s.h * 0.8}, {s.w * (0.5 + side * 0.28), s.h * 0.8},
+      s.canvas.fillPolygon({{s.w * (0.5 + side * 0.12), s.h * 0.8},
+                            {s.w * (0.5 + side * 0.28), s.h * 0.8},
                             {s.w * (0.5 + side * 0.3), s.h - 1}},
                            s.colour);
   } else {
@@ -381,13 +391,13 @@ void drawFace(Shape& s) {
 
 const std::map<std::string, std::function<void(Shape&)>>& painters() {
   static const std::map<std::string, std::function<void(Shape&)>> table = {
-      {"rect", drawRect},     {"round", drawRound},   {"ring", drawRing},     {"frame", drawFrame},
-      {"shade", drawShade},   {"bar", drawBar},       {"pointer", drawPointer}, {"arrow", drawArrow},
-      {"tool", drawTool},     {"pack", drawPack},     {"hand", drawHand},     {"blob", drawBlob},
-      {"slash", drawSlash},   {"band", drawBand},     {"window", drawWindow}, {"dots", drawDots},
-      {"bones", drawBones},   {"hammer", drawHammer}, {"bolt", drawBolt},     {"wound", drawWound},
-      {"scissors", drawScissors}, {"drop", drawDrop}, {"badge", drawBadge},   {"star", drawStar},
-      {"bulb", drawBulb},     {"face", drawFace},
+      {"rect", drawRect},         {"round", drawRound},   {"ring", drawRing},       {"frame", drawFrame},
+      {"shade", drawShade},       {"bar", drawBar},       {"pointer", drawPointer}, {"arrow", drawArrow},
+      {"tool", drawTool},         {"pack", drawPack},     {"hand", drawHand},       {"blob", drawBlob},
+      {"slash", drawSlash},       {"band", drawBand},     {"window", drawWindow},   {"dots", drawDots},
+      {"bones", drawBones},       {"hammer", drawHammer}, {"bolt", drawBolt},       {"wound", drawWound},
+      {"scissors", drawScissors}, {"drop", drawDrop},     {"badge", drawBadge},     {"star", drawStar},
+      {"bulb", drawBulb},         {"face", drawFace},
   };
   return table;
 }
@@ -406,7 +416,8 @@ void drawLabel(Canvas& canvas, const std::string& label) {
   int w = canvas.width(), h = canvas.height();
   std::string text = label;
   int scale = 3;
-  while (scale > 1 && (Canvas::textWidth(text, scale) + 4 * scale > w - 2 || Canvas::textHeight(scale) + 4 * scale > h * 0.5))
+  while (scale > 1 &&
+         (Canvas::textWidth(text, scale) + 4 * scale > w - 2 || Canvas::textHeight(scale) + 4 * scale > h * 0.5))
     --scale;
   while (text.size() > 2 && Canvas::textWidth(text, scale) + 4 > w - 2) text.pop_back();
   if (Canvas::textHeight(scale) + 4 > h || Canvas::textWidth(text, scale) + 4 > w) return;
@@ -419,7 +430,12 @@ void drawLabel(Canvas& canvas, const std::string& label) {
 Canvas drawImage(const ImageAsset& image) {
   Canvas canvas(image.width, image.height);
   double m = std::min(image.width, image.height);
-  Shape shape{canvas, image, static_cast<double>(image.width), static_cast<double>(image.height), m, image.colour,
+  Shape shape{canvas,
+              image,
+              static_cast<double>(image.width),
+              static_cast<double>(image.height),
+              m,
+              image.colour,
               image.params.colour("outline", darker(image.colour, 0.35))};
   painters().at(image.shape)(shape);
   drawLabel(canvas, image.params.text("label", defaultLabel(image.name)));

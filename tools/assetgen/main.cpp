@@ -10,9 +10,12 @@ int main(int argc, char** argv) {
   std::string manifestDir, outDir, artDir;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
-    if (option == "--manifest") manifestDir = argv[i + 1];
-    else if (option == "--out") outDir = argv[i + 1];
-    else if (option == "--art") artDir = argv[i + 1];
+    if (option == "--manifest")
+      manifestDir = argv[i + 1];
+    else if (option == "--out")
+      outDir = argv[i + 1];
+    else if (option == "--art")
+      artDir = argv[i + 1];
     else {
       std::cerr << "unknown option " << option << "\n";
       return 2;
@@ -25,8 +28,8 @@ int main(int argc, char** argv) {
   try {
     auto manifest = morvane::assets::loadManifestDir(manifestDir);
     auto summary = morvane::assets::generateAssets(manifest, manifestDir, artDir, outDir);
-    std::cout << "morvane-assetgen: " << summary.generated << " generated, " << summary.fromArt
-              << " from art, into " << outDir << "\n";
+    std::cout << "morvane-assetgen: " << summary.generated << " generated, " << summary.fromArt << " from art, into "
+              << outDir << "\n";
   } catch (const std::exception& error) {
     std::cerr << "morvane-assetgen: " << error.what() << "\n";
     return 1;

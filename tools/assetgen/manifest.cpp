@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
-
-#include <pugixml.hpp>
 
 namespace morvane::assets {
 
@@ -50,19 +49,16 @@ bool parseNumbers(std::string_view text, std::vector<double>& values, size_t cou
 
 const std::map<std::string, Rgba>& namedColours() {
   static const std::map<std::string, Rgba> colours = {
-      {"white", {255, 255, 255, 255}},   {"black", {20, 20, 24, 255}},
-      {"skin", {240, 196, 160, 255}},    {"skin-dark", {214, 160, 122, 255}},
-      {"blood", {200, 30, 40, 255}},     {"dirt", {128, 88, 48, 255}},
-      {"germ", {90, 180, 60, 255}},      {"steel", {196, 206, 218, 255}},
-      {"tool-blue", {70, 130, 220, 255}}, {"glass", {170, 220, 240, 200}},
-      {"wood", {150, 100, 50, 255}},     {"cream", {250, 246, 230, 255}},
-      {"shadow", {0, 0, 0, 90}},         {"sky", {150, 200, 240, 255}},
-      {"mint", {170, 230, 200, 255}},    {"peach", {255, 214, 180, 255}},
-      {"lilac", {206, 186, 240, 255}},   {"lemon", {252, 238, 150, 255}},
-      {"rose", {250, 180, 200, 255}},    {"green", {70, 190, 90, 255}},
-      {"red", {220, 60, 60, 255}},       {"orange", {250, 150, 50, 255}},
-      {"gold", {250, 200, 40, 255}},     {"brown", {150, 100, 60, 255}},
-      {"grey", {150, 150, 160, 255}},    {"ice", {200, 235, 255, 255}},
+      {"white", {255, 255, 255, 255}},     {"black", {20, 20, 24, 255}},    {"skin", {240, 196, 160, 255}},
+      {"skin-dark", {214, 160, 122, 255}}, {"blood", {200, 30, 40, 255}},   {"dirt", {128, 88, 48, 255}},
+      {"germ", {90, 180, 60, 255}},        {"steel", {196, 206, 218, 255}}, {"tool-blue", {70, 130, 220, 255}},
+      {"glass", {170, 220, 240, 200}},     {"wood", {150, 100, 50, 255}},   {"cream", {250, 246, 230, 255}},
+      {"shadow", {0, 0, 0, 90}},           {"sky", {150, 200, 240, 255}},   {"mint", {170, 230, 200, 255}},
+      {"peach", {255, 214, 180, 255}},     {"lilac", {206, 186, 240, 255}}, {"lemon", {252, 238, 150, 255}},
+      {"rose", {250, 180, 200, 255}},      {"green", {70, 190, 90, 255}},   {"red", {220, 60, 60, 255}},
+      {"orange", {250, 150, 50, 255}},     {"gold", {250, 200, 40, 255}},   {"brown", {150, 100, 60, 255}},
+      {"grey", {150, 150, 160, 255}},      {"ice", {200, 235, 255, 255}},   {"blue", {60, 110, 220, 255}},
+      {"pink", {250, 140, 190, 255}},
   };
   return colours;
 }
@@ -90,27 +86,26 @@ enum class ValueType { Text, Number, Point, Rect, Colour, Frame };
 
 const std::map<std::string, ValueType>& imageKeys() {
   static const std::map<std::string, ValueType> keys = {
-      {"label", ValueType::Text},   {"tip", ValueType::Point},     {"grip", ValueType::Point},
-      {"end", ValueType::Point},    {"dir", ValueType::Text},      {"hole", ValueType::Rect},
-      {"y", ValueType::Number},     {"thick", ValueType::Number},  {"frame", ValueType::Frame},
-      {"n", ValueType::Number},     {"radius", ValueType::Number}, {"outline", ValueType::Colour},
-      {"layer", ValueType::Text},   {"spots", ValueType::Number},  {"accent", ValueType::Colour},
+      {"label", ValueType::Text}, {"tip", ValueType::Point},     {"grip", ValueType::Point},
+      {"end", ValueType::Point},  {"dir", ValueType::Text},      {"hole", ValueType::Rect},
+      {"y", ValueType::Number},   {"thick", ValueType::Number},  {"frame", ValueType::Frame},
+      {"n", ValueType::Number},   {"radius", ValueType::Number}, {"outline", ValueType::Colour},
+      {"layer", ValueType::Text}, {"spots", ValueType::Number},  {"accent", ValueType::Colour},
   };
   return keys;
 }
 
 const std::map<std::string, ValueType>& soundKeys() {
-  static const std::map<std::string, ValueType> keys = {
-      {"pitch", ValueType::Number}, {"dir", ValueType::Text}};
+  static const std::map<std::string, ValueType> keys = {{"pitch", ValueType::Number}, {"dir", ValueType::Text}};
   return keys;
 }
 
 const std::map<std::string, ValueType>& particleKeys() {
   static const std::map<std::string, ValueType> keys = {
-      {"tex", ValueType::Text},      {"angle", ValueType::Number},   {"spread", ValueType::Number},
-      {"speed", ValueType::Number},  {"life", ValueType::Number},    {"duration", ValueType::Number},
-      {"max", ValueType::Number},    {"size", ValueType::Number},    {"gravity", ValueType::Number},
-      {"var", ValueType::Number},    {"end-size", ValueType::Number},
+      {"tex", ValueType::Text},     {"angle", ValueType::Number},    {"spread", ValueType::Number},
+      {"speed", ValueType::Number}, {"life", ValueType::Number},     {"duration", ValueType::Number},
+      {"max", ValueType::Number},   {"size", ValueType::Number},     {"gravity", ValueType::Number},
+      {"var", ValueType::Number},   {"end-size", ValueType::Number},
   };
   return keys;
 }
@@ -119,11 +114,16 @@ bool valueFits(ValueType type, const std::string& value) {
   std::vector<double> numbers;
   Rgba colour;
   switch (type) {
-    case ValueType::Text: return !value.empty();
-    case ValueType::Number: return parseNumbers(value, numbers, 1);
-    case ValueType::Point: return parseNumbers(value, numbers, 2);
-    case ValueType::Rect: return parseNumbers(value, numbers, 4);
-    case ValueType::Colour: return parseColour(value, colour);
+    case ValueType::Text:
+      return !value.empty();
+    case ValueType::Number:
+      return parseNumbers(value, numbers, 1);
+    case ValueType::Point:
+      return parseNumbers(value, numbers, 2);
+    case ValueType::Rect:
+      return parseNumbers(value, numbers, 4);
+    case ValueType::Colour:
+      return parseColour(value, colour);
     case ValueType::Frame: {
       auto slash = value.find('/');
       double index = 0, count = 0;
@@ -234,8 +234,8 @@ std::string readWord(const std::string& token, const std::vector<std::string>& a
   return token;
 }
 
-Params readParams(const std::vector<std::string>& words, size_t first,
-                  const std::map<std::string, ValueType>& allowed, const Origin& origin) {
+Params readParams(const std::vector<std::string>& words, size_t first, const std::map<std::string, ValueType>& allowed,
+                  const Origin& origin) {
   Params params;
   for (size_t i = first; i < words.size(); ++i) {
     auto eq = words[i].find('=');
@@ -254,15 +254,13 @@ void needWords(const std::vector<std::string>& words, size_t count, const char* 
   if (words.size() < count) throw ManifestError(origin, std::string("too few fields; usage: ") + usage);
 }
 
-void needExtension(const std::string& name, std::initializer_list<std::string_view> extensions,
-                   const Origin& origin) {
+void needExtension(const std::string& name, std::initializer_list<std::string_view> extensions, const Origin& origin) {
   for (auto extension : extensions)
     if (endsWith(name, extension)) return;
   throw ManifestError(origin, "'" + name + "' has the wrong file type");
 }
 
-void parseLine(const std::vector<std::string>& words, const Origin& origin, Manifest& manifest,
-               bool& lastWasSkeleton) {
+void parseLine(const std::vector<std::string>& words, const Origin& origin, Manifest& manifest, bool& lastWasSkeleton) {
   const std::string& directive = words[0];
   if (directive == "anim") {
     needWords(words, 4, "anim <name> <seconds> <motion>", origin);
@@ -314,8 +312,7 @@ void parseLine(const std::vector<std::string>& words, const Origin& origin, Mani
     if (words.size() > 4) throw ManifestError(origin, "too many fields for skeleton");
     SkeletonAsset skeleton;
     skeleton.name = words[1];
-    if (skeleton.name.find('.') != std::string::npos)
-      throw ManifestError(origin, "skeleton names have no extension");
+    if (skeleton.name.find('.') != std::string::npos) throw ManifestError(origin, "skeleton names have no extension");
     readSize(words[2], skeleton.width, skeleton.height, origin);
     skeleton.look = readWord(words[3], skeletonLooks(), "skeleton look", origin);
     skeleton.origin = origin;
@@ -333,8 +330,8 @@ void validate(const Manifest& manifest) {
   auto claim = [&](const std::string& key, const Origin& origin) {
     auto [it, fresh] = seen.emplace(key, origin);
     if (!fresh)
-      throw ManifestError(origin, "'" + key + "' already listed at " + it->second.file + ":" +
-                                      std::to_string(it->second.line));
+      throw ManifestError(origin,
+                          "'" + key + "' already listed at " + it->second.file + ":" + std::to_string(it->second.line));
   };
   for (const auto& image : manifest.images) claim(image.name, image.origin);
   for (const auto& sound : manifest.sounds) claim(soundStem(sound.name) + ".<sound>", sound.origin);
@@ -419,16 +416,16 @@ Rgba Params::colour(const std::string& key, Rgba fallback) const {
 }
 
 const std::vector<std::string>& imageShapes() {
-  static const std::vector<std::string> shapes = {
-      "rect", "round", "ring", "frame", "shade", "bar", "pointer", "arrow", "tool", "pack", "hand",
-      "blob", "slash", "band", "window", "dots", "bones", "hammer", "bolt", "wound", "scissors", "drop",
-      "badge", "star", "bulb", "face"};
+  static const std::vector<std::string> shapes = {"rect",   "round", "ring",  "frame",  "shade", "bar",   "pointer",
+                                                  "arrow",  "tool",  "pack",  "hand",   "blob",  "slash", "band",
+                                                  "window", "dots",  "bones", "hammer", "bolt",  "wound", "scissors",
+                                                  "drop",   "badge", "star",  "bulb",   "face"};
   return shapes;
 }
 
 const std::vector<std::string>& soundKinds() {
-  static const std::vector<std::string> kinds = {"click", "chirp", "loop", "melody", "whoosh",
-                                                 "voice", "pop", "hiss", "buzz", "snip", "squish"};
+  static const std::vector<std::string> kinds = {"click", "chirp", "loop", "melody", "whoosh", "voice",
+                                                 "pop",   "hiss",  "buzz", "snip",   "squish"};
   return kinds;
 }
 
@@ -443,10 +440,10 @@ const std::vector<std::string>& skeletonLooks() {
 }
 
 const std::vector<std::string>& animationMotions() {
-  static const std::vector<std::string> motions = {
-      "idle-happy", "idle-angry", "idle-oh",  "idle-sad",   "idle-weird", "happy",     "angry",
-      "oh",         "sad",        "weird",    "pain",       "look-left",  "look-right", "look-down",
-      "no",         "laugh",      "smile",    "random",     "front-hands"};
+  static const std::vector<std::string> motions = {"idle-happy", "idle-angry", "idle-oh",    "idle-sad",   "idle-weird",
+                                                   "happy",      "angry",      "oh",         "sad",        "weird",
+                                                   "pain",       "look-left",  "look-right", "look-down",  "no",
+                                                   "laugh",      "smile",      "random",     "front-hands"};
   return motions;
 }
 
@@ -466,7 +463,8 @@ Manifest parseManifest(std::string_view text, const std::string& fileName) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     auto first = raw.find_first_not_of(" \t");
     if (first == std::string::npos || raw[first] == '#') continue;
-    for (const auto& line : expandBraces(raw, origin)) parseLine(tokens(line, origin), origin, manifest, lastWasSkeleton);
+    for (const auto& line : expandBraces(raw, origin))
+      parseLine(tokens(line, origin), origin, manifest, lastWasSkeleton);
   }
   validate(manifest);
   return manifest;

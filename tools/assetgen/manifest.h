@@ -133,9 +133,9 @@ Manifest loadManifestDir(const std::filesystem::path& dir);
 inline constexpr const char* kManifestFolder = "manifest";
 
 // File names that follow from an entry.
-std::string soundStem(const std::string& soundName);            // "Other button.mp3" -> "Other button"
+std::string soundStem(const std::string& soundName);                     // "Other button.mp3" -> "Other button"
 std::vector<std::string> soundCandidates(const std::string& soundName);  // stem + .mp3/.ogg/.wav
-std::string generatedSoundName(const std::string& soundName);   // stem + ".wav"
+std::string generatedSoundName(const std::string& soundName);            // stem + ".wav"
 std::string particleTextureName(const ParticleAsset& particles);
 std::string skeletonJsonName(const std::string& skeleton);
 std::string skeletonAtlasName(const std::string& skeleton);

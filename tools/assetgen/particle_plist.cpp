@@ -13,8 +13,7 @@ namespace {
 
 // Defaults of each look; the entry's options override them.
 struct Look {
-  double duration, maxParticles, angle, spread, speed, speedVariance, life, gravity, size, endSize, variance,
-      spin;
+  double duration, maxParticles, angle, spread, speed, speedVariance, life, gravity, size, endSize, variance, spin;
 };
 
 const std::map<std::string, Look>& looks() {

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <numbers>
-
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "tools/assetgen/image_art.h"
 
@@ -34,7 +33,7 @@ Colours coloursFor(const std::string& look) {
 struct Layout {
   double w, h;
   double bodyY() const { return h * 0.12; }
-  double neckY() const { return h * 0.46; }     // from the body bone
+  double neckY() const { return h * 0.46; }  // from the body bone
   double shoulderX() const { return w * 0.33; }
   double shoulderY() const { return h * 0.42; }  // from the body bone
   double armLength() const { return h * 0.31; }
@@ -155,16 +154,17 @@ class AnimationBuilder {
     for (const auto& [t, value] : keys) slots_[slot]["color"].push_back({{"time", time(t)}, {"color", value}});
   }
   void mouth(const std::string& kind) { attach("mouth", {{0, "mouth_" + kind}, {1, "mouth_" + kind}}); }
-  void blink(double at) { attach("eye_l", {{0, "eye"}, {at, "eye_closed"}, {at + 0.06, "eye"}, {1, "eye"}}),
-                          attach("eye_r", {{0, "eye"}, {at, "eye_closed"}, {at + 0.06, "eye"}, {1, "eye"}}); }
   void eyesShut(double from, double to) {
     for (const char* eye : {"eye_l", "eye_r"}) attach(eye, {{0, "eye"}, {from, "eye_closed"}, {to, "eye"}, {1, "eye"}});
   }
+  void blink(double at) { eyesShut(at, at + 0.06); }
   void look(double dx, double dy) {
     for (const char* eye : {"eye_l", "eye_r"})
       translate(eye, {{{0, 0, 0}}, {{0.15, dx, dy}}, {{0.85, dx, dy}}, {{1, 0, 0}}});
   }
-  void tint(const std::string& value) { colour("head", {{0, "ffffffff"}, {0.2, value}, {0.8, value}, {1, "ffffffff"}}); }
+  void tint(const std::string& value) {
+    colour("head", {{0, "ffffffff"}, {0.2, value}, {0.8, value}, {1, "ffffffff"}});
+  }
   void breathe(double amount) { scale("body", {{{0, 1, 1}}, {{0.5, 1, 1 + amount}}, {{1, 1, 1}}}); }
 
   Json build() const {
@@ -191,30 +191,50 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
     a.rotate(bone, keys);
   };
   if (motion == "idle-happy") {
-    a.breathe(0.03), a.rotate("head", {{0, 0}, {0.5, 3}, {1, 0}}), a.blink(0.45), a.mouth("smile");
+    a.breathe(0.03);
+    a.rotate("head", {{0, 0}, {0.5, 3}, {1, 0}});
+    a.blink(0.45);
+    a.mouth("smile");
   } else if (motion == "idle-angry") {
-    a.breathe(0.03), a.blink(0.6), a.mouth("flat"), a.colour("head", {{0, "ffc8c8ff"}, {1, "ffc8c8ff"}});
+    a.breathe(0.03);
+    a.blink(0.6);
+    a.mouth("flat");
+    a.colour("head", {{0, "ffc8c8ff"}, {1, "ffc8c8ff"}});
   } else if (motion == "idle-oh") {
-    a.breathe(0.03), a.blink(0.4), a.mouth("oh");
+    a.breathe(0.03);
+    a.blink(0.4);
+    a.mouth("oh");
   } else if (motion == "idle-sad") {
-    a.breathe(0.02), a.rotate("head", {{0, -6}, {0.5, -8}, {1, -6}}), a.blink(0.5), a.mouth("sad"),
-        a.colour("head", {{0, "d8e4ffff"}, {1, "d8e4ffff"}});
+    a.breathe(0.02);
+    a.rotate("head", {{0, -6}, {0.5, -8}, {1, -6}});
+    a.blink(0.5);
+    a.mouth("sad");
+    a.colour("head", {{0, "d8e4ffff"}, {1, "d8e4ffff"}});
   } else if (motion == "idle-weird") {
-    a.rotate("head", {{0, 0}, {0.33, 8}, {0.66, -8}, {1, 0}}), a.mouth("open"),
-        a.translate("eye_l", {{{0, 0, 0}}, {{0.5, 4 * unit, 3 * unit}}, {{1, 0, 0}}}),
-        a.translate("eye_r", {{{0, 0, 0}}, {{0.5, -4 * unit, -3 * unit}}, {{1, 0, 0}}});
+    a.rotate("head", {{0, 0}, {0.33, 8}, {0.66, -8}, {1, 0}});
+    a.mouth("open");
+    a.translate("eye_l", {{{0, 0, 0}}, {{0.5, 4 * unit, 3 * unit}}, {{1, 0, 0}}});
+    a.translate("eye_r", {{{0, 0, 0}}, {{0.5, -4 * unit, -3 * unit}}, {{1, 0, 0}}});
   } else if (motion == "happy") {
     a.translate("body", {{{0, 0, 0}}, {{0.25, 0, 20 * unit}}, {{0.5, 0, 0}}, {{0.75, 0, 20 * unit}}, {{1, 0, 0}}});
-    a.rotate("arm_l", {{0, 0}, {0.5, -50}, {1, 0}}), a.rotate("arm_r", {{0, 0}, {0.5, 50}, {1, 0}});
+    a.rotate("arm_l", {{0, 0}, {0.5, -50}, {1, 0}});
+    a.rotate("arm_r", {{0, 0}, {0.5, 50}, {1, 0}});
     a.attach("mouth", {{0, "mouth_smile"}, {0.25, "mouth_open"}, {0.75, "mouth_smile"}, {1, "mouth_smile"}});
   } else if (motion == "angry") {
-    shake("head", 6, 3), a.tint("ffa0a0ff"), a.mouth("flat");
-    a.rotate("arm_l", {{0, 0}, {0.5, 20}, {1, 0}}), a.rotate("arm_r", {{0, 0}, {0.5, -20}, {1, 0}});
+    shake("head", 6, 3);
+    a.tint("ffa0a0ff");
+    a.mouth("flat");
+    a.rotate("arm_l", {{0, 0}, {0.5, 20}, {1, 0}});
+    a.rotate("arm_r", {{0, 0}, {0.5, -20}, {1, 0}});
   } else if (motion == "oh") {
-    a.translate("head", {{{0, 0, 0}}, {{0.3, 0, 10 * unit}}, {{0.8, 0, 10 * unit}}, {{1, 0, 0}}}), a.mouth("oh");
-    for (const char* eye : {"eye_l", "eye_r"}) a.scale(eye, {{{0, 1, 1}}, {{0.3, 1.3, 1.3}}, {{0.8, 1.3, 1.3}}, {{1, 1, 1}}});
+    a.translate("head", {{{0, 0, 0}}, {{0.3, 0, 10 * unit}}, {{0.8, 0, 10 * unit}}, {{1, 0, 0}}});
+    a.mouth("oh");
+    for (const char* eye : {"eye_l", "eye_r"})
+      a.scale(eye, {{{0, 1, 1}}, {{0.3, 1.3, 1.3}}, {{0.8, 1.3, 1.3}}, {{1, 1, 1}}});
   } else if (motion == "sad") {
-    a.rotate("head", {{0, 0}, {0.3, -12}, {0.8, -12}, {1, 0}}), a.mouth("sad"), a.tint("c8d8ffff");
+    a.rotate("head", {{0, 0}, {0.3, -12}, {0.8, -12}, {1, 0}});
+    a.mouth("sad");
+    a.tint("c8d8ffff");
     a.translate("head", {{{0, 0, 0}}, {{0.3, 0, -8 * unit}}, {{0.8, 0, -8 * unit}}, {{1, 0, 0}}});
   } else if (motion == "weird") {
     a.rotate("head", {{0, 0}, {0.25, 15}, {0.75, -15}, {1, 0}});
@@ -222,35 +242,55 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
     a.translate("eye_l", {{{0, 0, 0}}, {{0.5, -5 * unit, 4 * unit}}, {{1, 0, 0}}});
     a.translate("eye_r", {{{0, 0, 0}}, {{0.5, 5 * unit, -4 * unit}}, {{1, 0, 0}}});
   } else if (motion == "pain") {
-    a.eyesShut(0.05, 0.85), a.mouth("open"), a.tint("ffc0c0ff");
-    a.translate("body", {{{0, 0, 0}}, {{0.2, 4 * unit, 0}}, {{0.4, -4 * unit, 0}}, {{0.6, 4 * unit, 0}}, {{0.8, -4 * unit, 0}}, {{1, 0, 0}}});
-    a.rotate("arm_l", {{0, 0}, {0.4, -30}, {1, 0}}), a.rotate("arm_r", {{0, 0}, {0.4, 30}, {1, 0}});
+    a.eyesShut(0.05, 0.85);
+    a.mouth("open");
+    a.tint("ffc0c0ff");
+    a.translate("body", {{{0, 0, 0}},
+                         {{0.2, 4 * unit, 0}},
+                         {{0.4, -4 * unit, 0}},
+                         {{0.6, 4 * unit, 0}},
+                         {{0.8, -4 * unit, 0}},
+                         {{1, 0, 0}}});
+    a.rotate("arm_l", {{0, 0}, {0.4, -30}, {1, 0}});
+    a.rotate("arm_r", {{0, 0}, {0.4, 30}, {1, 0}});
   } else if (motion == "look-left" || motion == "look-right") {
     double side = motion == "look-left" ? -1 : 1;
-    a.look(side * 6 * unit, 0), a.rotate("head", {{0, 0}, {0.15, -side * 8}, {0.85, -side * 8}, {1, 0}});
+    a.look(side * 6 * unit, 0);
+    a.rotate("head", {{0, 0}, {0.15, -side * 8}, {0.85, -side * 8}, {1, 0}});
   } else if (motion == "look-down") {
-    a.look(0, -5 * unit), a.translate("head", {{{0, 0, 0}}, {{0.15, 0, -6 * unit}}, {{0.85, 0, -6 * unit}}, {{1, 0, 0}}});
+    a.look(0, -5 * unit);
+    a.translate("head", {{{0, 0, 0}}, {{0.15, 0, -6 * unit}}, {{0.85, 0, -6 * unit}}, {{1, 0, 0}}});
   } else if (motion == "no") {
-    shake("head", 10, 2), a.mouth("flat");
+    shake("head", 10, 2);
+    a.mouth("flat");
   } else if (motion == "laugh") {
-    a.mouth("open"), a.eyesShut(0.05, 0.95);
+    a.mouth("open");
+    a.eyesShut(0.05, 0.95);
     std::vector<std::array<double, 3>> keys{{0, 0, 0}};
     for (int i = 1; i <= 11; ++i) keys.push_back({i / 12.0, 0, i % 2 ? 8 * unit : 0});
     keys.push_back({1, 0, 0});
     a.translate("body", keys);
   } else if (motion == "smile") {
-    a.mouth("smile"), a.rotate("head", {{0, 0}, {0.3, 6}, {0.7, 6}, {1, 0}});
-    for (const char* eye : {"eye_l", "eye_r"}) a.scale(eye, {{{0, 1, 1}}, {{0.3, 1, 0.6}}, {{0.7, 1, 0.6}}, {{1, 1, 1}}});
+    a.mouth("smile");
+    a.rotate("head", {{0, 0}, {0.3, 6}, {0.7, 6}, {1, 0}});
+    for (const char* eye : {"eye_l", "eye_r"})
+      a.scale(eye, {{{0, 1, 1}}, {{0.3, 1, 0.6}}, {{0.7, 1, 0.6}}, {{1, 1, 1}}});
   } else if (motion == "random") {
     for (const char* eye : {"eye_l", "eye_r"})
-      a.translate(eye, {{{0, 0, 0}}, {{0.2, -6 * unit, 0}}, {{0.45, -6 * unit, 0}}, {{0.55, 6 * unit, 0}}, {{0.8, 6 * unit, 0}}, {{1, 0, 0}}});
+      a.translate(eye, {{{0, 0, 0}},
+                        {{0.2, -6 * unit, 0}},
+                        {{0.45, -6 * unit, 0}},
+                        {{0.55, 6 * unit, 0}},
+                        {{0.8, 6 * unit, 0}},
+                        {{1, 0, 0}}});
     a.attach("mouth", {{0, "mouth_smile"}, {0.5, "mouth_oh"}, {0.8, "mouth_smile"}, {1, "mouth_smile"}});
   } else if (motion == "front-hands") {
     // Only the hands show, so this copy of the patient can be drawn in
     // front of the table while another copy behind it pulls the faces.
     for (const char* slot : {"body", "head", "eye_l", "eye_r", "mouth", "arm_l", "arm_r", "L_slive", "R_slive"})
       a.attach(slot, {{0, ""}});
-    a.rotate("hand_l", {{0, 0}, {0.5, 6}, {1, 0}}), a.rotate("hand_r", {{0, 0}, {0.5, -6}, {1, 0}});
+    a.rotate("hand_l", {{0, 0}, {0.5, 6}, {1, 0}});
+    a.rotate("hand_r", {{0, 0}, {0.5, -6}, {1, 0}});
   }
 }
 

@@ -63,7 +63,8 @@ Signal chirp(Voice& v) {
     double note = std::floor(std::min(u, 0.999) * 3);
     double f = base * std::pow(1.26, note) * (1 + 0.25 * (u * 3 - note)) * (1 + 0.01 * std::sin(kTau * 7 * t));
     phase += kTau * f / kSampleRate;
-    out[i] = (std::sin(phase) + 0.3 * std::sin(2 * phase) + 0.1 * std::sin(3 * phase)) * envelope(t, total, 0.01, total * 0.3);
+    out[i] = (std::sin(phase) + 0.3 * std::sin(2 * phase) + 0.1 * std::sin(3 * phase)) *
+             envelope(t, total, 0.01, total * 0.3);
   }
   return out;
 }
@@ -183,7 +184,8 @@ Signal voice(Voice& v) {
     double sample = 0;
     for (int k = 1; k * f0 < 4500; ++k) {
       double fk = k * f0;
-      double weight = std::exp(-std::pow((fk - f1) / 180, 2)) + 0.6 * std::exp(-std::pow((fk - f2) / 250, 2)) + 0.05 / k;
+      double weight =
+          std::exp(-std::pow((fk - f1) / 180, 2)) + 0.6 * std::exp(-std::pow((fk - f2) / 250, 2)) + 0.05 / k;
       sample += std::sin(k * phase) * weight;
     }
     double syllableShape = std::pow(std::sin(std::numbers::pi * frac), 0.6);
@@ -224,7 +226,8 @@ Signal squish(Voice& v) {
   for (size_t i = 0; i < out.size(); ++i) {
     double t = static_cast<double>(i) / kSampleRate, u = t / total;
     lowPass.set((900 - 600 * u) * v.pitch);
-    out[i] = lowPass(v.random.range(-1, 1)) * (0.6 + 0.4 * std::sin(kTau * 14 * t)) * std::sin(std::numbers::pi * u) * 3;
+    out[i] =
+        lowPass(v.random.range(-1, 1)) * (0.6 + 0.4 * std::sin(kTau * 14 * t)) * std::sin(std::numbers::pi * u) * 3;
   }
   return out;
 }
