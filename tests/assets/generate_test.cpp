@@ -9,6 +9,7 @@
 #include <set>
 
 #include "tests/assets/temp_folder.h"
+#include "tools/assetgen/image_art.h"
 #include "tools/assetgen/sound_synth.h"
 
 namespace morvane::assets {
@@ -225,6 +226,17 @@ TEST_F(Generate, IsDeterministicAndCopiesTheManifest) {
   }
   EXPECT_EQ(files, first.size());
   EXPECT_EQ(readFile(out / "manifest/small.txt"), kSmallManifest);
+}
+
+TEST(Labels, DropTheGamePrefixesAndTheExtension) {
+  const std::pair<const char*, const char*> cases[] = {{"MVR_010421_V1UseTool2.png", "UseTool2"},
+                                                       {"MVR_010421LSL1Tray.png", "LSL1Tray"},
+                                                       {"CMN_Table.png", "Table"},
+                                                       {"UI_Next.png", "Next"},
+                                                       {"CS_1902020_CMN_UT_RedRoundHint.png", "RedRoundHint"},
+                                                       {"MVR_30321_boy.png", "boy"},
+                                                       {"Indication.png", "Indication"}};
+  for (auto [name, label] : cases) EXPECT_EQ(defaultLabel(name), label) << name;
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "tools/assetgen/image_art.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <numbers>
-#include <regex>
 
 #include "tools/assetgen/seeded_random.h"
 
@@ -405,9 +405,16 @@ const std::map<std::string, std::function<void(Shape&)>>& painters() {
 }  // namespace
 
 std::string defaultLabel(const std::string& imageName) {
-  static const std::regex prefix("^(MVR_010421_V[0-9]|MVR_010421|MVR_30321_|CMN_|UI_|CS_[0-9]+_CMN_UT_)");
-  std::string label = std::regex_replace(imageName, prefix, "");
-  if (auto dot = label.rfind('.'); dot != std::string::npos) label.resize(dot);
+  std::string label = imageName.substr(0, imageName.rfind('.'));
+  auto strip = [&](const std::string& prefix) {
+    if (label.rfind(prefix, 0) != 0) return false;
+    label.erase(0, prefix.size());
+    return true;
+  };
+  // Level pictures carry their level's digit after the prefix.
+  if (strip("MVR_010421_V") && !label.empty() && std::isdigit(static_cast<unsigned char>(label[0]))) label.erase(0, 1);
+  for (const char* prefix : {"MVR_010421", "MVR_30321_", "CMN_", "UI_"}) strip(prefix);
+  if (strip("CS_")) label.erase(0, label.find("CMN_UT_") == std::string::npos ? 0 : label.find("CMN_UT_") + 7);
   return label;
 }
 
