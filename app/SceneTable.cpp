@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "levels/HandBack.h"
 #include "screens/LoadingScreen.h"
 
 using engine::Ptr;
@@ -13,6 +14,7 @@ using Factory = Ptr<Scene> (*)();
 
 const std::map<std::string, Factory>& factories() {
     static const std::map<std::string, Factory> table = {
+        {"HandBack", &HandBack::scene},
         {"LoadingScreen", &LoadingScreen::scene},
     };
     return table;

@@ -1,0 +1,106 @@
+// Level 1, the back of the hand: ice pack, laser, pimples, a germ-swatting
+// game, vacuum, loose skin and glass (HandBackCleaning.cpp), then blood,
+// cream, spray and towel, stitches, ointment and the bandage
+// (HandBackWoundCare.cpp). Nodes and the stage table are in HandBack.cpp.
+#pragma once
+#include <vector>
+
+#include "engine/particle_system.h"
+#include "levels/TreatmentScene.h"
+
+class HandBack : public TreatmentScene {
+public:
+    static engine::Ptr<engine::Scene> scene();
+    const char* className() const override { return "HandBack"; }
+
+    static constexpr int kStages = 22;
+    // The germs of the mini game still in play, in the order they came.
+    const std::vector<engine::Sprite*>& germs() const { return fallingGerms; }
+
+protected:
+    const LevelData& data() const override;
+    void createLevelNodes() override;
+    void startOpening() override;
+    void reskinBandage(int design) override;
+    void bandageToolBack() override;
+
+private:
+    void createStages();
+    // The tool slots: icons come in pairs from below.
+    void enterLeft(engine::Sprite* icon, engine::Vec2 at = {190, 150});
+    void enterRight(engine::Sprite* icon, engine::Vec2 at = {540, 150});
+    void leave(engine::Sprite* icon, bool right);
+    // The tool flies back to its tray icon, then `then` runs.
+    void flyHome(engine::Sprite* tool, engine::Sprite* icon, std::function<void()> then);
+
+    // --- stages 1 to 10 ---
+    void iceRub();
+    void laserRub();
+    void pimpleToolOn();
+    void squeezePimple(engine::Vec2 p);
+    void viewerOn();
+    void openGermGame();
+    void GermSpawn(float);
+    void swatGerms();
+    void endGermGame();
+    Hint germHint() const;
+    void vacuumOn();
+    void vacuumSpeck(engine::Vec2 p);
+    void skinToolOn();
+    void tweezersBegan(engine::Vec2 p);
+    void tweezersMove();
+    void tweezersBack();
+
+    // --- stages 11 to 22 ---
+    void cottonRub();
+    void openTube(engine::Vec2 p, engine::Vec2 world);
+    void creamBegan(engine::Vec2 p);
+    void creamRub();
+    void creamBack();
+    void sprayRub();
+    void towelRub();
+    void needleOn();
+    void stitch(engine::Vec2 p);
+    void ointmentOn();
+    void ointmentDrop(engine::Vec2 p);
+    void fingerBegan(engine::Vec2 p);
+    void fingerRub();
+    void fingerBack();
+    void bandageBegan(engine::Vec2 p);
+    void bandageOn();
+    void wrap(engine::Vec2 p);
+    void finish();
+
+    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
+
+    // --- level nodes (numbered from 1 as the level's design counts them) ---
+    engine::Sprite* hand = nullptr;
+    engine::Sprite* handRashes = nullptr;
+    engine::Sprite* pimples[5] = {};
+    engine::Sprite* dirtSpots[5] = {};
+    engine::Sprite* redMarks[3] = {};
+    engine::Sprite* germSpots[6] = {};
+    engine::Sprite* dustSpecks[6] = {};
+    engine::Sprite* skinFlaps[3] = {};
+    engine::Sprite* cutBloods[4] = {};
+    engine::Sprite* cuts[4] = {};
+    engine::Sprite* glassPieces[4] = {};
+    engine::Sprite* handMask = nullptr;
+    engine::Sprite* handNail = nullptr;
+    engine::Sprite* waterDrops[21] = {};
+    engine::Sprite* stitches[4][4] = {};
+    engine::Sprite* ointmentBlobs[4] = {};
+    engine::Sprite* bandageLayers[5] = {};
+    engine::Sprite* toolIcons[15] = {};
+    engine::Sprite* tubeStick = nullptr;
+    engine::Sprite* tubeFront = nullptr;
+    engine::Sprite* toolSprites[15] = {};
+    engine::Sprite* cottonStain = nullptr;
+    engine::ParticleSystem* laserParticles = nullptr;
+    engine::ParticleSystem* sprayParticles = nullptr;
+    engine::Sprite* miniView = nullptr;
+    engine::Sprite* trayGlass[4] = {};
+    engine::Sprite* miniToolIcon = nullptr;
+    engine::Sprite* miniTool = nullptr;
+    std::vector<engine::Sprite*> fallingGerms;
+};

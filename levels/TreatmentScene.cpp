@@ -1,0 +1,378 @@
+#include "levels/TreatmentScene.h"
+
+#include <algorithm>
+
+#include "ads/Quillop.h"
+#include "app/GameApp.h"
+#include "app/Globals.h"
+#include "app/SceneTable.h"
+#include "engine/audio/audio.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "engine/trace.h"
+#include "screens/ButtonPress.h"
+#include "toolkit/GeneratorClass2.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr uint8_t kReady = 255, kBusy = 254;
+constexpr int kTopZ = 100;
+
+ActionPtr pressPulse() { return sequence(pressDown(), pressUp()); }
+
+// The slide sounds of the meter are not started at all with the sound off.
+ActionPtr slideSound(const char* file) {
+    if (MUSIC != 1) return callback(nullptr);
+    return callback([file] { Audio::play(file, false, float(MUSIC)); });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- set-up
+
+void TreatmentScene::setUp() {
+    auto& events = Director::instance().eventDispatcher();
+    auto keys = std::make_shared<KeyListener>();
+    keys->onReleased = [this](int code) { onKeyReleased(code); };
+    events.addKeyListener(keys, this);
+    auto touches = std::make_shared<TouchListener>();
+    touches->swallow = true;
+    touches->onBegan = [this](const Touch& t) { return onTouchBegan(t.location); };
+    touches->onMoved = [this](const Touch& t) { onTouchMoved(t.location); };
+    touches->onEnded = [this](const Touch&) { onTouchEnded(); };
+    events.addTouchListener(touches, this);
+
+    touchLocked = true;
+    applyDeviceLayout(this);
+
+    const bool upright = portrait();
+    probe = Gen->GetSprite(this, 1, "CloseNormal.png", {0, 0}, -100);
+    background = Gen->GetSprite(this, 1, "CMN_MainBG.png", upright ? Vec2{384, 512} : Vec2{512, 384});
+    levelButton = Gen->GetSprite(this, 1, "UI_Level.png",
+                                 upright ? Vec2{60, float(ToolPosI5 + 960)} : Vec2{float(60 - BtnPosI5), 700}, kTopZ);
+    moreGamesButton = Gen->GetSprite(
+        this, 1, "UI_MoreGames.png", upright ? Vec2{170, float(ToolPosI5 + 960)} : Vec2{float(170 - BtnPosI5), 700},
+        kTopZ);
+    moreGamesButton->runAction(repeatForever(sequence(
+        spawn(jumpBy(1.0, {0, 0}, 5, 2), sequence(scaleTo(0.3, 0.9f, 1.0f), scaleTo(0.3, 1.0f, 0.9f), scaleTo(0.3, 1.0f))),
+        delayTime(1.5))));
+    nextButton = Gen->GetSprite(this, 1, "UI_Next.png", kParked, kTopZ);
+    stepIndex = 1;
+
+    const LevelData& level = data();
+    patient = Gen->GetSpineAnimation(this, 1, CharNo == 1 ? "MVR_30321_boy" : "MVR_30321_girl", {0, 0},
+                                     "Idle_eb_happy");
+    patient->setPosition(CharNo == 1 ? level.boyAt : level.girlAt);
+    if (level.hideSleeve)
+        if (auto* sleeve = patient->findSlot("L_slive")) {
+            skeleton::Color c = sleeve->color();
+            c.a = 0;
+            sleeve->setColor(c);
+        }
+    CharacterIdle(0);
+
+    createLevelNodes();
+
+    progressBar = Gen->GetHorizontalProgress(this, 1, "CMN_ProgressB.png", "CMN_ProgressF.png",
+                                             {425, float(ToolPosI5 + 1460)});
+    progressBar->setLocalZOrder(5);
+    progressCap = Gen->GetSprite(progressBar, 1, "CMN_ProgressUp.png", {43, 43});
+
+    panel.create(level.panel);
+
+    startOpening();
+    scheduleTouch(1.5f);
+
+    panel.createVideoOffer();
+}
+
+bool TreatmentScene::portrait() const { return WinSize.width <= WinSize.height; }
+
+void TreatmentScene::onEnter() {
+    Layer::onEnter();
+    // Entering again means the leave-level popup was closed over us.
+    popupPending_ = false;
+}
+
+// ---------------------------------------------------------------- patient
+
+void TreatmentScene::CharacterIdle(float) {
+    if (happy_) return;
+    struct Mood {
+        const char *once, *loop, *sound;
+    };
+    static constexpr Mood kMoods[] = {{"Idle_angry", "Idle_eb_angry", "CharSadSnd1.mp3"},
+                                      {"Idle_oh", "Idle_eb_oh", "CharSadSnd2.mp3"},
+                                      {"Idle_sad", "Idle_eb_sad", "CharSadSnd6.mp3"},
+                                      {"Idle_wiard", "Idle_eb_wiard", "CharSadSnd11.mp3"}};
+    const int r = Random::shared().intIn(1, 4);
+    const Mood& m = kMoods[r - 1];
+    const float once = endTimeOf(patient->setAnimation(1, m.once, false));
+    const float loop = endTimeOf(patient->addAnimation(1, m.loop, true, 0));
+    playSound(m.sound);
+    if (r <= 2) scheduleOnce([this](float dt) { CharacterSad(dt); }, once + 2 * loop, "CharacterSad");
+    else scheduleOnce([this](float dt) { CharacterAngry(dt); }, once + 2 * loop, "CharacterAngry");
+}
+
+void TreatmentScene::CharacterSad(float) {
+    if (happy_) return;
+    struct Face {
+        const char *animation, *sound;
+    };
+    static constexpr Face kFaces[] = {
+        {"Pain_1", "CharSadSnd9.mp3"},     {"Pain_2", "CharSadSnd2.mp3"},  {"Pain_3", "CharSadSnd6.mp3"},
+        {"Pain_4", "CharSadSnd2.mp3"},     {"Look_right", "CharSadSnd5.mp3"}, {"Random", "CharSadSnd1.mp3"},
+        {"Wiard_2", "CharSadSnd4.mp3"},    {"No_2", ""},                   {"No", ""},
+        {"Look_down", "CharSadSnd5.mp3"},  {"Look_left", "CharSadSnd5.mp3"}};
+    const Face& f = kFaces[Random::shared().intIn(1, 11) - 1];
+    const float end = endTimeOf(patient->setAnimation(1, f.animation, false));
+    playSound(f.sound);
+    scheduleOnce([this](float dt) { CharacterIdle(dt); }, end, "CharacterIdle");
+}
+
+void TreatmentScene::CharacterAngry(float) {
+    if (happy_) return;
+    playSound("CharSadSnd3.mp3");
+    const float end = endTimeOf(patient->setAnimation(1, "Angry_1", false));
+    scheduleOnce([this](float dt) { CharacterIdle(dt); }, end, "CharacterIdle");
+}
+
+void TreatmentScene::CharacterHappy(float) {
+    happy_ = true;
+    unschedule("CharacterAngry");
+    unschedule("CharacterIdle");
+    unschedule("CharacterSad");
+    const float happy = endTimeOf(patient->setAnimation(1, "Idle_happy", false));
+    const float after = endTimeOf(patient->addAnimation(1, "Idle_eb_happy", false, 0));
+    scheduleOnce([this](float dt) { CharacterHappy(dt); }, happy + after, "CharacterHappy");
+}
+
+// ---------------------------------------------------------------- input
+
+bool TreatmentScene::onTouchBegan(Vec2 world) {
+    const Vec2 p = convertToNodeSpace(world);
+    if (panel.popupShowing()) {
+        panel.popupTouch(world);
+    } else if (levelButton->boundingBox().containsPoint(p) && levelButton->opacity() == kReady) {
+        playSound("Other button.mp3");
+        levelButton->setOpacity(kBusy);
+        // The push is pending from now on, so the back key cannot push a second popup.
+        popupPending_ = true;
+        Sprite* button = levelButton;
+        levelButton->runAction(sequence(pressPulse(), callback([this, button] {
+                                            popupPending_ = false;
+                                            pushLeavePopup();
+                                            button->setOpacity(kReady);
+                                        })));
+    } else if (moreGamesButton->boundingBox().containsPoint(p)) {
+        playSound("Other button.mp3");
+        moreGamesButton->runAction(pressPulse());
+        Quillop::showMoreApps();
+    } else if (nextButton->boundingBox().containsPoint(p) && nextButton->opacity() == kReady) {
+        LEVEL_NO = data().level == 6 ? 7 : LEVEL_NO + 1;
+        nextButton->runAction(pressPulse());
+        nextButton->setOpacity(kBusy);
+        playSound("Other button.mp3");
+        if (Ptr<Scene> next = createScene("LoadingScreen")) Director::instance().replaceScene(next.get(), 1.0f);
+    } else if (panel.doneReady(p)) {
+        panel.close();
+    } else if (!touchLocked) {
+        if (Stage* st = current()) {
+            if (st->began) st->began(p, world);
+            else if (!st->toolHeld && st->icon && st->icon->boundingBox().containsPoint(p)) pickUp(*st, p, st->icon);
+        }
+    }
+    return true;
+}
+
+void TreatmentScene::onTouchMoved(Vec2 world) {
+    // A finger still down when the popup was pushed does nothing to the paused level.
+    if (!isRunning()) return;
+    Stage* st = current();
+    if (!st || !st->toolHeld) return;
+    const Vec2 p = convertToNodeSpace(world);
+    if (st->tool) st->tool->setPosition(p + st->toolOffset);
+    probe->setPosition(p + st->probeOffset);
+    if (st->work) st->work(p);
+}
+
+void TreatmentScene::onTouchEnded() {
+    if (touchLocked && !returnPending) {
+        returnPending = true;
+        moveBack();
+    }
+}
+
+void TreatmentScene::onKeyReleased(int code) {
+    if (code == kKeyBack) pushLeavePopup();
+}
+
+void TreatmentScene::pushLeavePopup() {
+    if (popupPending_) return;
+    if (Ptr<Scene> popup = createScene("Ad_Popup")) {
+        popupPending_ = true;
+        Director::instance().pushScene(popup.get());
+    }
+}
+
+// ---------------------------------------------------------------- stages
+
+Stage* TreatmentScene::current() {
+    for (Stage& st : stages)
+        if (!st.stepDone) return &st;
+    return nullptr;
+}
+
+int TreatmentScene::currentStage() const {
+    for (size_t i = 0; i < stages.size(); ++i)
+        if (!stages[i].stepDone) return int(i + 1);
+    return 0;
+}
+
+void TreatmentScene::pickUp(Stage& st, Vec2 p, Node* hidden) {
+    st.toolHeld = true;
+    touchLocked = true;
+    Gen->ClearInstruction(this);
+    playSound("Tap Button.mp3");
+    if (hidden) hidden->setVisible(false);
+    if (st.tool) st.tool->setPosition(p);
+}
+
+void TreatmentScene::moveBack() {
+    for (Stage& st : stages) {
+        if (st.stepDone || !st.toolHeld) continue;
+        st.toolHeld = false;
+        returnTool(st);
+        return;
+    }
+}
+
+void TreatmentScene::returnTool(Stage& st) {
+    if (st.back == ReturnForm::Custom) {
+        st.returned();
+        return;
+    }
+    if (st.back == ReturnForm::Rubbing) {
+        stopLoop();
+        if (st.emitter) st.emitter->stopSystem();
+    }
+    Sprite* tool = st.tool;
+    tool->runAction(sequence(moveTo(0.5, st.icon->position()), place(kParked)));
+    st.icon->runAction(sequence(delayTime(0.5), show()));
+    scheduleTouch(0.5f);
+}
+
+void TreatmentScene::setAllTouch(float) {
+    touchLocked = false;
+    returnPending = false;
+    Gen->ClearInstruction(this);
+    traceStage();
+    if (const Stage* st = current()) showHint(hintFor(*st));
+}
+
+Hint TreatmentScene::hintFor(const Stage& st) const {
+    if (st.customHint) return st.customHint();
+    const Node* target = nullptr;
+    for (const Node* t : st.targets)
+        if (t->isVisible()) {
+            target = t;
+            break;
+        }
+    if (!target) return {};
+    switch (st.hint) {
+        case HintKind::Move: return {HintKind::Move, st.icon->position(), target->position()};
+        // The middle of the thing to tap: a tool may still be settling, and its
+        // anchor may sit at its edge.
+        case HintKind::Tap: {
+            const Rect box = target->boundingBox();
+            return {HintKind::Tap, {box.midX(), box.midY()}};
+        }
+        case HintKind::Double:
+        case HintKind::None: break;
+    }
+    return {};
+}
+
+void TreatmentScene::showHint(const Hint& hint) {
+    hint_ = hint;
+    switch (hint.kind) {
+        case HintKind::Move: Gen->SetMoveInstruction(this, hint.a, hint.b, 0); break;
+        case HintKind::Double: Gen->SetDoubleMoveInstruction(this, hint.a, hint.b, hint.c, 0); break;
+        case HintKind::Tap: Gen->SetScaleInstruction(this, hint.a, 0); break;
+        case HintKind::None: break;
+    }
+}
+
+Hint TreatmentScene::shownHint() {
+    if (!childByTag(GeneratorClass2::kHintTag)) return {};
+    return hint_;
+}
+
+void TreatmentScene::traceStage() {
+    const int now = currentStage();
+    if (now <= tracedStage_) return;
+    tracedStage_ = now;
+    Trace::emit({{"ev", "stage"}, {"level", data().level}, {"stage", now}});
+}
+
+// ---------------------------------------------------------------- helpers
+
+void TreatmentScene::playSound(const std::string& name) const { Audio::play(name, false, float(MUSIC)); }
+
+void TreatmentScene::startLoop(const std::string& name) {
+    if (loopSoundOn != 0) return;
+    loopSoundOn = 1;
+    loopSoundId = Audio::play(name, true, float(MUSIC));
+}
+
+void TreatmentScene::stopLoop() {
+    loopSoundOn = 0;
+    Audio::stop(loopSoundId);
+}
+
+bool TreatmentScene::probeMeets(const Node* target) const {
+    return probe->boundingBox().intersectsRect(target->boundingBox());
+}
+
+void TreatmentScene::fade(Node* node, int step) { node->setOpacity(uint8_t(std::max(0, node->opacity() - step))); }
+
+void TreatmentScene::burst(const Node* at) { Gen->PlayCompPar(this, at->position(), true); }
+
+void TreatmentScene::scheduleTouch(float delay) {
+    scheduleOnce([this](float dt) { setAllTouch(dt); }, delay, "setAllTouch");
+}
+
+void TreatmentScene::meterLeave() {
+    ProgressTimer* bar = progressBar;
+    progressBar->runAction(
+        sequence(slideSound("exit_sfx.mp3"), moveBy(0.5, {0, 500}), callback([bar] { bar->setPercentage(0); })));
+}
+
+void TreatmentScene::meterEnter(float wait, bool withSound) {
+    progressBar->runAction(sequence(delayTime(wait), withSound ? slideSound("entry_sfx.mp3") : callback(nullptr),
+                                    easeBackOut(moveBy(0.5, {0, -500}))));
+}
+
+void TreatmentScene::completeLevel() {
+    complete_ = true;
+    Trace::emit({{"ev", "complete"}, {"level", data().level}});
+    background->runAction(callback([this] {
+        playSound(Random::shared().intIn(1, 2) == 1 ? "vac_snd_8.mp3" : "vac_snd_9.mp3");
+        playSound("Level Complete particle.mp3");
+        for (int k = 1; k <= 3; ++k) {
+            Ptr<ParticleSystem> party = ParticleSystem::create("PC_Particle" + std::to_string(k) + ".plist");
+            party->setPosition({512, 384});
+            addChild(party.get(), 500);
+        }
+    }));
+    const Vec2 shown = portrait() ? Vec2{700, float(ToolPosI5 + 960)} : Vec2{float(BtnPosI5 + 960), 700};
+    Sprite* next = nextButton;
+    nextButton->runAction(sequence(delayTime(2.0), callback([next, shown] {
+                                       next->setPosition(shown);
+                                       next->setOpacity(kReady);
+                                       next->runAction(repeatForever(pressPulse()));
+                                   })));
+    CharacterHappy(0);
+}

@@ -1,0 +1,135 @@
+// What the six treatment levels do alike: the background, corner buttons,
+// patient, meter and design panel; the patient's moods; the back key; the
+// touch dispatch with tool pick-up, `moveBack` and `setAllTouch`; and the
+// level-complete sequence. A level derives from it, builds its own nodes,
+// fills `stages` and writes the handlers that make its stages special.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/progress_timer.h"
+#include "engine/scene.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite.h"
+#include "levels/DesignPanel.h"
+#include "levels/StageTable.h"
+
+// The values that differ between levels in the common frame.
+struct LevelData {
+    int level;                      // 1 to 6
+    engine::Vec2 boyAt, girlAt;     // patient placement
+    bool hideSleeve;                // levels 2 and 4 hide the slot "L_slive"
+    DesignPanelData panel;
+};
+
+class TreatmentScene : public engine::Layer {
+public:
+    // Builds the scene of a level class: creates the layer, runs its set-up, adds it.
+    template <class Level>
+    static engine::Ptr<engine::Scene> makeScene(const char* name) {
+        engine::Ptr<engine::Scene> scene = engine::Scene::create(name);
+        engine::Ptr<Level> layer = engine::make<Level>();
+        layer->setUp();
+        scene->addChild(layer.get());
+        return scene;
+    }
+
+    // --- the operations every level has ---
+    void setAllTouch(float);
+    void moveBack();
+    void CharacterIdle(float);
+    void CharacterSad(float);
+    void CharacterAngry(float);
+    void CharacterHappy(float);
+    void BandageBtnPressed(engine::Button* sender, engine::TouchEventType type) {
+        panel.BandageBtnPressed(sender, type);
+    }
+
+    // --- what the autoplay and the tests read ---
+    int levelNumber() const { return data().level; }
+    // The first stage not done, numbered from 1; 0 once every stage is done.
+    int currentStage() const;
+    const Stage& stage(int number) const { return stages[size_t(number - 1)]; }
+    // The hint on show (tag 101 on this layer), or kind None.
+    Hint shownHint();
+    engine::Sprite* probeSprite() const { return probe; }
+    bool isTouchLocked() const { return touchLocked; }
+    bool isReturnPending() const { return returnPending; }
+    bool isComplete() const { return complete_; }
+    const DesignPanel& designPanel() const { return panel; }
+
+    void onEnter() override;
+
+protected:
+    TreatmentScene() : panel(*this) {}
+
+    // The level's part of the set-up, in the order the common frame calls them.
+    virtual const LevelData& data() const = 0;
+    virtual void createLevelNodes() = 0;  // its nodes, `table`, `tray` and `stages`
+    virtual void startOpening() = 0;      // the first tray icons come in
+    // A design was chosen on the panel; Done brings the bandage tool back.
+    virtual void reskinBandage(int design) = 0;
+    virtual void bandageToolBack() = 0;
+
+    // --- helpers for the levels ---
+    Stage* current();
+    void playSound(const std::string& name) const;
+    // Starts the stage's looping rub sound unless it already plays.
+    void startLoop(const std::string& name);
+    void stopLoop();
+    // Whether the probe's box meets a node's box (both in this layer).
+    bool probeMeets(const engine::Node* target) const;
+    // Opacity down by `step`, not below 0.
+    static void fade(engine::Node* node, int step);
+    void addProgress(float percent) { progressBar->setPercentage(progressBar->percentage() + percent); }
+    void burst(const engine::Node* at);
+    void scheduleTouch(float delay);
+    // Picks a stage's tool up: flags, hint cleared, sound, `hidden` hidden, tool at p.
+    void pickUp(Stage& stage, engine::Vec2 p, engine::Node* hidden);
+    // The meter's leave: up and out, then empty; and its entry for a rubbing stage.
+    void meterLeave();
+    void meterEnter(float wait, bool withSound);
+    void showHint(const Hint& hint);
+    // The celebration, the next button and the happy patient.
+    void completeLevel();
+
+    // --- common members ---
+    bool touchLocked = true;
+    bool returnPending = false;
+    engine::Sprite* probe = nullptr;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* levelButton = nullptr;
+    engine::Sprite* moreGamesButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::SkeletonAnimation* patient = nullptr;
+    engine::Sprite* table = nullptr;
+    engine::Sprite* tray = nullptr;
+    engine::ProgressTimer* progressBar = nullptr;
+    engine::Sprite* progressCap = nullptr;
+    int32_t stepIndex = 1;
+    int32_t loopSoundId = 0;
+    int32_t loopSoundOn = 0;
+    std::vector<Stage> stages;
+    DesignPanel panel;
+
+private:
+    friend class DesignPanel;
+
+    void setUp();
+    bool portrait() const;
+    bool onTouchBegan(engine::Vec2 world);
+    void onTouchMoved(engine::Vec2 world);
+    void onTouchEnded();
+    void onKeyReleased(int code);
+    void pushLeavePopup();
+    void returnTool(Stage& stage);
+    Hint hintFor(const Stage& stage) const;
+    void traceStage();
+
+    Hint hint_;
+    bool popupPending_ = false;
+    bool happy_ = false;
+    bool complete_ = false;
+    int tracedStage_ = 0;
+};
