@@ -50,6 +50,8 @@ public:
     int levelNumber() const { return data().level; }
     // The first stage not done, numbered from 1; 0 once every stage is done.
     int currentStage() const;
+    // The furthest stage that has been offered to the player (its hint shown).
+    int stageReached() const { return tracedStage_; }
     const Stage& stage(int number) const { return stages[size_t(number - 1)]; }
     // The hint on show (tag 101 on this layer), or kind None.
     Hint shownHint();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
+#include "app/cli/Autoplay.h"
 #include "app/cli/SceneDump.h"
 #include "app/cli/Session.h"
 #include "engine/events/listeners.h"
@@ -48,6 +49,23 @@ void perform(HeadlessRuntime& rt, GameApp& app, const ScriptCommand& c) {
     }
 }
 
+// Plays until the autoplay finishes or gives up; then lets the next button come up.
+int autoplay(HeadlessRuntime& rt, const Options& o) {
+    auto& director = Director::instance();
+    Autoplay player(o.character);
+    while (!director.hasEnded() && player.state() == Autoplay::State::Playing) {
+        player.step();
+        rt.step();
+    }
+    if (player.state() == Autoplay::State::Stuck) {
+        std::fprintf(stderr, "morvane: %s\n", player.message().c_str());
+        return 1;
+    }
+    rt.advance(2.5);
+    if (!player.message().empty()) std::printf("%s\n", player.message().c_str());
+    return 0;
+}
+
 }  // namespace
 
 int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
@@ -55,8 +73,12 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
     traceSceneChanges();
     GameApp app;
     rt.launch(app);
+    if (o.level) startInLevel(o.level, o.character);
     auto& director = Director::instance();
-    if (script) {
+    int status = 0;
+    if (o.autoplay) {
+        status = autoplay(rt, o);
+    } else if (script) {
         for (const auto& c : *script) {
             if (director.hasEnded()) break;
             perform(rt, app, c);
@@ -65,5 +87,5 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
         rt.advance(o.seconds.value_or(30.0));
     }
     if (director.hasEnded()) Trace::emit({{"ev", "quit"}});
-    return 0;
+    return status;
 }

@@ -56,6 +56,9 @@ const char* usageText() {
            "  --trace FILE          write what happens as JSON Lines\n"
            "  --seconds S           with --headless and no script: stop after S simulated seconds (default 30)\n"
            "  --check-assets        list missing and unused files of the asset folder\n"
+           "  --autoplay            play by following the hints, until the level is finished\n"
+           "  --level N             start in treatment level N (1 to 6), skipping the menus\n"
+           "  --character NAME      boy or girl: the patient of --level and --autoplay (default boy)\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -122,6 +125,23 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.seconds = s;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--level") {
+            if (!value(v)) return std::nullopt;
+            if (v.size() != 1 || v[0] < '1' || v[0] > '6') {
+                error = "--level expects a level from 1 to 6, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.level = v[0] - '0';
+        } else if (a == "--character") {
+            if (!value(v)) return std::nullopt;
+            if (v == "boy") o.character = 1;
+            else if (v == "girl") o.character = 2;
+            else {
+                error = "--character expects boy or girl, not '" + v + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

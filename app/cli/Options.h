@@ -20,6 +20,9 @@ struct Options {
     std::string script;
     std::string trace;
     std::optional<double> seconds;
+    bool autoplay = false;
+    int level = 0;      // 1 to 6: start in that level, skipping the menus
+    int character = 1;  // the patient of --level and of the autoplay: 1 boy, 2 girl
 };
 
 // Reads the options; on a mistake returns nothing and sets `error` to a one-line reason.

@@ -1,0 +1,233 @@
+#include "app/cli/Autoplay.h"
+
+#include <cstdio>
+
+#include "app/Globals.h"
+#include "app/SceneTable.h"
+#include "engine/director.h"
+#include "engine/scene.h"
+#include "levels/TreatmentScene.h"
+
+using namespace engine;
+
+namespace {
+
+// Gesture sizes, in frames and layer units.
+constexpr int kDragFrames = 10, kLandFrames = 8, kRubFrames = 90, kFirstLegRubFrames = 30, kRestFrames = 6;
+constexpr float kRubReach = 12;
+// A menu button is pressed once the screen has settled.
+constexpr double kMenuSettle = 1.5;
+constexpr double kMenuRetry = 1.0;
+
+enum Phase { kBegan, kMoved, kEnded };
+
+TreatmentScene* runningLevel() {
+    Scene* scene = Director::instance().runningScene();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->children())
+        if (auto* level = dynamic_cast<TreatmentScene*>(child.get())) return level;
+    return nullptr;
+}
+
+Node* findImage(Node* node, const std::string& image) {
+    if (node->imageName() == image) return node;
+    for (const auto& child : node->children())
+        if (Node* found = findImage(child.get(), image)) return found;
+    return nullptr;
+}
+
+Vec2 middleInWorld(const Node* node) {
+    const Size s = node->contentSize();
+    return node->convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
+}  // namespace
+
+Autoplay::Autoplay(int character, double boundSeconds) : character_(character), bound_(boundSeconds) { since_ = Director::instance().time(); }
+
+void Autoplay::step() {
+    if (state_ != State::Playing) return;
+    auto& director = Director::instance();
+    // In the background nothing runs, and no finger touches the screen.
+    if (!director.isAnimating() || director.isInTransition()) return;
+
+    Scene* scene = director.runningScene();
+    if (scene != scene_) {
+        lift();
+        scene_ = scene;
+        progressed();
+    }
+    TreatmentScene* level = runningLevel();
+    if (level && level->isComplete()) {
+        lift();
+        state_ = State::Finished;
+        message_ = "autoplay: level " + std::to_string(level->levelNumber()) + " finished";
+        return;
+    }
+    if (director.time() - since_ > bound_) {
+        lift();
+        state_ = State::Stuck;
+        const std::string where = level ? "level " + std::to_string(level->levelNumber()) + " stage " +
+                                              std::to_string(level->currentStage())
+                                        : "scene " + (scene ? scene->name() : std::string("(none)"));
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.0f", bound_);
+        message_ = "autoplay: " + where + " did not advance within " + seconds + " s";
+        return;
+    }
+    if (level) playLevel(*level);
+    else playMenu();
+}
+
+void Autoplay::progressed() {
+    since_ = Director::instance().time();
+    menuReadyAt_ = since_ + kMenuSettle;
+    ops_.clear();
+}
+
+// ---------------------------------------------------------------- levels
+
+void Autoplay::playLevel(TreatmentScene& level) {
+    if (level.stageReached() != stage_) {
+        stage_ = level.stageReached();
+        progressed();
+    }
+    // The stage advanced under the finger: this stroke is over.
+    if (down_ && stage_ != strokeStage_) {
+        lift();
+        ops_.push_back({Op::Wait, {}, kRestFrames});
+    }
+    if (ops_.empty()) plan(level);
+    if (!ops_.empty()) run(level);
+}
+
+void Autoplay::plan(TreatmentScene& level) {
+    const Hint hint = level.shownHint();
+    strokeStage_ = stage_;
+    switch (hint.kind) {
+        case HintKind::None: return;
+        case HintKind::Tap:
+            ops_ = {{Op::Down, hint.a}, {Op::Up}, {Op::Wait, {}, kRestFrames}};
+            return;
+        case HintKind::Move:
+            ops_ = {{Op::Down, hint.a},     {Op::Slide, hint.b, kDragFrames}, {Op::Land, hint.b, kLandFrames},
+                    {Op::Rub, hint.b, kRubFrames}, {Op::Up},                   {Op::Wait, {}, kRestFrames}};
+            return;
+        case HintKind::Double:
+            ops_ = {{Op::Down, hint.a},
+                    {Op::Slide, hint.b, kDragFrames},
+                    {Op::Land, hint.b, kLandFrames},
+                    {Op::Rub, hint.b, kFirstLegRubFrames},
+                    {Op::Land, hint.c, kDragFrames},
+                    {Op::Rub, hint.c, kRubFrames},
+                    {Op::Up},
+                    {Op::Wait, {}, kRestFrames}};
+            return;
+    }
+}
+
+void Autoplay::run(TreatmentScene& level) {
+    Op& op = ops_.front();
+    const int frame = opFrame_++;
+    auto toWorld = [&level](Vec2 p) { return level.convertToWorldSpace(p); };
+    bool done = true;
+    switch (op.kind) {
+        case Op::Down: touch(kBegan, toWorld(op.at)); break;
+        case Op::Up: touch(kEnded, finger_); break;
+        case Op::Wait: done = frame + 1 >= op.frames; break;
+        case Op::Slide:
+        case Op::Land: {
+            if (frame == 0) {
+                slideFrom_ = finger_;
+                landAt_ = toWorld(op.at);
+                // Land: the finger goes where the probe then lies on the point.
+                if (op.kind == Op::Land) {
+                    const Vec2 probe = toWorld(level.probeSprite()->position());
+                    landAt_ = landAt_ - (probe - finger_);
+                }
+            }
+            const float k = float(frame + 1) / float(op.frames);
+            touch(kMoved, slideFrom_ + (landAt_ - slideFrom_) * k);
+            done = frame + 1 >= op.frames;
+            break;
+        }
+        case Op::Rub: {
+            // Across the point where the finger landed, back and forth.
+            const float side = (frame % 4 < 2 ? 1.0f : -1.0f) * kRubReach;
+            const float lift = (frame % 2 == 0 ? 0.5f : -0.5f) * kRubReach;
+            touch(kMoved, landAt_ + Vec2{side, lift});
+            done = frame + 1 >= op.frames;
+            break;
+        }
+    }
+    if (done) {
+        ops_.pop_front();
+        opFrame_ = 0;
+    }
+}
+
+void Autoplay::lift() {
+    if (down_) touch(kEnded, finger_);
+    ops_.clear();
+    opFrame_ = 0;
+}
+
+void Autoplay::touch(int phase, Vec2 world) {
+    auto& director = Director::instance();
+    const Vec2 px = director.worldToScreen(world);
+    finger_ = world;
+    switch (phase) {
+        case kBegan:
+            director.touchBegan(0, px);
+            down_ = true;
+            break;
+        case kMoved:
+            if (down_) director.touchMoved(0, px);
+            break;
+        case kEnded:
+            if (down_) director.touchEnded(0, px);
+            down_ = false;
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- menus
+
+void Autoplay::playMenu() {
+    // A popup over a level, or a menu: no finger stays down on it.
+    if (down_) lift();
+    auto& director = Director::instance();
+    Scene* scene = director.runningScene();
+    if (!scene || director.time() < menuReadyAt_) return;
+    const std::string& name = scene->name();
+
+    Node* target = nullptr;
+    Vec2 at;
+    if (name == "LoadingScreen" || name == "MainScreen") {
+        // Their Play buttons are ready at opacity 254.
+        target = findImage(scene, name == "LoadingScreen" ? "MVR_010421LoadingPlayBtn.png" : "MVR_010421MSPlayBtn.png");
+        if (!target || target->opacity() != 254) return;
+        at = middleInWorld(target);
+    } else if (name == "SubLevelScreen") {
+        // The patient's touch rectangle: the boy's on the left, the girl's on the right.
+        const Node* screen = scene->children().empty() ? nullptr : scene->children().front().get();
+        if (!screen) return;
+        at = screen->convertToWorldSpace(character_ == 2 ? Vec2{585, 490} : Vec2{200, 490});
+        target = scene;
+    } else if (name == "LevelScreen") {
+        // The first tile is level 1.
+        target = findImage(scene, "MVR_010421LSFrameShd.png");
+        if (!target) return;
+        at = middleInWorld(target);
+    }
+    if (!target) return;
+    touch(kBegan, at);
+    touch(kEnded, at);
+    menuReadyAt_ = director.time() + kMenuRetry;
+}
+
+void startInLevel(int level, int character) {
+    CharNo = character;
+    LEVEL_NO = level;
+    if (Ptr<Scene> scene = createLevelScene(level)) Director::instance().replaceScene(scene.get(), 0);
+}

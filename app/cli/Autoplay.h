@@ -1,0 +1,64 @@
+// The autoplay: plays by following what the game shows. In a treatment
+// level it reads the hint on show (tag 101 on the level's layer) and makes
+// its gesture with one finger through the engine's touch input, one input a
+// frame: a tap for a tap hint; for a move hint a press on its start and a
+// drag to its end, then, while the stage does not advance, a slide that
+// lands the level's probe on the end and a rub across it; both legs of a
+// two-target hint. With no hint it waits. Before a level it presses the
+// menus' buttons. It gives up when nothing advances within a bound.
+#pragma once
+#include <deque>
+#include <string>
+
+#include "engine/math.h"
+
+class TreatmentScene;
+
+class Autoplay {
+public:
+    enum class State { Playing, Finished, Stuck };
+
+    // `character` is the patient to choose on the character select screen (1 boy, 2 girl).
+    explicit Autoplay(int character = 1, double boundSeconds = 120);
+
+    // Called once before every frame.
+    void step();
+    State state() const { return state_; }
+    // Why it stopped, naming the level and the stage.
+    const std::string& message() const { return message_; }
+    bool touching() const { return down_; }
+
+private:
+    struct Op {
+        enum Kind { Down, Slide, Land, Rub, Up, Wait } kind;
+        engine::Vec2 at{};  // layer units of the level (Down, Slide, Land, Rub)
+        int frames = 1;
+    };
+
+    void playLevel(TreatmentScene& level);
+    void playMenu();
+    void plan(TreatmentScene& level);
+    void run(TreatmentScene& level);
+    void lift();
+    void touch(int phase, engine::Vec2 world);
+    void progressed();
+
+    int character_;
+    double bound_;
+    State state_ = State::Playing;
+    std::string message_;
+    std::deque<Op> ops_;
+    int opFrame_ = 0;
+    engine::Vec2 slideFrom_, landAt_;
+    engine::Vec2 finger_;  // world units
+    bool down_ = false;
+    // What counts as progress: the scene on top and the furthest stage reached.
+    const void* scene_ = nullptr;
+    int stage_ = 0, strokeStage_ = 0;
+    double since_ = 0;
+    double menuReadyAt_ = 0;
+};
+
+// Starts level `level` at once with the patient `character` (1 boy, 2
+// girl), as the level select screen would, skipping the menus.
+void startInLevel(int level, int character);
