@@ -1,12 +1,14 @@
 #include "tests/levels/level_fixture.h"
 
 #include "app/Globals.h"
+#include "app/cli/Autoplay.h"
 #include "app/SceneTable.h"
 
 using namespace engine;
 
-void LevelFixture::startLevel(int number, int charNo, Size screen, TargetPlatform platform) {
+void LevelFixture::startLevel(int number, int charNo, Size screen, TargetPlatform platform, int music) {
     launch(screen, platform);
+    MUSIC = music;
     CharNo = charNo;
     LEVEL_NO = number;
     Director::instance().replaceScene(createLevelScene(number).get(), 0);
@@ -32,4 +34,38 @@ void LevelFixture::rubAt(Vec2 at, int moves) {
         frames(1);
         move(at + Vec2{i % 2 == 0 ? 8.0f : -8.0f, 0});
     }
+}
+
+namespace {
+Node* findIn(Node* node, const std::string& image) {
+    if (node->imageName() == image) return node;
+    for (const auto& child : node->children())
+        if (Node* found = findIn(child.get(), image)) return found;
+    return nullptr;
+}
+}  // namespace
+
+Node* LevelFixture::findImage(const std::string& image) const {
+    Scene* scene = Director::instance().runningScene();
+    return scene ? findIn(scene, image) : nullptr;
+}
+
+void LevelFixture::tapImage(const std::string& image) {
+    Node* node = findImage(image);
+    ASSERT_NE(node, nullptr) << image;
+    const Size s = node->contentSize();
+    tap(node->convertToWorldSpace({s.width / 2, s.height / 2}));
+}
+
+void LevelFixture::playWhile(Autoplay& player, const std::function<bool()>& more) {
+    // Far beyond any level's length: a loop that never ends fails instead.
+    for (int frame = 0; frame < 60 * 1200 && more() && player.state() == Autoplay::State::Playing; ++frame) {
+        player.step();
+        frames(1);
+    }
+}
+
+void LevelFixture::playToEnd(Autoplay& player) {
+    playWhile(player, [] { return true; });
+    EXPECT_EQ(player.state(), Autoplay::State::Finished) << player.message();
 }
