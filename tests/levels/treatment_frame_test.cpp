@@ -1,0 +1,131 @@
+// The rules of the common treatment frame that playing through a level does
+// not show: returns and `returnPending`, the mood cycle after the happy end,
+// no hint without a stage, the leave-level popup pushed once, the design
+// panel's locks across two visits.
+#include "app/Globals.h"
+#include "app/SceneTable.h"
+#include "app/cli/Autoplay.h"
+#include "tests/levels/level_fixture.h"
+#include "toolkit/GeneratorClass2.h"
+
+using namespace engine;
+
+namespace {
+
+class TreatmentFrame : public LevelFixture {
+protected:
+    int moodSounds() {
+        int n = 0;
+        for (int k : {1, 2, 3, 4, 5, 6, 9, 11}) n += audio().count("play", "CharSadSnd" + std::to_string(k) + ".mp3");
+        return n;
+    }
+    void tapButton(const Node* button) {
+        const Size s = button->contentSize();
+        tap(button->convertToWorldSpace({s.width / 2, s.height / 2}));
+    }
+};
+
+TEST_F(TreatmentFrame, FingerLiftedWhileLockedOnlyMarksTheReturnUntilSetAllTouch) {
+    startLevel(1);
+    frames(10);
+    down({400, 700});
+    up({400, 700});
+    EXPECT_TRUE(level()->isReturnPending());
+    EXPECT_TRUE(level()->isTouchLocked());
+    EXPECT_EQ(level()->shownHint().kind, HintKind::None);
+    seconds(1.5);
+    EXPECT_FALSE(level()->isReturnPending());
+    EXPECT_FALSE(level()->isTouchLocked());
+    EXPECT_EQ(level()->shownHint().kind, HintKind::Move);
+}
+
+TEST_F(TreatmentFrame, ToolLetGoFliesBackStopsItsRubSoundAndOpensTouchesAgain) {
+    startLevel(1);
+    seconds(1.6);
+    const Hint ice = level()->shownHint();
+    down(ice.a);
+    slide(ice.a, ice.b);
+    rubAt(ice.b, 4);
+    EXPECT_TRUE(level()->stage(1).toolHeld);
+    EXPECT_EQ(level()->shownHint().kind, HintKind::None);
+    EXPECT_TRUE(audio().isPlaying("Common_IcePackSnd.mp3"));
+    up(ice.b);
+    EXPECT_FALSE(level()->stage(1).toolHeld);
+    EXPECT_FALSE(audio().isPlaying("Common_IcePackSnd.mp3"));
+    EXPECT_TRUE(level()->isTouchLocked());
+    // A second lift in the same lock asks for nothing more.
+    down({400, 900});
+    up({400, 900});
+    seconds(0.55);
+    EXPECT_FALSE(level()->isTouchLocked());
+    EXPECT_EQ(level()->shownHint().kind, HintKind::Move);
+    EXPECT_EQ(level()->currentStage(), 1);
+}
+
+TEST_F(TreatmentFrame, HappyPatientNeverGoesBackToTheMoodCycle) {
+    startLevel(1);
+    seconds(3);
+    level()->CharacterHappy(0);
+    const int before = moodSounds();
+    seconds(60);
+    EXPECT_EQ(moodSounds(), before);
+}
+
+TEST_F(TreatmentFrame, SetAllTouchWithEveryStageDoneShowsNoHint) {
+    startLevel(1);
+    Autoplay player;
+    playToEnd(player);
+    seconds(1);
+    level()->setAllTouch(0);
+    EXPECT_EQ(level()->currentStage(), 0);
+    EXPECT_EQ(level()->childByTag(GeneratorClass2::kHintTag), nullptr);
+}
+
+TEST_F(TreatmentFrame, BackKeyDuringTheLevelButtonPulsePushesOnePopup) {
+    if (!createScene("Ad_Popup")) GTEST_SKIP() << "the leave-level popup is not in the scene table";
+    startLevel(1);
+    seconds(2);
+    tapImage("UI_Level.png");
+    frames(5);
+    back();
+    seconds(1);
+    int pushed = 0;
+    for (const auto& e : events("scene")) pushed += e["scene"] == "Ad_Popup";
+    EXPECT_EQ(pushed, 1);
+}
+
+TEST_F(TreatmentFrame, DesignBoughtWithAVideoStaysFreeOnTheNextVisit) {
+    startLevel(1);
+    Autoplay player;
+    playWhile(player, [&] { return !level()->designPanel().designPanel->isEnabled(); });
+    const DesignPanel& panel = level()->designPanel();
+    for (int d = 1; d <= 5; ++d) EXPECT_EQ(panel.isLocked(d), d % 2 == 1) << "design " << d;
+
+    tapButton(panel.button(1));
+    seconds(0.6);
+    ASSERT_EQ(panel.videoPopup->opacity(), DesignPanel::kPopupShown);
+    tapButton(panel.videoYes);
+    EXPECT_EQ(adCalls("RewardVideoAD").size(), 1u);
+    EXPECT_EQ(VID_CHECK[1][1], 1);
+    EXPECT_FALSE(panel.isLocked(1));
+    seconds(0.6);
+    // "No" leaves the design locked, and it is offered again.
+    tapButton(panel.button(3));
+    seconds(0.6);
+    tapButton(panel.videoNo);
+    seconds(0.6);
+    EXPECT_TRUE(panel.isLocked(3));
+    EXPECT_EQ(VID_CHECK[1][3], 0);
+    tapButton(panel.button(3));
+    seconds(0.6);
+    EXPECT_EQ(panel.videoPopup->opacity(), DesignPanel::kPopupShown);
+
+    Director::instance().replaceScene(createLevelScene(1).get(), 0);
+    frames(1);
+    const DesignPanel& again = level()->designPanel();
+    EXPECT_FALSE(again.isLocked(1));
+    EXPECT_TRUE(again.isLocked(3));
+    EXPECT_TRUE(again.isLocked(5));
+}
+
+}  // namespace
