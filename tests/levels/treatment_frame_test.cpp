@@ -1,10 +1,11 @@
 // The rules of the common treatment frame that playing through a level does
 // not show: returns and `returnPending`, the mood cycle after the happy end,
 // no hint without a stage, the leave-level popup pushed once, the design
-// panel's locks across two visits.
+// panel's locks across two visits, and germs swatted several at a time.
 #include "app/Globals.h"
 #include "app/SceneTable.h"
 #include "app/cli/Autoplay.h"
+#include "levels/HandBack.h"
 #include "tests/levels/level_fixture.h"
 #include "toolkit/GeneratorClass2.h"
 
@@ -126,6 +127,39 @@ TEST_F(TreatmentFrame, DesignBoughtWithAVideoStaysFreeOnTheNextVisit) {
     EXPECT_FALSE(again.isLocked(1));
     EXPECT_TRUE(again.isLocked(3));
     EXPECT_TRUE(again.isLocked(5));
+}
+
+TEST_F(TreatmentFrame, GermsSwattedInOneMoveEachCountOnceAndNoneAfterTheTwentieth) {
+    startLevel(1);
+    Autoplay player;
+    playWhile(player, [&] { return level()->stageReached() < 6; });
+    auto* handBack = layer<HandBack>();
+    const Hint start = level()->shownHint();
+    down(start.a);
+    frames(1);
+    move(start.a);
+    int kills = 0, rounds = 0;
+    while (kills < 20 && rounds++ < 60) {
+        seconds(2);
+        std::vector<Sprite*> ready;
+        for (Sprite* germ : handBack->germs())
+            if (germ->isVisible() && germ->position().x < 10000) ready.push_back(germ);
+        const int needed = 20 - kills, n = int(ready.size());
+        // The last round brings one germ more than the game needs.
+        if (n == 0 || (n <= needed && kills + n >= 20)) continue;
+        for (Sprite* germ : ready) germ->setPosition(level()->probeSprite()->position());
+        move(start.a + Vec2{1, 0});
+        const int now = audio().count("play", "Common_GermKillSnd.mp3");
+        EXPECT_EQ(now - kills, std::min(n, needed)) << "round " << rounds;
+        kills = now;
+    }
+    EXPECT_EQ(kills, 20);
+    up(start.a);
+    seconds(5);
+    int stage7 = 0;
+    for (const auto& e : events("stage")) stage7 += e["stage"] == 7;
+    EXPECT_EQ(stage7, 1);
+    EXPECT_EQ(audio().count("play", "Common_GermKillSnd.mp3"), 20);
 }
 
 }  // namespace
