@@ -146,3 +146,19 @@ TEST_F(HandBackPaused, BackgroundDuringARubStopsTimeAndPlayGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+class AutoplayBound : public LevelFixture {};
+
+TEST_F(AutoplayBound, StageThatDoesNotAdvanceInTimeStopsWithLevelAndStage) {
+    startLevel(1);
+    // The ice pack needs about 4 s; a bound of 3 s is too short for it.
+    Autoplay player(1, 3.0);
+    playWhile(player, [] { return true; });
+    EXPECT_EQ(player.state(), Autoplay::State::Stuck);
+    EXPECT_EQ(player.message(), "autoplay: level 1 stage 1 did not advance within 3 s");
+    EXPECT_FALSE(player.touching());
+}
+
+}  // namespace
