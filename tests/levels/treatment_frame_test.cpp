@@ -90,6 +90,11 @@ TEST_F(TreatmentFrame, BackKeyDuringTheLevelButtonPulsePushesOnePopup) {
     frames(5);
     back();
     seconds(1);
+    EXPECT_EQ(runningSceneName(), "Ad_Popup");
+    // Closed again, the level finishes its pulse without a second push.
+    back();
+    seconds(1.5);
+    EXPECT_EQ(runningSceneName(), "HandBack");
     int pushed = 0;
     for (const auto& e : events("scene")) pushed += e["scene"] == "Ad_Popup";
     EXPECT_EQ(pushed, 1);
