@@ -168,3 +168,20 @@ TEST_F(TreatmentFrame, GermsSwattedInOneMoveEachCountOnceAndNoneAfterTheTwentiet
 }
 
 }  // namespace
+
+namespace {
+
+class NextButton : public LevelFixture {};
+
+TEST_F(NextButton, LeadsThroughTheLoadingScreenWithTheNextLevelNumber) {
+    startLevel(1);
+    Autoplay player;
+    playToEnd(player);
+    seconds(2.1);
+    tapImage("UI_Next.png");
+    EXPECT_EQ(LEVEL_NO, 2);
+    seconds(1.1);
+    EXPECT_EQ(runningSceneName(), "LoadingScreen");
+}
+
+}  // namespace
