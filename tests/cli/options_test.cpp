@@ -19,6 +19,7 @@ TEST(Options, NoArgumentsGiveThePortraitDesktopDefaults) {
     EXPECT_FALSE(o->headless);
     EXPECT_FALSE(o->help);
     EXPECT_FALSE(o->version);
+    EXPECT_FALSE(o->checkAssets);
     EXPECT_EQ(o->width, 768);
     EXPECT_EQ(o->height, 1024);
     EXPECT_EQ(o->platform, TargetPlatform::Desktop);
@@ -34,12 +35,13 @@ TEST(Options, EveryOptionIsRead) {
     std::string error;
     auto o = parse({"--headless", "--size", "1920x1080", "--platform", "android", "--ads", "icon,banner=50@2", "--seed",
                     "7", "--assets", "/a", "--script", "s.txt", "--trace", "t.jsonl", "--seconds", "2.5", "--help",
-                    "--version"},
+                    "--version", "--check-assets"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_TRUE(o->help);
     EXPECT_TRUE(o->version);
+    EXPECT_TRUE(o->checkAssets);
     EXPECT_EQ(o->width, 1920);
     EXPECT_EQ(o->height, 1080);
     EXPECT_EQ(o->platform, TargetPlatform::Android);
@@ -128,6 +130,6 @@ TEST(Options, AMistakeGivesNothingAndAOneLineReason) {
 TEST(Options, TheUsageNamesEveryOption) {
     const std::string usage = usageText();
     for (const char* option : {"--headless", "--size", "--platform", "--ads", "--seed", "--assets", "--script",
-                               "--trace", "--seconds", "--help", "--version"})
+                               "--trace", "--seconds", "--check-assets", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
