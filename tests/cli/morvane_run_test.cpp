@@ -31,17 +31,22 @@ protected:
     }
     fs::path path(const std::string& name) const { return dir_ / name; }
 
-    // The exit status of `morvane args…`; what it wrote to stderr goes to `err`.
+    // The exit status of `morvane args…`; what it wrote goes to `out` and `err`.
     int run(const std::string& args) {
-        const fs::path errFile = dir_ / "stderr.txt";
-        const std::string command =
-            std::string("'") + MORVANE_BINARY + "' " + args + " >/dev/null 2>'" + errFile.string() + "'";
+        const fs::path outFile = dir_ / "stdout.txt", errFile = dir_ / "stderr.txt";
+        const std::string command = std::string("'") + MORVANE_BINARY + "' " + args + " >'" + outFile.string() +
+                                    "' 2>'" + errFile.string() + "'";
         const int status = std::system(command.c_str());
-        std::ifstream in(errFile);
+        out = slurp(outFile);
+        err = slurp(errFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static std::string slurp(const fs::path& p) {
+        std::ifstream in(p);
         std::stringstream text;
         text << in.rdbuf();
-        err = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return text.str();
     }
 
     static std::vector<json> readTrace(const fs::path& p) {
@@ -52,7 +57,7 @@ protected:
         return events;
     }
 
-    std::string err;
+    std::string out, err;
 
 private:
     fs::path dir_;
@@ -81,10 +86,27 @@ TEST_F(MorvaneRun, AScriptedHeadlessRunStartsTheMusicTheBannerAndTheLoadingScree
     for (const auto& e : events) EXPECT_LE(e["t"].get<double>(), 1.0 + 1e-9) << e.dump();
 }
 
-TEST_F(MorvaneRun, AnUnknownOptionExitsWithStatusTwoAndTheUsage) {
-    EXPECT_EQ(run("--headless --fast"), 2);
-    EXPECT_NE(err.find("unknown option '--fast'"), std::string::npos) << err;
-    EXPECT_NE(err.find("usage: morvane"), std::string::npos) << err;
+struct Outcome {
+    std::string args;
+    int status;
+    std::string out, err;  // texts the output must hold
+};
+
+TEST_F(MorvaneRun, EachWayOfStoppingEarlyHasItsStatusAndMessage) {
+    const Outcome outcomes[] = {
+        {"--help", 0, "usage: morvane", ""},
+        {"--version", 0, "morvane " MORVANE_VERSION, ""},
+        {"--headless --fast", 2, "", "morvane: unknown option '--fast'\nusage: morvane"},
+        {"--headless --size 10x10", 2, "", "--size expects WxH"},
+        {"--headless --script /nonexistent/s.txt", 2, "", "morvane: /nonexistent/s.txt: cannot be read"},
+        {"--headless --seconds 1 --trace /nonexistent/dir/t.jsonl", 2, "",
+         "morvane: cannot write the trace file '/nonexistent/dir/t.jsonl'"},
+    };
+    for (const auto& o : outcomes) {
+        EXPECT_EQ(run(o.args), o.status) << o.args << "\n" << err;
+        EXPECT_NE(out.find(o.out), std::string::npos) << o.args << ": " << out;
+        EXPECT_NE(err.find(o.err), std::string::npos) << o.args << ": " << err;
+    }
 }
 
 TEST_F(MorvaneRun, AMalformedScriptLineExitsWithStatusTwoBeforeTheGameStarts) {

@@ -17,6 +17,7 @@ TEST(Script, EachCommandIsReadWithItsArguments) {
     const GoodLine cases[] = {
         {"wait 1.5", K::Wait, 1.5, {}, {}, 10, ""},
         {"wait 0", K::Wait, 0, {}, {}, 10, ""},
+        {"wait 1000000", K::Wait, 1000000, {}, {}, 10, ""},
         {"tap 300 275", K::Tap, 0, {300, 275}, {}, 10, ""},
         {"tap -20 1e3", K::Tap, 0, {-20, 1000}, {}, 10, ""},
         {"down 1 2", K::Down, 0, {1, 2}, {}, 10, ""},
@@ -85,10 +86,16 @@ TEST(Script, AMalformedLineRejectsTheWholeScriptNamingFileLineAndWhatWasExpected
         {"wait 1 2", "s.txt:1: expected 'wait SECONDS' with SECONDS >= 0"},
         {"wait 1s", "s.txt:1: expected 'wait SECONDS' with SECONDS >= 0"},
         {"wait 1e999", "s.txt:1: expected 'wait SECONDS' with SECONDS >= 0"},
+        // A wait longer than the runner can count in frames would silently run none.
+        {"wait 1000001", "s.txt:1: expected SECONDS of at most 1000000"},
+        {"wait 1e9", "s.txt:1: expected SECONDS of at most 1000000"},
         {"tap 1", "s.txt:1: expected 'tap X Y' with two numbers"},
         {"tap 1 2 3", "s.txt:1: expected 'tap X Y' with two numbers"},
         {"tap 1,2", "s.txt:1: expected 'tap X Y' with two numbers"},
         {"tap 1 nan", "s.txt:1: expected 'tap X Y' with two numbers"},
+        // Beyond the range of a point's coordinate the tap would land nowhere.
+        {"tap 1e39 0", "s.txt:1: expected 'tap X Y' with two numbers"},
+        {"drag 0 0 -1e39 0", "s.txt:1: expected 'drag X1 Y1 X2 Y2 [STEPS]'"},
         {"down x y", "s.txt:1: expected 'down X Y' with two numbers"},
         {"move 1", "s.txt:1: expected 'move X Y' with two numbers"},
         {"up", "s.txt:1: expected 'up X Y' with two numbers"},
