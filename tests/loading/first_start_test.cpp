@@ -144,6 +144,21 @@ TEST_F(FirstStart, PlayLeadsToTheTitleScreen) {
     EXPECT_EQ(runningSceneName(), "MainScreen");
 }
 
+TEST_F(FirstStart, OnASqueezedScreenTheButtonsAreFoundWhereTheyAreDrawn) {
+    start(0, "banner=50@0", {1080, 1920}, TargetPlatform::Android);
+    at(7.6);
+    ASSERT_LT(screen()->scaleY(), 0.8f);
+    // Inside Play's box in the layer's own units, but not where the squeezed,
+    // lifted layer draws it.
+    tap({300, 200});
+    EXPECT_EQ(presses(), 0);
+    tapOn(kMore);
+    EXPECT_EQ(adCalls("moreApps").size(), 1u);
+    tapOn(kPlay);
+    EXPECT_EQ(presses(), 2);
+    EXPECT_EQ(node(kPlay)->opacity(), 253);
+}
+
 TEST_F(FirstStart, TheMoreGamesButtonCanBePressedAgainAfterItsAnimation) {
     start();
     at(7.6);

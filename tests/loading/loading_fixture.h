@@ -10,8 +10,9 @@
 class Loading : public GameFixture {
 protected:
     // Starts the game with LEVEL_NO at `level` (0 is the first start).
-    void start(int level = 0, const std::string& adList = "") {
-        boot({768, 1024}, engine::TargetPlatform::Desktop, adList);
+    void start(int level = 0, const std::string& adList = "", engine::Size screen = {768, 1024},
+               engine::TargetPlatform platform = engine::TargetPlatform::Desktop) {
+        boot(screen, platform, adList);
         LEVEL_NO = level;
         rt().launch(app_);
         frames(1);
