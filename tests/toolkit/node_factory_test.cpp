@@ -148,6 +148,23 @@ TEST_F(NodeFactory, ProgressBarsFillFromTheirEdgeBehindAFrameAndStartEmpty) {
     }
 }
 
+TEST_F(NodeFactory, ASkeletonPlaysItsAnimationLoopingOnTrackOne) {
+    SkeletonAnimation* doctor = gen().GetSpineAnimation(parent(), 0.5f, "MVR_30321_main", {384, 300}, "Idle_happy");
+    ASSERT_NE(doctor, nullptr);
+    EXPECT_EQ(doctor->parent(), parent());
+    EXPECT_EQ(doctor->scale(), 0.5f);
+    EXPECT_EQ(doctor->position().x, 384.0f);
+    EXPECT_EQ(doctor->position().y, 300.0f);
+    EXPECT_EQ(doctor->current(0), nullptr);
+    const auto* playing = doctor->current(1);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->animation().name, "Idle_happy");
+    EXPECT_TRUE(playing->loop());
+    // A caller's animation on track 1 takes its place.
+    doctor->setAnimation(1, "Pain_1", false);
+    EXPECT_EQ(doctor->current(1)->animation().name, "Pain_1");
+}
+
 TEST_F(NodeFactory, AMissingImageGivesAnEmptyNodeNotACrash) {
     Sprite* s = gen().GetSprite(parent(), 1.0f, "no such image.png", {1, 2});
     ASSERT_NE(s, nullptr);
