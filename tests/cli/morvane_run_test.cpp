@@ -86,6 +86,19 @@ TEST_F(MorvaneRun, AScriptedHeadlessRunStartsTheMusicTheBannerAndTheLoadingScree
     for (const auto& e : events) EXPECT_LE(e["t"].get<double>(), 1.0 + 1e-9) << e.dump();
 }
 
+TEST_F(MorvaneRun, TimeStandsStillWhileTheGameIsInTheBackground) {
+    const fs::path script = file("away.txt", "wait 1\nbackground\nwait 5\nforeground\nwait 1\ndump\n");
+    const fs::path trace = path("trace.jsonl");
+    ASSERT_EQ(run("--headless --script " + q(script) + " --trace " + q(trace)), 0) << err;
+    std::vector<json> dumps;
+    for (const auto& e : readTrace(trace))
+        if (e["ev"] == "dump") dumps.push_back(e);
+    ASSERT_EQ(dumps.size(), 1u);
+    // One second before, none while away, and the first frame back steps 0.
+    EXPECT_NEAR(dumps[0]["t"].get<double>(), 2.0 - 1.0 / 60, 1e-6);
+    EXPECT_EQ(dumps[0]["scenes"][0]["name"], "LoadingScreen");
+}
+
 struct Outcome {
     std::string args;
     int status;
