@@ -1,4 +1,5 @@
 #include <regex>
+#include <set>
 
 #include "app/GameApp.h"
 #include "engine/particle_system.h"
