@@ -207,6 +207,8 @@ void Director::reset() {
     actions_->purge();
     events_->cancelAllTouches();
     events_->setEnabled(true);
+    // The observer may reach into whoever set it, which need not outlive a reset.
+    sceneObserver_ = nullptr;
     view_.reset();
     animating_ = true;
     zeroNextStep_ = false;
