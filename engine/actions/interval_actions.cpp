@@ -175,7 +175,9 @@ public:
     void update(double t) override {
         if (frames_.empty()) return;
         const int n = int(frames_.size());
-        showFrame(std::min(n - 1, int(t * n)));
+        // Elapsed time summed from frame steps lands a hair short of each frame's start
+        // (6 × 1/60 < 0.1); the same tolerance as an action's end keeps the switch on time.
+        showFrame(std::min(n - 1, int(t * n + kTimeEpsilon)));
     }
 
 private:
