@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/actions/actions.h"
@@ -18,6 +19,8 @@ struct EaseCase {
     std::function<double(double)> curve;
     double atHalf;
 };
+
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
 
 class EaseCurve : public ::testing::TestWithParam<EaseCase> {};
 
@@ -63,6 +66,8 @@ struct EasedMove {
     std::function<IntervalPtr(IntervalPtr)> wrap;
 };
 
+void PrintTo(const EasedMove& c, std::ostream* os) { *os << c.name; }
+
 class EasedAction : public enginetest::EngineTest, public ::testing::WithParamInterface<EasedMove> {};
 
 TEST_P(EasedAction, LandsExactlyOnTheTarget) {
@@ -91,6 +96,13 @@ class EaseInAction : public enginetest::EngineTest {};
 TEST_F(EaseInAction, ReshapesProgressOfTheWrappedChange) {
     Node* n = add(Node::create());
     n->runAction(easeBackOut(moveBy(1.0, {100, 0})));
+    runtime.step(30);
+    EXPECT_NEAR(n->position().x, 108.76975, 1e-3);
+}
+
+TEST_F(EaseInAction, OvershootCarriesAnAbsoluteChangePastItsTarget) {
+    Node* n = add(Node::create());
+    n->runAction(easeBackOut(moveTo(1.0, {100, 0})));
     runtime.step(30);
     EXPECT_NEAR(n->position().x, 108.76975, 1e-3);
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 
 #include "engine/actions/actions.h"
 #include "engine/director.h"
@@ -149,6 +150,8 @@ struct BoxCase {
     Vec2 position;
     Rect expected;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.what; }
 
 class BoundingBox : public enginetest::EngineTest, public ::testing::WithParamInterface<BoxCase> {};
 

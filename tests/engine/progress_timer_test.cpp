@@ -1,6 +1,7 @@
 // Bar progress timers: which part of the image shows for each fill direction.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/progress_timer.h"
@@ -16,6 +17,8 @@ struct FillCase {
     float percent;
     Rect visible;  // in the 100 × 20 image's own space
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class BarFill : public enginetest::EngineTest, public ::testing::WithParamInterface<FillCase> {
 protected:
