@@ -135,6 +135,7 @@ void Director::mainLoop(double dt) {
     }
     time_ += dt;
     ++frames_;
+    scheduler_->beginFrame();
     actions_->update(dt);
     scheduler_->update(dt);
     drawScene();
