@@ -134,6 +134,22 @@ TEST_F(Scenes, ListenersUnderAPushedSceneWait) {
     EXPECT_EQ(keysAbove, 1);
 }
 
+TEST_F(Scenes, ReplaceOverAPushedSceneReplacesOnlyTheTop) {
+    Ptr<Scene> popup = Scene::create("popup");
+    Ptr<Scene> other = Scene::create("other");
+    director().pushScene(popup.get());
+    runtime.step();
+    director().replaceScene(other.get());
+    runtime.step();
+    EXPECT_FALSE(popup->isRunning());
+    EXPECT_EQ(director().sceneStack().size(), 2u);
+    EXPECT_EQ(director().runningScene(), other.get());
+    director().popScene();
+    runtime.step();
+    EXPECT_EQ(director().runningScene(), scene);
+    EXPECT_TRUE(scene->isRunning());
+}
+
 TEST_F(Scenes, PopDestroysThePoppedScene) {
     const long before = Node::liveCount();
     Ptr<Scene> popup = Scene::create("popup");
