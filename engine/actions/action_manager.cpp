@@ -83,6 +83,14 @@ void ActionManager::update(double dt) {
     // Indexes, not iterators: a step may start actions on any node.
     for (size_t i = 0; i < targets_.size(); ++i) {
         Target* entry = targets_[i].get();
+        // A frame is a walk over scattered nodes and actions: ask for the next target's
+        // node and its first action while this one steps.
+        if (i + 1 < targets_.size()) {
+            const Target* next = targets_[i + 1].get();
+            __builtin_prefetch(next->node.get());
+            if (!next->actions.empty()) __builtin_prefetch(next->actions.front().action.get());
+        }
+        if (i + 2 < targets_.size()) __builtin_prefetch(targets_[i + 2].get());
         if (!entry->node || !entry->node->isRunning()) continue;
         for (size_t k = 0; k < entry->actions.size(); ++k) {
             Action* action = entry->actions[k].action.get();
