@@ -64,13 +64,15 @@ bool Ad_Popup::onTouchBegan(Vec2 at) {
         moreButton->setOpacity(kPressed);
         moreButton->runAction(fadeTo(0.5, kReady));
         Quillop::showMoreApps();
-    } else if (inside(yesButton) && yesButton->opacity() == kReady) {
+    } else if (inside(yesButton) && stillOpen()) {
         leaveLevel();
-    } else if (inside(noButton) && noButton->opacity() == kReady) {
+    } else if (inside(noButton) && stillOpen()) {
         stayInLevel();
     }
     return true;
 }
+
+bool Ad_Popup::stillOpen() const { return yesButton->opacity() == kReady && noButton->opacity() == kReady; }
 
 void Ad_Popup::leaveLevel() {
     restoreTopBanner();
@@ -94,9 +96,7 @@ void Ad_Popup::stayInLevel() {
 }
 
 void Ad_Popup::onBackKey() {
-    // Once yes or no has been chosen the popup is on its way out: a late back
-    // press must not pop a second scene or reach the title screen's quit.
-    if (yesButton->opacity() != kReady || noButton->opacity() != kReady) return;
+    if (!stillOpen()) return;
     restoreTopBanner();
     noButton->setOpacity(kPressed);
     yesButton->setOpacity(kPressed);

@@ -18,6 +18,11 @@ private:
     void onBackKey();
     void leaveLevel();
     void stayInLevel();
+    // Yes and no are both still ready. Once either is chosen the popup is on
+    // its way out (its scene goes in the next frame): a second choice or a
+    // late back press must not pop the scene beneath the level, nor reach
+    // the title screen's quit.
+    bool stillOpen() const;
     // Hands the top of the screen back from the rectangle banner to the top banner.
     static void restoreTopBanner();
 
