@@ -83,4 +83,17 @@ TEST_F(MenuFlow, TheLoopCanBeWalkedAgainAndAgain) {
     }
 }
 
+// After the sixth level the between-levels screen hands over to the level select screen.
+TEST_F(MenuFlow, BetweenLevelsScreenOpensTheLevelSelectAfterTheLastLevel) {
+    launch();
+    frames(1);
+    LEVEL_NO = 7;
+    show("LoadingScreen");
+    seconds(4.9);
+    EXPECT_TRUE(adCalls("interstitialAd").empty());
+    seconds(0.2);
+    EXPECT_EQ(adCalls("interstitialAd").size(), 1u);
+    EXPECT_EQ(runningSceneName(), "LevelScreen");
+}
+
 }  // namespace
