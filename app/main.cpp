@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/CheckAssets.h"
 #include "app/cli/HeadlessRun.h"
 #include "app/cli/Options.h"
 #include "app/cli/Script.h"
 #include "app/cli/Session.h"
+#include "engine/assets.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "morvane: %s\n", error.c_str());
         return 2;
     }
+    if (options->checkAssets) return checkAssets(engine::Assets::root());
     if (!options->headless) {
         std::fprintf(stderr, "morvane: this build has no window yet; run with --headless\n");
         return 1;

@@ -55,6 +55,7 @@ const char* usageText() {
            "  --script FILE         run the commands of FILE, then stop\n"
            "  --trace FILE          write what happens as JSON Lines\n"
            "  --seconds S           with --headless and no script: stop after S simulated seconds (default 30)\n"
+           "  --check-assets        list missing and unused files of the asset folder\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -75,6 +76,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
+        else if (a == "--check-assets") o.checkAssets = true;
         else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             if (!parseSize(v, o.width, o.height)) {

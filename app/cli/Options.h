@@ -11,6 +11,7 @@ struct Options {
     bool headless = false;
     bool help = false;
     bool version = false;
+    bool checkAssets = false;
     int width = 768, height = 1024;
     engine::TargetPlatform platform = engine::TargetPlatform::Desktop;
     std::string ads;

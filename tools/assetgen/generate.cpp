@@ -1,0 +1,96 @@
+#include "tools/assetgen/generate.h"
+
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+#include "tools/assetgen/image_art.h"
+#include "tools/assetgen/particle_plist.h"
+#include "tools/assetgen/png_file.h"
+#include "tools/assetgen/skeleton_art.h"
+#include "tools/assetgen/sound_synth.h"
+
+namespace morvane::assets {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Art files by their name relative to the art folder; its README is not art.
+std::set<std::string> artFiles(const fs::path& artDir) {
+  std::set<std::string> files;
+  if (artDir.empty() || !fs::is_directory(artDir)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(artDir)) {
+    if (!entry.is_regular_file()) continue;
+    std::string name = fs::relative(entry.path(), artDir).generic_string();
+    if (name.rfind("README", 0) == 0) continue;
+    files.insert(name);
+  }
+  return files;
+}
+
+void writeText(const std::string& text, const fs::path& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+GenerateSummary generateAssets(const Manifest& manifest, const fs::path& manifestDir, const fs::path& artDir,
+                               const fs::path& outDir) {
+  fs::create_directories(outDir);
+  const std::set<std::string> art = artFiles(artDir);
+  GenerateSummary summary;
+
+  for (const auto& image : manifest.images) {
+    if (art.count(image.name)) continue;
+    writePng(drawImage(image), outDir / image.name);
+    ++summary.generated;
+  }
+  for (const auto& sound : manifest.sounds) {
+    bool real = false;
+    for (const auto& candidate : soundCandidates(sound.name)) {
+      fs::remove(outDir / candidate);
+      real = real || art.count(candidate);
+    }
+    if (real) continue;
+    writeWav(synthesize(sound), kSampleRate, outDir / generatedSoundName(sound.name));
+    ++summary.generated;
+  }
+  std::set<std::string> textures;
+  for (const auto& particles : manifest.particles) {
+    if (art.count(particles.name)) continue;
+    writeText(particlePlist(particles), outDir / particles.name);
+    ++summary.generated;
+    std::string texture = particleTextureName(particles);
+    if (textures.insert(texture).second && !art.count(texture)) {
+      writePng(particleTexture(particles.params.text("tex", "dot")), outDir / texture);
+      ++summary.generated;
+    }
+  }
+  for (const auto& skeleton : manifest.skeletons) {
+    if (art.count(skeletonJsonName(skeleton.name))) continue;
+    SkeletonFiles files = buildSkeleton(skeleton);
+    writeText(files.json, outDir / skeletonJsonName(skeleton.name));
+    writeText(files.atlas, outDir / skeletonAtlasName(skeleton.name));
+    writePng(files.page, outDir / skeletonPageName(skeleton.name));
+    summary.generated += 3;
+  }
+
+  for (const auto& name : art) {
+    fs::create_directories((outDir / name).parent_path());
+    fs::copy_file(artDir / name, outDir / name, fs::copy_options::overwrite_existing);
+    ++summary.fromArt;
+  }
+
+  fs::path copied = outDir / kManifestFolder;
+  fs::remove_all(copied);
+  fs::create_directories(copied);
+  for (const auto& entry : fs::directory_iterator(manifestDir))
+    if (entry.is_regular_file() && entry.path().extension() == ".txt")
+      fs::copy_file(entry.path(), copied / entry.path().filename());
+  return summary;
+}
+
+}  // namespace morvane::assets

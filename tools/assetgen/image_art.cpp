@@ -1,0 +1,452 @@
+#include "tools/assetgen/image_art.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+#include "tools/assetgen/seeded_random.h"
+
+namespace morvane::assets {
+
+namespace {
+
+constexpr Rgba kTipColour{230, 20, 60, 255};
+constexpr Rgba kGripColour{90, 90, 100, 200};
+constexpr Rgba kInk{30, 30, 40, 255};
+constexpr Rgba kLabelBacking{255, 255, 255, 200};
+
+struct Shape {
+  Canvas& canvas;
+  const ImageAsset& image;
+  double w, h, m;  // width, height, shorter side
+  Rgba colour, outline;
+
+  double stroke() const { return std::clamp(m * 0.04, 1.5, 4.0); }
+};
+
+// Fraction i/n of a frame of an animation drawn as separate images.
+double frameFraction(const Params& params) {
+  std::string frame = params.text("frame", "0/1");
+  auto slash = frame.find('/');
+  double index = std::stod(frame.substr(0, slash)), count = std::stod(frame.substr(slash + 1));
+  return index / count;
+}
+
+// Marks a working point. One outside the picture gets an arrow where the
+// line from `from` (the grip) to the tip leaves the picture, pointing on
+// towards it: the offset, not the picture, decides the game.
+void drawTip(Shape& s, Point tip, Point from) {
+  double r = std::clamp(s.m * 0.08, 3.0, 9.0);
+  bool inside = tip.x >= 0 && tip.y >= 0 && tip.x <= s.w && tip.y <= s.h;
+  if (inside) {
+    s.canvas.strokeEllipse(tip.x, tip.y, r, r, std::max(1.5, r * 0.35), kTipColour);
+    s.canvas.fillEllipse(tip.x, tip.y, r * 0.3, r * 0.3, kTipColour);
+    return;
+  }
+  double dx = tip.x - from.x, dy = tip.y - from.y;
+  double run = 1;  // the part of the line that stays inside, less a margin
+  if (dx > 0) run = std::min(run, (s.w - r - from.x) / dx);
+  if (dx < 0) run = std::min(run, (r - from.x) / dx);
+  if (dy > 0) run = std::min(run, (s.h - r - from.y) / dy);
+  if (dy < 0) run = std::min(run, (r - from.y) / dy);
+  Point edge{from.x + dx * std::max(run, 0.0), from.y + dy * std::max(run, 0.0)};
+  double len = std::hypot(dx, dy), ux = dx / len, uy = dy / len;
+  s.canvas.fillPolygon({{edge.x + ux * r, edge.y + uy * r},
+                        {edge.x - ux * r - uy * r, edge.y - uy * r + ux * r},
+                        {edge.x - ux * r + uy * r, edge.y - uy * r - ux * r}},
+                       kTipColour);
+}
+
+void drawRect(Shape& s) {
+  double radius = s.image.params.number("radius", s.m * 0.12), line = s.stroke();
+  s.canvas.fillRoundRect(line / 2, line / 2, s.w - line / 2, s.h - line / 2, radius, s.colour);
+  s.canvas.strokeRoundRect(line / 2, line / 2, s.w - line / 2, s.h - line / 2, radius, line, s.outline);
+}
+
+void drawRound(Shape& s) {
+  double line = s.stroke();
+  s.canvas.fillEllipse(s.w / 2, s.h / 2, s.w / 2 - line, s.h / 2 - line, s.colour);
+  s.canvas.strokeEllipse(s.w / 2, s.h / 2, s.w / 2 - line, s.h / 2 - line, line, s.outline);
+}
+
+void drawRing(Shape& s) {
+  double thick = s.image.params.number("thick", s.m * 0.12);
+  s.canvas.strokeEllipse(s.w / 2, s.h / 2, s.w / 2 - thick / 2 - 1, s.h / 2 - thick / 2 - 1, thick, s.colour);
+}
+
+void drawFrame(Shape& s) {
+  double offset = std::max(3.0, s.m * 0.03), border = std::max(3.0, s.m * 0.03);
+  s.canvas.fillRoundRect(offset, 0, s.w, s.h - offset, s.m * 0.06, Rgba{0, 0, 0, 90});
+  s.canvas.fillRoundRect(0, offset, s.w - offset, s.h, s.m * 0.06, s.colour);
+  s.canvas.strokeRoundRect(border / 2, offset + border / 2, s.w - offset - border / 2, s.h - border / 2, s.m * 0.06,
+                           border, s.image.params.colour("accent", s.outline));
+}
+
+void drawShade(Shape& s) { s.canvas.fillRoundRect(-1, -1, s.w + 1, s.h + 1, 0, s.colour); }
+
+void drawBar(Shape& s) {
+  double radius = s.h / 2;
+  if (s.image.params.text("layer", "frame") == "fill") {
+    double inset = std::max(3.0, s.h * 0.18);
+    s.canvas.fillRoundRect(inset, inset, s.w - inset, s.h - inset, radius - inset, s.colour);
+    s.canvas.fillRoundRect(inset * 1.5, s.h * 0.55, s.w - inset * 1.5, s.h - inset * 1.3, radius,
+                           lighter(s.colour, 0.4));
+  } else {
+    double line = s.stroke();
+    s.canvas.fillRoundRect(line, line, s.w - line, s.h - line, radius, s.colour);
+    s.canvas.strokeRoundRect(line, line, s.w - line, s.h - line, radius, line * 1.5, s.outline);
+  }
+}
+
+// A hand pointing with the index finger; the fingertip is the hint's place.
+void drawPointer(Shape& s) {
+  Point tip = s.image.params.point("tip", {s.w / 2, s.h});
+  double dx = s.w / 2 - tip.x, dy = s.h / 2 - tip.y, len = std::hypot(dx, dy);
+  if (len < 1) dx = 0, dy = -1, len = 1;
+  double ux = dx / len, uy = dy / len, finger = s.m * 0.1, reach = std::hypot(s.w, s.h) * 0.5;
+  Point knuckle{tip.x + ux * reach * 0.55, tip.y + uy * reach * 0.55};
+  Point palm{tip.x + ux * reach * 0.85, tip.y + uy * reach * 0.85};
+  double palmRadius = s.m * 0.3;
+  for (int pass = 0; pass < 2; ++pass) {
+    Rgba c = pass == 0 ? s.outline : s.colour;
+    double grow = pass == 0 ? s.stroke() : 0;
+    s.canvas.fillCapsule({tip.x + ux * finger, tip.y + uy * finger}, knuckle, finger + grow, c);
+    s.canvas.fillEllipse(palm.x, palm.y, palmRadius + grow, palmRadius * 0.9 + grow, c);
+  }
+  s.canvas.fillEllipse(tip.x + ux * finger * 1.2, tip.y + uy * finger * 1.2, finger * 0.6, finger * 0.6,
+                       lighter(s.colour, 0.5));
+}
+
+void drawArrow(Shape& s) {
+  std::string dir = s.image.params.text("dir", "down");
+  // Built pointing down, then turned.
+  auto turn = [&](double x, double y) -> Point {
+    double u = x - s.w / 2, v = y - s.h / 2;
+    if (dir == "up") return {s.w / 2 - u, s.h / 2 - v};
+    if (dir == "left") return {s.w / 2 + v * s.w / s.h, s.h / 2 - u * s.h / s.w};
+    if (dir == "right") return {s.w / 2 - v * s.w / s.h, s.h / 2 + u * s.h / s.w};
+    return {x, y};
+  };
+  double line = s.stroke();
+  std::vector<Point> outline = {turn(s.w * 0.32, s.h - line), turn(s.w * 0.68, s.h - line), turn(s.w * 0.68, s.h * 0.5),
+                                turn(s.w - line, s.h * 0.5),  turn(s.w / 2, line),          turn(line, s.h * 0.5),
+                                turn(s.w * 0.32, s.h * 0.5)};
+  s.canvas.fillPolygon(outline, s.outline);
+  std::vector<Point> inner;
+  for (auto p : outline) inner.push_back({s.w / 2 + (p.x - s.w / 2) * 0.86, s.h / 2 + (p.y - s.h / 2) * 0.86});
+  s.canvas.fillPolygon(inner, s.colour);
+}
+
+// A long tool: a thin shaft from the tip to the grip and a thick handle
+// behind the grip; the grip (where the finger holds it) is ringed in grey.
+void drawTool(Shape& s) {
+  const Params& p = s.image.params;
+  Point grip = p.point("grip", {s.w / 2, s.h / 2});
+  Point tip = p.point("tip", {s.w / 2, s.h});
+  double thick = p.number("thick", std::clamp(s.m * 0.35, 6.0, 60.0));
+  double dx = grip.x - tip.x, dy = grip.y - tip.y, len = std::hypot(dx, dy);
+  if (len < 1) dx = 0, dy = -1, len = 1;
+  double ux = dx / len, uy = dy / len, inset = thick / 2 + 1;
+  // The handle runs on from the grip, away from the tip, to the picture's edge.
+  double run = 1e9;
+  if (ux > 0) run = std::min(run, (s.w - inset - grip.x) / ux);
+  if (ux < 0) run = std::min(run, (inset - grip.x) / ux);
+  if (uy > 0) run = std::min(run, (s.h - inset - grip.y) / uy);
+  if (uy < 0) run = std::min(run, (inset - grip.y) / uy);
+  Point end = p.point("end", {grip.x + ux * std::max(run, 0.0), grip.y + uy * std::max(run, 0.0)});
+  Point shaftTip{std::clamp(tip.x, inset, s.w - inset), std::clamp(tip.y, inset, s.h - inset)};
+  Rgba handle = p.colour("accent", darker(s.colour, 0.3));
+  s.canvas.fillCapsule(shaftTip, grip, thick * 0.22 + 1, s.outline);
+  s.canvas.fillCapsule(shaftTip, grip, thick * 0.22, s.colour);
+  s.canvas.fillCapsule(grip, end, thick / 2, handle);
+  if (p.has("frame")) {
+    // Jaws at the tip that close as the frames go on.
+    double open = (1 - frameFraction(p)) * 0.5, jaw = std::min(len, s.m) * 0.35;
+    for (double side : {-1.0, 1.0}) {
+      double a = std::atan2(uy, ux) + side * open;
+      s.canvas.fillCapsule(shaftTip, {shaftTip.x + std::cos(a) * jaw, shaftTip.y + std::sin(a) * jaw}, thick * 0.12 + 1,
+                           s.outline);
+    }
+  }
+  s.canvas.strokeEllipse(grip.x, grip.y, thick * 0.3 + 2, thick * 0.3 + 2, 2, kGripColour);
+  drawTip(s, tip, grip);
+}
+
+// A block-shaped tool (ice pack, cotton, bottle) with its working point marked.
+void drawPack(Shape& s) {
+  drawRect(s);
+  drawTip(s, s.image.params.point("tip", {s.w / 2, s.h / 2}), {s.w / 2, s.h / 2});
+}
+
+// The patient's hand seen from the back, fingers up; one layer of it.
+void drawHand(Shape& s) {
+  std::string layer = s.image.params.text("layer", "skin");
+  double w = s.w, h = s.h;
+  const double fingerX[4] = {0.25, 0.42, 0.59, 0.76};
+  double fingerRadius = w * 0.065;
+  auto silhouette = [&](Rgba c, double grow) {
+    s.canvas.fillEllipse(w * 0.5, h * 0.45, w * 0.42 + grow, h * 0.4 + grow, c);
+    for (double fx : fingerX)
+      s.canvas.fillCapsule({w * fx, h * 0.7}, {w * fx, h - fingerRadius - 2}, fingerRadius + grow, c);
+    s.canvas.fillCapsule({w * 0.2, h * 0.4}, {w * 0.07, h * 0.62}, w * 0.07 + grow, c);
+    s.canvas.fillRoundRect(w * 0.3 - grow, 0, w * 0.7 + grow, h * 0.2, 0, c);
+  };
+  if (layer == "skin") {
+    silhouette(s.outline, s.stroke());
+    silhouette(s.colour, 0);
+  } else if (layer == "mask") {
+    silhouette(s.colour, 0);
+  } else if (layer == "nail") {
+    for (double fx : fingerX)
+      s.canvas.fillEllipse(w * fx, h - fingerRadius * 1.6, fingerRadius * 0.7, fingerRadius * 0.8, s.colour);
+  } else {  // rash: spots scattered over the back of the hand
+    SeededRandom random(s.image.name);
+    int spots = static_cast<int>(s.image.params.number("spots", 14));
+    for (int i = 0; i < spots; ++i) {
+      double a = random.range(0, 2 * std::numbers::pi), r = std::sqrt(random.next()) * 0.85;
+      double radius = random.range(0.03, 0.06) * w;
+      s.canvas.fillEllipse(w * 0.5 + std::cos(a) * r * w * 0.42, h * 0.45 + std::sin(a) * r * h * 0.4, radius,
+                           radius * 0.8, s.colour);
+    }
+  }
+}
+
+// An irregular spot (dirt, germ, rash, blood) made of a few seeded circles.
+void drawBlob(Shape& s) {
+  SeededRandom random(s.image.name);
+  int parts = static_cast<int>(s.image.params.number("spots", 5));
+  double rx = s.w / 2, ry = s.h / 2;
+  std::vector<std::array<double, 4>> circles = {{s.w / 2, s.h / 2, rx * 0.62, ry * 0.62}};
+  for (int i = 1; i < parts; ++i) {
+    double a = random.range(0, 2 * std::numbers::pi), size = random.range(0.25, 0.4);
+    circles.push_back(
+        {s.w / 2 + std::cos(a) * rx * (0.95 - size), s.h / 2 + std::sin(a) * ry * (0.95 - size), rx * size, ry * size});
+  }
+  for (auto& c : circles) s.canvas.fillEllipse(c[0], c[1], c[2] + 1.5, c[3] + 1.5, s.outline);
+  for (auto& c : circles) s.canvas.fillEllipse(c[0], c[1], c[2], c[3], s.colour);
+  s.canvas.fillEllipse(s.w * 0.42, s.h * 0.58, rx * 0.2, ry * 0.2, lighter(s.colour, 0.35));
+}
+
+// A cut along the picture's longer side.
+void drawSlash(Shape& s) {
+  bool tall = s.h >= s.w;
+  double thick = s.image.params.number("thick", (tall ? s.w : s.h) * 0.5);
+  Point a = tall ? Point{s.w / 2, thick / 2 + 1} : Point{thick / 2 + 1, s.h / 2};
+  Point b = tall ? Point{s.w / 2, s.h - thick / 2 - 1} : Point{s.w - thick / 2 - 1, s.h / 2};
+  s.canvas.fillCapsule(a, b, thick / 2, s.colour);
+  s.canvas.fillCapsule(a, b, std::max(1.0, thick * 0.12), s.outline);
+}
+
+// One bandage layer: a striped strip across the picture at height y.
+void drawBand(Shape& s) {
+  double y = s.image.params.number("y", s.h / 2), thick = s.image.params.number("thick", s.h * 0.25);
+  double y0 = y - thick / 2, y1 = y + thick / 2, line = s.stroke();
+  s.canvas.fillRoundRect(2, y0, s.w - 2, y1, thick * 0.3, s.outline);
+  s.canvas.fillRoundRect(2 + line, y0 + line, s.w - 2 - line, y1 - line, thick * 0.3, s.colour);
+  Rgba stripe = lighter(s.colour, 0.45);
+  for (double x = 10; x < s.w - 10; x += 24)
+    s.canvas.fillCapsule({x, y0 + line * 2}, {x + thick * 0.4, y1 - line * 2}, 2, stripe);
+}
+
+// A panel with a window (the X-ray scanner): the front leaves the window
+// open, the back fills it with dark glass.
+void drawWindow(Shape& s) {
+  Rect hole = s.image.params.rect("hole", {s.w * 0.25, s.h * 0.25, s.w * 0.75, s.h * 0.75});
+  bool back = s.image.params.text("layer", "front") == "back";
+  drawRect(s);
+  if (back) {
+    s.canvas.fillRoundRect(hole.x0, hole.y0, hole.x1, hole.y1, 0, Rgba{16, 32, 64, 230});
+  } else {
+    s.canvas.clearRect(hole.x0, hole.y0, hole.x1, hole.y1);
+    s.canvas.strokeRoundRect(hole.x0, hole.y0, hole.x1, hole.y1, 0, 3, s.image.params.colour("accent", s.outline));
+  }
+}
+
+// Loading dots: the n-th frame shows n dots on the right of the caption.
+void drawDots(Shape& s) {
+  int count = static_cast<int>(s.image.params.number("n", 1));
+  double radius = std::min(s.h * 0.1, s.w * 0.02);
+  for (int i = 0; i < count; ++i)
+    s.canvas.fillEllipse(s.w * 0.84 + i * radius * 3, s.h * 0.35, radius, radius, s.colour);
+}
+
+// The bones of a hand, seen in the X-ray window.
+void drawBones(Shape& s) {
+  double w = s.w, h = s.h, r = std::max(2.5, w * 0.025);
+  for (int i = 0; i < 5; ++i) {
+    double baseX = w * (0.22 + 0.14 * i), tipX = w * (0.12 + 0.19 * i);
+    double baseY = h * 0.25, tipY = i == 0 ? h * 0.55 : h * (0.85 + (i == 2 ? 0.1 : 0.03));
+    Point previous{baseX, baseY};
+    for (int joint = 1; joint <= 4; ++joint) {
+      double t = joint / 4.0;
+      Point next{baseX + (tipX - baseX) * t, baseY + (tipY - baseY) * t};
+      s.canvas.fillCapsule(previous, next, r, s.colour);
+      s.canvas.fillEllipse(next.x, next.y, r * 1.4, r * 1.4, s.colour);
+      previous = next;
+    }
+  }
+  s.canvas.fillEllipse(w * 0.5, h * 0.15, w * 0.25, h * 0.08, s.colour);
+}
+
+void drawHammer(Shape& s) {
+  Rgba handle = s.image.params.colour("accent", Rgba{150, 100, 50, 255});
+  s.canvas.fillCapsule({s.w / 2, s.h * 0.06}, {s.w / 2, s.h * 0.72}, s.w * 0.14, handle);
+  s.canvas.fillRoundRect(s.w * 0.04, s.h * 0.72, s.w * 0.96, s.h * 0.96, s.w * 0.1, s.outline);
+  s.canvas.fillRoundRect(s.w * 0.08, s.h * 0.74, s.w * 0.92, s.h * 0.94, s.w * 0.08, s.colour);
+}
+
+// A bolt sinking in: later frames show less of it.
+void drawBolt(Shape& s) {
+  double shown = 1 - 0.65 * frameFraction(s.image.params);
+  double top = s.h, bottom = s.h * (1 - shown);
+  s.canvas.fillRoundRect(s.w * 0.3, bottom, s.w * 0.7, top - s.h * 0.12, 1, s.colour);
+  for (double y = bottom + 4; y < top - s.h * 0.14; y += 6)
+    s.canvas.fillCapsule({s.w * 0.3, y}, {s.w * 0.7, y + 2}, 1, s.outline);
+  s.canvas.fillRoundRect(0, top - s.h * 0.14, s.w, top, 3, s.outline);
+}
+
+// An injury on skin: a slit that opens and closes over the frames.
+void drawWound(Shape& s) {
+  double open = std::sin(frameFraction(s.image.params) * std::numbers::pi);
+  Rgba skin = s.image.params.colour("accent", Rgba{240, 196, 160, 255});
+  s.canvas.fillEllipse(s.w / 2, s.h / 2, s.w / 2 - 1, s.h / 2 - 1, skin);
+  s.canvas.fillEllipse(s.w / 2, s.h / 2, s.w * 0.36, s.h * (0.05 + 0.3 * open), s.colour);
+}
+
+// Scissors pointing left, blades opening by frame; the blade tips are marked.
+void drawScissors(Shape& s) {
+  double open = 0.05 + 0.4 * (1 - std::abs(2 * frameFraction(s.image.params) - 1));
+  Point pivot{s.w * 0.55, s.h / 2};
+  double blade = s.w * 0.5, ring = s.h * 0.2;
+  for (double side : {-1.0, 1.0}) {
+    double a = std::numbers::pi + side * open;
+    Point tip{pivot.x + std::cos(a) * blade, pivot.y + std::sin(a) * blade * 0.9};
+    s.canvas.fillCapsule(pivot, tip, s.h * 0.06 + 1, s.outline);
+    s.canvas.fillCapsule(pivot, tip, s.h * 0.06, s.colour);
+    s.canvas.strokeEllipse(s.w - ring - 3, s.h / 2 + side * ring, ring * 0.8, ring * 0.8, ring * 0.35,
+                           s.image.params.colour("accent", s.outline));
+  }
+  drawTip(s, {pivot.x - blade, pivot.y}, pivot);
+}
+
+void drawDrop(Shape& s) {
+  double r = std::min(s.w / 2, s.h * 0.33) - 1;
+  s.canvas.fillPolygon({{s.w / 2, s.h - 1}, {s.w / 2 - r * 0.9, r * 1.4}, {s.w / 2 + r * 0.9, r * 1.4}}, s.colour);
+  s.canvas.fillEllipse(s.w / 2, r + 1, r, r, s.colour);
+  s.canvas.fillEllipse(s.w / 2 - r * 0.35, r * 1.3, r * 0.25, r * 0.25, lighter(s.colour, 0.6));
+}
+
+// The video lock badge: a small play sign in the top-right corner of an
+// otherwise clear picture the size of the button it marks.
+void drawBadge(Shape& s) {
+  double size = std::min(s.w, s.h) * 0.55, x0 = s.w - size - 2, y0 = s.h - size - 2;
+  s.canvas.fillRoundRect(x0, y0, s.w - 2, s.h - 2, size * 0.25, s.outline);
+  s.canvas.fillRoundRect(x0 + 2, y0 + 2, s.w - 4, s.h - 4, size * 0.22, s.colour);
+  double cx = x0 + size / 2, cy = y0 + size / 2;
+  s.canvas.fillPolygon(
+      {{cx - size * 0.18, cy - size * 0.25}, {cx - size * 0.18, cy + size * 0.25}, {cx + size * 0.26, cy}},
+      Rgba{255, 255, 255, 255});
+}
+
+void drawStar(Shape& s) {
+  std::vector<Point> outer, inner;
+  for (int i = 0; i < 10; ++i) {
+    double a = std::numbers::pi / 2 + i * std::numbers::pi / 5, r = i % 2 == 0 ? 1.0 : 0.45;
+    outer.push_back({s.w / 2 + std::cos(a) * (s.w / 2 - 1) * r, s.h / 2 + std::sin(a) * (s.h / 2 - 1) * r});
+    inner.push_back({s.w / 2 + std::cos(a) * (s.w / 2 - 1 - s.stroke() * 1.5) * r,
+                     s.h / 2 + std::sin(a) * (s.h / 2 - 1 - s.stroke() * 1.5) * r});
+  }
+  s.canvas.fillPolygon(outer, s.outline);
+  s.canvas.fillPolygon(inner, s.colour);
+}
+
+// A dropper's rubber bulb in the top of the picture, squeezed by frame.
+void drawBulb(Shape& s) {
+  double squeeze = frameFraction(s.image.params), rx = s.w * (0.45 - 0.15 * squeeze), ry = s.h * 0.17;
+  s.canvas.fillEllipse(s.w / 2, s.h - ry - 1, rx + 1.5, ry + 1.5, s.outline);
+  s.canvas.fillEllipse(s.w / 2, s.h - ry - 1, rx, ry, s.colour);
+}
+
+// Parts laid over a germ: blinking eyes, horns or a tongue.
+void drawFace(Shape& s) {
+  std::string layer = s.image.params.text("layer", "eyes");
+  if (layer == "eyes") {
+    for (double side : {-1.0, 1.0}) {
+      s.canvas.fillEllipse(s.w * (0.5 + side * 0.15), s.h * 0.56, s.w * 0.1, s.h * 0.11, s.colour);
+      s.canvas.fillEllipse(s.w * (0.5 + side * 0.15), s.h * 0.54, s.w * 0.045, s.h * 0.05, kInk);
+    }
+  } else if (layer == "horns") {
+    for (double side : {-1.0, 1.0})
+      s.canvas.fillPolygon({{s.w * (0.5 + side * 0.12), s.h * 0.8},
+                            {s.w * (0.5 + side * 0.28), s.h * 0.8},
+                            {s.w * (0.5 + side * 0.3), s.h - 1}},
+                           s.colour);
+  } else {
+    s.canvas.fillEllipse(s.w * 0.5, s.h * 0.3, s.w * 0.1, s.h * 0.12, s.colour);
+  }
+}
+
+const std::map<std::string, std::function<void(Shape&)>>& painters() {
+  static const std::map<std::string, std::function<void(Shape&)>> table = {
+      {"rect", drawRect},         {"round", drawRound},   {"ring", drawRing},       {"frame", drawFrame},
+      {"shade", drawShade},       {"bar", drawBar},       {"pointer", drawPointer}, {"arrow", drawArrow},
+      {"tool", drawTool},         {"pack", drawPack},     {"hand", drawHand},       {"blob", drawBlob},
+      {"slash", drawSlash},       {"band", drawBand},     {"window", drawWindow},   {"dots", drawDots},
+      {"bones", drawBones},       {"hammer", drawHammer}, {"bolt", drawBolt},       {"wound", drawWound},
+      {"scissors", drawScissors}, {"drop", drawDrop},     {"badge", drawBadge},     {"star", drawStar},
+      {"bulb", drawBulb},         {"face", drawFace},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::string defaultLabel(const std::string& imageName) {
+  std::string label = imageName.substr(0, imageName.rfind('.'));
+  auto strip = [&](const std::string& prefix) {
+    if (label.rfind(prefix, 0) != 0) return false;
+    label.erase(0, prefix.size());
+    return true;
+  };
+  // Level pictures carry their level's digit after the prefix.
+  if (strip("MVR_010421_V") && !label.empty() && std::isdigit(static_cast<unsigned char>(label[0]))) label.erase(0, 1);
+  for (const char* prefix : {"MVR_010421", "MVR_30321_", "CMN_", "UI_"}) strip(prefix);
+  if (strip("CS_")) label.erase(0, label.find("CMN_UT_") == std::string::npos ? 0 : label.find("CMN_UT_") + 7);
+  return label;
+}
+
+void drawLabel(Canvas& canvas, const std::string& label) {
+  if (label.empty() || label == "none") return;
+  int w = canvas.width(), h = canvas.height();
+  std::string text = label;
+  int scale = 3;
+  while (scale > 1 &&
+         (Canvas::textWidth(text, scale) + 4 * scale > w - 2 || Canvas::textHeight(scale) + 4 * scale > h * 0.5))
+    --scale;
+  while (text.size() > 2 && Canvas::textWidth(text, scale) + 4 > w - 2) text.pop_back();
+  if (Canvas::textHeight(scale) + 4 > h || Canvas::textWidth(text, scale) + 4 > w) return;
+  double cx = w / 2.0, cy = h / 2.0, pad = 2.0 * scale;
+  double halfWidth = Canvas::textWidth(text, scale) / 2.0 + pad, halfHeight = Canvas::textHeight(scale) / 2.0 + pad;
+  canvas.fillRoundRect(cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight, pad, kLabelBacking);
+  canvas.text(cx, cy, text, scale, kInk);
+}
+
+Canvas drawImage(const ImageAsset& image) {
+  Canvas canvas(image.width, image.height);
+  double m = std::min(image.width, image.height);
+  Shape shape{canvas,
+              image,
+              static_cast<double>(image.width),
+              static_cast<double>(image.height),
+              m,
+              image.colour,
+              image.params.colour("outline", darker(image.colour, 0.35))};
+  painters().at(image.shape)(shape);
+  drawLabel(canvas, image.params.text("label", defaultLabel(image.name)));
+  return canvas;
+}
+
+}  // namespace morvane::assets

@@ -1,0 +1,563 @@
+#include "tools/assetgen/manifest.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <pugixml.hpp>
+#include <set>
+#include <sstream>
+
+namespace morvane::assets {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool contains(const std::vector<std::string>& list, const std::string& word) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+std::string joined(const std::vector<std::string>& list) {
+  std::string out;
+  for (const auto& word : list) out += (out.empty() ? "" : ", ") + word;
+  return out;
+}
+
+bool endsWith(const std::string& text, std::string_view tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool parseDouble(std::string_view text, double& value) {
+  if (text.empty()) return false;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+bool parseNumbers(std::string_view text, std::vector<double>& values, size_t count) {
+  values.clear();
+  size_t start = 0;
+  while (true) {
+    size_t comma = text.find(',', start);
+    double value = 0;
+    if (!parseDouble(text.substr(start, comma - start), value)) return false;
+    values.push_back(value);
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return values.size() == count;
+}
+
+const std::map<std::string, Rgba>& namedColours() {
+  static const std::map<std::string, Rgba> colours = {
+      {"white", {255, 255, 255, 255}},     {"black", {20, 20, 24, 255}},    {"skin", {240, 196, 160, 255}},
+      {"skin-dark", {214, 160, 122, 255}}, {"blood", {200, 30, 40, 255}},   {"dirt", {128, 88, 48, 255}},
+      {"germ", {90, 180, 60, 255}},        {"steel", {196, 206, 218, 255}}, {"tool-blue", {70, 130, 220, 255}},
+      {"glass", {170, 220, 240, 200}},     {"wood", {150, 100, 50, 255}},   {"cream", {250, 246, 230, 255}},
+      {"shadow", {0, 0, 0, 90}},           {"sky", {150, 200, 240, 255}},   {"mint", {170, 230, 200, 255}},
+      {"peach", {255, 214, 180, 255}},     {"lilac", {206, 186, 240, 255}}, {"lemon", {252, 238, 150, 255}},
+      {"rose", {250, 180, 200, 255}},      {"green", {70, 190, 90, 255}},   {"red", {220, 60, 60, 255}},
+      {"orange", {250, 150, 50, 255}},     {"gold", {250, 200, 40, 255}},   {"brown", {150, 100, 60, 255}},
+      {"grey", {150, 150, 160, 255}},      {"ice", {200, 235, 255, 255}},   {"blue", {60, 110, 220, 255}},
+      {"pink", {250, 140, 190, 255}},
+  };
+  return colours;
+}
+
+bool parseColour(const std::string& text, Rgba& colour) {
+  if (auto it = namedColours().find(text); it != namedColours().end()) {
+    colour = it->second;
+    return true;
+  }
+  if (text.size() != 7 && text.size() != 9) return false;
+  if (text[0] != '#') return false;
+  std::uint8_t parts[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+    unsigned value = 0;
+    auto [end, error] = std::from_chars(text.data() + 1 + i * 2, text.data() + 3 + i * 2, value, 16);
+    if (error != std::errc() || end != text.data() + 3 + i * 2) return false;
+    parts[i] = static_cast<std::uint8_t>(value);
+  }
+  colour = {parts[0], parts[1], parts[2], parts[3]};
+  return true;
+}
+
+// The option keys each directive takes, with the type their values must have.
+enum class ValueType { Text, Number, Point, Rect, Colour, Frame };
+
+const std::map<std::string, ValueType>& imageKeys() {
+  static const std::map<std::string, ValueType> keys = {
+      {"label", ValueType::Text}, {"tip", ValueType::Point},     {"grip", ValueType::Point},
+      {"end", ValueType::Point},  {"dir", ValueType::Text},      {"hole", ValueType::Rect},
+      {"y", ValueType::Number},   {"thick", ValueType::Number},  {"frame", ValueType::Frame},
+      {"n", ValueType::Number},   {"radius", ValueType::Number}, {"outline", ValueType::Colour},
+      {"layer", ValueType::Text}, {"spots", ValueType::Number},  {"accent", ValueType::Colour},
+  };
+  return keys;
+}
+
+const std::map<std::string, ValueType>& soundKeys() {
+  static const std::map<std::string, ValueType> keys = {{"pitch", ValueType::Number}, {"dir", ValueType::Text}};
+  return keys;
+}
+
+const std::map<std::string, ValueType>& particleKeys() {
+  static const std::map<std::string, ValueType> keys = {
+      {"tex", ValueType::Text},     {"angle", ValueType::Number},    {"spread", ValueType::Number},
+      {"speed", ValueType::Number}, {"life", ValueType::Number},     {"duration", ValueType::Number},
+      {"max", ValueType::Number},   {"size", ValueType::Number},     {"gravity", ValueType::Number},
+      {"var", ValueType::Number},   {"end-size", ValueType::Number},
+  };
+  return keys;
+}
+
+bool valueFits(ValueType type, const std::string& value) {
+  std::vector<double> numbers;
+  Rgba colour;
+  switch (type) {
+    case ValueType::Text:
+      return !value.empty();
+    case ValueType::Number:
+      return parseNumbers(value, numbers, 1);
+    case ValueType::Point:
+      return parseNumbers(value, numbers, 2);
+    case ValueType::Rect:
+      return parseNumbers(value, numbers, 4);
+    case ValueType::Colour:
+      return parseColour(value, colour);
+    case ValueType::Frame: {
+      auto slash = value.find('/');
+      double index = 0, count = 0;
+      return slash != std::string::npos && parseDouble(std::string_view(value).substr(0, slash), index) &&
+             parseDouble(std::string_view(value).substr(slash + 1), count) && count >= 1 && index >= 0 &&
+             index <= count;
+    }
+  }
+  return false;
+}
+
+// Splits a line into tokens; "quotes" keep blanks and are dropped.
+std::vector<std::string> tokens(const std::string& line, const Origin& origin) {
+  std::vector<std::string> out;
+  std::string current;
+  bool inQuote = false, inToken = false;
+  for (char c : line) {
+    if (c == '"') {
+      inQuote = !inQuote;
+      inToken = true;
+    } else if (!inQuote && (c == ' ' || c == '\t')) {
+      if (inToken) out.push_back(current);
+      current.clear();
+      inToken = false;
+    } else {
+      current += c;
+      inToken = true;
+    }
+  }
+  if (inQuote) throw ManifestError(origin, "unclosed quote");
+  if (inToken) out.push_back(current);
+  return out;
+}
+
+// Expands brace groups {1..5} / {a,b,c}; all groups are taken side by side.
+std::vector<std::string> expandBraces(const std::string& line, const Origin& origin) {
+  struct Group {
+    size_t begin, end;
+    std::vector<std::string> values;
+  };
+  std::vector<Group> groups;
+  for (size_t pos = line.find('{'); pos != std::string::npos; pos = line.find('{', pos + 1)) {
+    size_t close = line.find('}', pos);
+    if (close == std::string::npos) throw ManifestError(origin, "unclosed brace group");
+    std::string body = line.substr(pos + 1, close - pos - 1);
+    Group group{pos, close + 1, {}};
+    if (auto dots = body.find(".."); dots != std::string::npos) {
+      int from = 0, to = 0;
+      auto first = std::from_chars(body.data(), body.data() + dots, from);
+      auto second = std::from_chars(body.data() + dots + 2, body.data() + body.size(), to);
+      if (first.ec != std::errc() || first.ptr != body.data() + dots || second.ec != std::errc() ||
+          second.ptr != body.data() + body.size() || to < from)
+        throw ManifestError(origin, "bad range {" + body + "}");
+      for (int i = from; i <= to; ++i) group.values.push_back(std::to_string(i));
+    } else {
+      std::stringstream parts(body);
+      for (std::string part; std::getline(parts, part, ',');) group.values.push_back(part);
+      if (group.values.size() < 2) throw ManifestError(origin, "brace group {" + body + "} needs a range or a list");
+    }
+    if (!groups.empty() && groups.front().values.size() != group.values.size())
+      throw ManifestError(origin, "brace groups of one line must have the same count");
+    groups.push_back(group);
+    pos = close;
+  }
+  if (groups.empty()) return {line};
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < groups.front().values.size(); ++i) {
+    std::string out;
+    size_t cursor = 0;
+    for (const auto& group : groups) {
+      out += line.substr(cursor, group.begin - cursor) + group.values[i];
+      cursor = group.end;
+    }
+    lines.push_back(out + line.substr(cursor));
+  }
+  return lines;
+}
+
+void readSize(const std::string& token, int& width, int& height, const Origin& origin) {
+  auto x = token.find('x');
+  auto w = std::from_chars(token.data(), token.data() + (x == std::string::npos ? 0 : x), width);
+  bool good = x != std::string::npos && w.ec == std::errc() && w.ptr == token.data() + x;
+  if (good) {
+    auto h = std::from_chars(token.data() + x + 1, token.data() + token.size(), height);
+    good = h.ec == std::errc() && h.ptr == token.data() + token.size();
+  }
+  if (!good || width <= 0 || height <= 0 || width > 4096 || height > 4096)
+    throw ManifestError(origin, "bad size '" + token + "' (want WxH, 1 to 4096)");
+}
+
+Rgba readColour(const std::string& token, const Origin& origin) {
+  Rgba colour;
+  if (!parseColour(token, colour)) throw ManifestError(origin, "bad colour '" + token + "'");
+  return colour;
+}
+
+double readSeconds(const std::string& token, const Origin& origin) {
+  double seconds = 0;
+  if (!parseDouble(token, seconds) || seconds <= 0 || seconds > 600)
+    throw ManifestError(origin, "bad duration '" + token + "' (want seconds above 0)");
+  return seconds;
+}
+
+std::string readWord(const std::string& token, const std::vector<std::string>& allowed, const char* what,
+                     const Origin& origin) {
+  if (!contains(allowed, token))
+    throw ManifestError(origin, std::string("unknown ") + what + " '" + token + "' (known: " + joined(allowed) + ")");
+  return token;
+}
+
+Params readParams(const std::vector<std::string>& words, size_t first, const std::map<std::string, ValueType>& allowed,
+                  const Origin& origin) {
+  Params params;
+  for (size_t i = first; i < words.size(); ++i) {
+    auto eq = words[i].find('=');
+    if (eq == std::string::npos) throw ManifestError(origin, "expected key=value, got '" + words[i] + "'");
+    std::string key = words[i].substr(0, eq), value = words[i].substr(eq + 1);
+    auto it = allowed.find(key);
+    if (it == allowed.end()) throw ManifestError(origin, "unknown option '" + key + "'");
+    if (!valueFits(it->second, value)) throw ManifestError(origin, "bad value for " + key + ": '" + value + "'");
+    if (params.has(key)) throw ManifestError(origin, "option '" + key + "' given twice");
+    params.set(key, value);
+  }
+  return params;
+}
+
+void needWords(const std::vector<std::string>& words, size_t count, const char* usage, const Origin& origin) {
+  if (words.size() < count) throw ManifestError(origin, std::string("too few fields; usage: ") + usage);
+}
+
+void needExtension(const std::string& name, std::initializer_list<std::string_view> extensions, const Origin& origin) {
+  for (auto extension : extensions)
+    if (endsWith(name, extension)) return;
+  throw ManifestError(origin, "'" + name + "' has the wrong file type");
+}
+
+void parseLine(const std::vector<std::string>& words, const Origin& origin, Manifest& manifest, bool& lastWasSkeleton) {
+  const std::string& directive = words[0];
+  if (directive == "anim") {
+    needWords(words, 4, "anim <name> <seconds> <motion>", origin);
+    if (words.size() > 4) throw ManifestError(origin, "too many fields for anim");
+    if (!lastWasSkeleton) throw ManifestError(origin, "anim outside a skeleton block");
+    auto& skeleton = manifest.skeletons.back();
+    for (const auto& animation : skeleton.animations)
+      if (animation.name == words[1]) throw ManifestError(origin, "animation '" + words[1] + "' listed twice");
+    skeleton.animations.push_back(
+        {words[1], readSeconds(words[2], origin), readWord(words[3], animationMotions(), "motion", origin)});
+    return;
+  }
+  lastWasSkeleton = false;
+  if (directive == "image") {
+    needWords(words, 5, "image <name.png> <W>x<H> <colour> <shape> [key=value ...]", origin);
+    ImageAsset image;
+    image.name = words[1];
+    needExtension(image.name, {".png"}, origin);
+    readSize(words[2], image.width, image.height, origin);
+    image.colour = readColour(words[3], origin);
+    image.shape = readWord(words[4], imageShapes(), "shape", origin);
+    image.params = readParams(words, 5, imageKeys(), origin);
+    image.origin = origin;
+    manifest.images.push_back(std::move(image));
+  } else if (directive == "sound") {
+    needWords(words, 4, "sound <name.mp3> <kind> <seconds> [key=value ...]", origin);
+    SoundAsset sound;
+    sound.name = words[1];
+    needExtension(sound.name, {".mp3", ".ogg", ".wav"}, origin);
+    sound.kind = readWord(words[2], soundKinds(), "sound kind", origin);
+    sound.seconds = readSeconds(words[3], origin);
+    sound.params = readParams(words, 4, soundKeys(), origin);
+    sound.origin = origin;
+    manifest.sounds.push_back(std::move(sound));
+  } else if (directive == "particles") {
+    needWords(words, 5, "particles <name.plist> <look> <start colour> <end colour> [key=value ...]", origin);
+    ParticleAsset particles;
+    particles.name = words[1];
+    needExtension(particles.name, {".plist"}, origin);
+    particles.look = readWord(words[2], particleLooks(), "particle look", origin);
+    particles.startColour = readColour(words[3], origin);
+    particles.endColour = readColour(words[4], origin);
+    particles.params = readParams(words, 5, particleKeys(), origin);
+    if (particles.params.has("tex")) readWord(particles.params.text("tex"), particleTextures(), "texture", origin);
+    particles.origin = origin;
+    manifest.particles.push_back(std::move(particles));
+  } else if (directive == "skeleton") {
+    needWords(words, 4, "skeleton <name> <W>x<H> <look>", origin);
+    if (words.size() > 4) throw ManifestError(origin, "too many fields for skeleton");
+    SkeletonAsset skeleton;
+    skeleton.name = words[1];
+    if (skeleton.name.find('.') != std::string::npos) throw ManifestError(origin, "skeleton names have no extension");
+    readSize(words[2], skeleton.width, skeleton.height, origin);
+    skeleton.look = readWord(words[3], skeletonLooks(), "skeleton look", origin);
+    skeleton.origin = origin;
+    manifest.skeletons.push_back(std::move(skeleton));
+    lastWasSkeleton = true;
+  } else {
+    throw ManifestError(origin, "unknown entry '" + directive + "' (image, sound, particles, skeleton, anim)");
+  }
+}
+
+// A name may stand once only (sounds by stem, as the engine finds them);
+// a skeleton needs at least one animation.
+void validate(const Manifest& manifest) {
+  std::map<std::string, Origin> seen;
+  auto claim = [&](const std::string& key, const Origin& origin) {
+    auto [it, fresh] = seen.emplace(key, origin);
+    if (!fresh)
+      throw ManifestError(origin,
+                          "'" + key + "' already listed at " + it->second.file + ":" + std::to_string(it->second.line));
+  };
+  for (const auto& image : manifest.images) claim(image.name, image.origin);
+  for (const auto& sound : manifest.sounds) claim(soundStem(sound.name) + ".<sound>", sound.origin);
+  for (const auto& particles : manifest.particles) claim(particles.name, particles.origin);
+  for (const auto& skeleton : manifest.skeletons) {
+    claim(skeletonJsonName(skeleton.name), skeleton.origin);
+    if (skeleton.animations.empty()) throw ManifestError(skeleton.origin, "skeleton without animations");
+  }
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The texture a property list names, or "" when it names none.
+std::string plistTexture(const fs::path& path) {
+  pugi::xml_document doc;
+  if (!doc.load_file(path.c_str())) return {};
+  for (auto key : doc.select_nodes("/plist/dict/key"))
+    if (std::string(key.node().text().get()) == "textureFileName")
+      return key.node().next_sibling("string").text().get();
+  return {};
+}
+
+// Page images an atlas names: the unindented lines without a colon.
+std::vector<std::string> atlasPages(const fs::path& path) {
+  std::vector<std::string> pages;
+  std::istringstream lines(readFile(path));
+  bool expectPage = true;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos) {
+      expectPage = true;
+      continue;
+    }
+    if (expectPage && line.find(':') == std::string::npos) pages.push_back(line);
+    expectPage = false;
+  }
+  return pages;
+}
+
+template <typename T>
+void append(std::vector<T>& to, std::vector<T>& from) {
+  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+}  // namespace
+
+ManifestError::ManifestError(const Origin& origin, const std::string& message)
+    : std::runtime_error(origin.file + ":" + std::to_string(origin.line) + ": " + message), origin_(origin) {}
+
+std::string Params::text(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second;
+}
+
+double Params::number(const std::string& key, double fallback) const {
+  auto it = values_.find(key);
+  std::vector<double> values;
+  return it != values_.end() && parseNumbers(it->second, values, 1) ? values[0] : fallback;
+}
+
+Point Params::point(const std::string& key, Point fallback) const {
+  auto it = values_.find(key);
+  std::vector<double> values;
+  return it != values_.end() && parseNumbers(it->second, values, 2) ? Point{values[0], values[1]} : fallback;
+}
+
+Rect Params::rect(const std::string& key, Rect fallback) const {
+  auto it = values_.find(key);
+  std::vector<double> v;
+  return it != values_.end() && parseNumbers(it->second, v, 4) ? Rect{v[0], v[1], v[2], v[3]} : fallback;
+}
+
+Rgba Params::colour(const std::string& key, Rgba fallback) const {
+  auto it = values_.find(key);
+  Rgba colour;
+  return it != values_.end() && parseColour(it->second, colour) ? colour : fallback;
+}
+
+const std::vector<std::string>& imageShapes() {
+  static const std::vector<std::string> shapes = {"rect",   "round", "ring",  "frame",  "shade", "bar",   "pointer",
+                                                  "arrow",  "tool",  "pack",  "hand",   "blob",  "slash", "band",
+                                                  "window", "dots",  "bones", "hammer", "bolt",  "wound", "scissors",
+                                                  "drop",   "badge", "star",  "bulb",   "face"};
+  return shapes;
+}
+
+const std::vector<std::string>& soundKinds() {
+  static const std::vector<std::string> kinds = {"click", "chirp", "loop", "melody", "whoosh", "voice",
+                                                 "pop",   "hiss",  "buzz", "snip",   "squish"};
+  return kinds;
+}
+
+const std::vector<std::string>& particleLooks() {
+  static const std::vector<std::string> looks = {"burst", "confetti", "beam", "mist"};
+  return looks;
+}
+
+const std::vector<std::string>& skeletonLooks() {
+  static const std::vector<std::string> looks = {"boy", "girl"};
+  return looks;
+}
+
+const std::vector<std::string>& animationMotions() {
+  static const std::vector<std::string> motions = {"idle-happy", "idle-angry", "idle-oh",    "idle-sad",   "idle-weird",
+                                                   "happy",      "angry",      "oh",         "sad",        "weird",
+                                                   "pain",       "look-left",  "look-right", "look-down",  "no",
+                                                   "laugh",      "smile",      "random",     "front-hands"};
+  return motions;
+}
+
+const std::vector<std::string>& particleTextures() {
+  static const std::vector<std::string> textures = {"dot", "star", "spark", "square"};
+  return textures;
+}
+
+Manifest parseManifest(std::string_view text, const std::string& fileName) {
+  Manifest manifest;
+  bool lastWasSkeleton = false;
+  std::istringstream lines{std::string(text)};
+  int number = 0;
+  for (std::string raw; std::getline(lines, raw);) {
+    ++number;
+    Origin origin{fileName, number};
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    auto first = raw.find_first_not_of(" \t");
+    if (first == std::string::npos || raw[first] == '#') continue;
+    for (const auto& line : expandBraces(raw, origin))
+      parseLine(tokens(line, origin), origin, manifest, lastWasSkeleton);
+  }
+  validate(manifest);
+  return manifest;
+}
+
+Manifest loadManifestDir(const fs::path& dir) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+  if (files.empty()) throw ManifestError({dir.string(), 0}, "no manifest files (*.txt)");
+  std::sort(files.begin(), files.end());
+  Manifest all;
+  for (const auto& file : files) {
+    Manifest part = parseManifest(readFile(file), file.filename().string());
+    append(all.images, part.images);
+    append(all.sounds, part.sounds);
+    append(all.particles, part.particles);
+    append(all.skeletons, part.skeletons);
+  }
+  validate(all);
+  return all;
+}
+
+std::string soundStem(const std::string& soundName) {
+  auto dot = soundName.rfind('.');
+  return dot == std::string::npos ? soundName : soundName.substr(0, dot);
+}
+
+std::vector<std::string> soundCandidates(const std::string& soundName) {
+  std::string stem = soundStem(soundName);
+  return {stem + ".mp3", stem + ".ogg", stem + ".wav"};
+}
+
+std::string generatedSoundName(const std::string& soundName) { return soundStem(soundName) + ".wav"; }
+
+std::string particleTextureName(const ParticleAsset& particles) {
+  return "particle_" + particles.params.text("tex", "dot") + ".png";
+}
+
+std::string skeletonJsonName(const std::string& skeleton) { return skeleton + ".json"; }
+std::string skeletonAtlasName(const std::string& skeleton) { return skeleton + ".atlas"; }
+std::string skeletonPageName(const std::string& skeleton) { return skeleton + ".png"; }
+
+CheckReport checkAssetRoot(const Manifest& manifest, const fs::path& root) {
+  std::set<std::string> files;
+  if (fs::is_directory(root)) {
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      if (!entry.is_regular_file()) continue;
+      std::string relative = fs::relative(entry.path(), root).generic_string();
+      if (relative.rfind(std::string(kManifestFolder) + "/", 0) == 0) continue;
+      files.insert(relative);
+    }
+  }
+  CheckReport report;
+  std::set<std::string> used;
+  auto need = [&](const std::string& name) {
+    used.insert(name);
+    if (!files.count(name)) report.missing.push_back(name);
+  };
+  for (const auto& image : manifest.images) need(image.name);
+  for (const auto& sound : manifest.sounds) {
+    bool found = false;
+    for (const auto& candidate : soundCandidates(sound.name)) {
+      if (files.count(candidate)) {
+        used.insert(candidate);
+        found = true;
+      }
+    }
+    if (!found) report.missing.push_back(sound.name);
+  }
+  for (const auto& particles : manifest.particles) {
+    need(particles.name);
+    std::string texture = files.count(particles.name) ? plistTexture(root / particles.name) : "";
+    used.insert(texture.empty() ? particleTextureName(particles) : texture);
+  }
+  for (const auto& skeleton : manifest.skeletons) {
+    need(skeletonJsonName(skeleton.name));
+    need(skeletonAtlasName(skeleton.name));
+    // The atlas says which pages it needs; the generated one has one page.
+    std::vector<std::string> pages;
+    if (files.count(skeletonAtlasName(skeleton.name))) pages = atlasPages(root / skeletonAtlasName(skeleton.name));
+    if (pages.empty()) pages.push_back(skeletonPageName(skeleton.name));
+    for (const auto& page : pages) need(page);
+  }
+  for (const auto& file : files)
+    if (!used.count(file)) report.unused.push_back(file);
+  return report;
+}
+
+void writeCheckReport(std::ostream& out, const CheckReport& report) {
+  for (const auto& name : report.missing) out << "missing: " << name << "\n";
+  for (const auto& name : report.unused) out << "unused: " << name << "\n";
+  out << report.missing.size() << " missing, " << report.unused.size() << " unused\n";
+}
+
+}  // namespace morvane::assets
