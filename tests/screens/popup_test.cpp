@@ -17,7 +17,8 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kYes{100, 10}, kNo{668, 10}, kMore{384, 10};
-constexpr const char* kLevelLoop = "LevelLoop.mp3";
+// A tool sound the levels loop while a stage runs.
+constexpr const char* kLevelLoop = "Common_IcePackSnd.mp3";
 
 class Popup : public MenuFixture {
 protected:
@@ -38,7 +39,7 @@ protected:
         frames(1);
         Director::instance().replaceScene(makeLevel().get());
         frames(1);
-        loopId_ = Audio::play(kLevelLoop, true, 1.0f);
+        Audio::play(kLevelLoop, true, 1.0f);
         seconds(0.5);
     }
     // What a level does on its back key or level button.
@@ -61,7 +62,6 @@ protected:
     }
 
     Node* walker_ = nullptr;
-    int loopId_ = 0;
 };
 
 TEST_F(Popup, OpeningPausesTheLevelAndItsSoundsAndShowsTheRectangleBanner) {

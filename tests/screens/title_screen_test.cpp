@@ -38,7 +38,7 @@ TEST_F(TitleScreen, ButtonsAnswerOnlyOnceTheyHaveLanded) {
 
 TEST_F(TitleScreen, SoundOffStopsEverySoundAndTheMusic) {
     openReady();
-    Audio::play("LevelLoop.mp3", true, 1.0f);
+    Audio::play("Common_IcePackSnd.mp3", true, 1.0f);
     ASSERT_TRUE(audio().isPlaying(kBackgroundMusic));
     tap(kSound);
     EXPECT_EQ(MUSIC, 0);
