@@ -106,7 +106,7 @@ public:
     virtual void onEnter();
     virtual void onExit();
     // Stops everything the node and its children run: actions, schedules, listeners.
-    void cleanup();
+    virtual void cleanup();
 
     // --- drawing ---
     // Draws this node's own content; `toScreen` maps its local space to screen pixels.

@@ -35,10 +35,6 @@ void LevelPreviews::build(Sprite* const (&tiles)[7]) {
     buildSplintersAndDropper(tiles[6]);
 }
 
-void LevelPreviews::stop() {
-    if (xrayStencil) xrayStencil->stopAllActions();
-}
-
 // Tile 1: the tweezers lift two glass splinters into the tray (5 s a cycle).
 void LevelPreviews::buildGlassSplinters(Sprite* tile) {
     cutA = Gen->GetSprite(tile, 1, "MVR_010421LSL1CutF.png", {140, 173});

@@ -10,9 +10,6 @@ class LevelPreviews {
 public:
     // Builds every preview as children of its tile (tiles[1] to tiles[6]) and starts its loop.
     void build(engine::Sprite* const (&tiles)[7]);
-    // The stencil is not a child of its clipping node, so cleaning up the
-    // scene does not reach it: its loop has to be stopped by hand.
-    void stop();
 
 private:
     void buildGlassSplinters(engine::Sprite* tile);

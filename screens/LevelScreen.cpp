@@ -82,7 +82,6 @@ LevelScreen::LevelScreen() {
 }
 
 // The X-ray stencil lies outside the node tree; without this it would outlive every visit.
-LevelScreen::~LevelScreen() { previews.stop(); }
 
 void LevelScreen::PlayParAny(Vec2 at) { playScreenBurst(this, at); }
 

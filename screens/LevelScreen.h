@@ -10,7 +10,6 @@ class LevelScreen : public engine::Layer {
 public:
     static engine::Ptr<engine::Scene> scene();
     LevelScreen();
-    ~LevelScreen() override;
     const char* className() const override { return "LevelScreen"; }
 
     // The chosen tile's burst and cheer at `at`.

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/actions/actions.h"
+#include "engine/clipping_node.h"
 #include "engine/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/scene.h"
@@ -219,6 +220,22 @@ TEST_F(Nodes, BoxTestsAreInclusiveSoAPointBoxCanBeMet) {
     EXPECT_TRUE(Rect(0, 0, 10, 10).intersectsRect(Rect(10, 10, 1, 1)));
     EXPECT_FALSE(Rect(0, 0, 10, 10).intersectsRect(Rect(10.01f, 0, 1, 1)));
     EXPECT_FALSE(Rect(0, 0, 10, 10).containsPoint({10.01f, 5}));
+}
+
+TEST_F(Nodes, RemovingAClippingNodeStopsItsMovingStencil) {
+    const long before = Node::liveCount();
+    {
+        Ptr<DrawNode> stencil = DrawNode::create();
+        stencil->drawSolidRect({0, 0}, {10, 10}, {255, 255, 255, 255});
+        Ptr<ClippingNode> clip = ClippingNode::create(stencil.get());
+        add(clip);
+        stencil->runAction(repeatForever(moveBy(1.0, {5, 0})));
+        runtime.step(3);
+        clip->removeFromParent(true);
+    }
+    runtime.step();
+    // The stencil is not a child, yet nothing of the pair may stay alive for its endless move.
+    EXPECT_EQ(Node::liveCount(), before);
 }
 
 TEST_F(Nodes, TiltShrinksTheBoxByTheCosine) {
