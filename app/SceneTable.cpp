@@ -3,7 +3,11 @@
 #include <map>
 
 #include "levels/HandBack.h"
+#include "screens/Ad_Popup.h"
+#include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MainScreen.h"
+#include "screens/SubLevelScreen.h"
 
 using engine::Ptr;
 using engine::Scene;
@@ -14,8 +18,12 @@ using Factory = Ptr<Scene> (*)();
 
 const std::map<std::string, Factory>& factories() {
     static const std::map<std::string, Factory> table = {
+        {"Ad_Popup", &Ad_Popup::scene},
         {"HandBack", &HandBack::scene},
+        {"LevelScreen", &LevelScreen::scene},
         {"LoadingScreen", &LoadingScreen::scene},
+        {"MainScreen", &MainScreen::scene},
+        {"SubLevelScreen", &SubLevelScreen::scene},
     };
     return table;
 }

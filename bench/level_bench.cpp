@@ -1,12 +1,9 @@
 // Level 1: how long the HandBack scene takes to build once its images are
 // cached (goal 3 ms or less), and one frame of its busiest stage, the germ
 // game with germs falling (goal 50 µs or less, and no heap allocation).
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
 #include "app/GameApp.h"
 #include "app/Globals.h"
 #include "app/SceneTable.h"
@@ -15,22 +12,6 @@
 #include "engine/platform/headless/headless_runtime.h"
 #include "engine/random.h"
 #include "levels/HandBack.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// g++ takes free() inside a replaced operator delete for a mismatch; it is the pairing here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace engine;
 
@@ -76,14 +57,14 @@ void HandBackGermGameFrame(benchmark::State& state) {
     // A new germ every 2 s is built from sprites, and the patient changes mood
     // every few seconds; the frames in between should allocate nothing.
     long frames = 0, allocatingFrames = 0;
-    const long start = allocations.load();
+    const long start = long(bench::allocationCount());
     for (auto _ : state) {
-        const long before = allocations.load();
+        const long before = long(bench::allocationCount());
         Director::instance().mainLoop(HeadlessRuntime::kFrame);
         ++frames;
-        if (allocations.load() != before) ++allocatingFrames;
+        if (long(bench::allocationCount()) != before) ++allocatingFrames;
     }
-    state.counters["allocs_per_frame"] = double(allocations.load() - start) / double(frames);
+    state.counters["allocs_per_frame"] = double(long(bench::allocationCount()) - start) / double(frames);
     state.counters["allocating_frames"] = double(allocatingFrames) / double(frames);
 }
 BENCHMARK(HandBackGermGameFrame)->Unit(benchmark::kMicrosecond);

@@ -28,6 +28,11 @@ void ClippingNode::onExit() {
     Node::onExit();
 }
 
+void ClippingNode::cleanup() {
+    if (stencil_) stencil_->cleanup();
+    Node::cleanup();
+}
+
 void ClippingNode::visit(RenderContext& ctx, const Mat3& parentToScreen) {
     if (!isVisible()) return;
     if (!stencil_ || stencil_->isEmpty()) return;

@@ -15,6 +15,8 @@ public:
     // The stencil runs with this node, so actions can move it.
     void onEnter() override;
     void onExit() override;
+    // The stencil goes with the node: its actions stop too.
+    void cleanup() override;
     const char* className() const override { return "ClippingNode"; }
 
 private:

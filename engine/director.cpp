@@ -135,6 +135,7 @@ void Director::mainLoop(double dt) {
     }
     time_ += dt;
     ++frames_;
+    scheduler_->beginFrame();
     actions_->update(dt);
     scheduler_->update(dt);
     drawScene();
@@ -207,6 +208,8 @@ void Director::reset() {
     actions_->purge();
     events_->cancelAllTouches();
     events_->setEnabled(true);
+    // The observer may reach into whoever set it, which need not outlive a reset.
+    sceneObserver_ = nullptr;
     view_.reset();
     animating_ = true;
     zeroNextStep_ = false;

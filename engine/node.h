@@ -106,7 +106,7 @@ public:
     virtual void onEnter();
     virtual void onExit();
     // Stops everything the node and its children run: actions, schedules, listeners.
-    void cleanup();
+    virtual void cleanup();
 
     // --- drawing ---
     // Draws this node's own content; `toScreen` maps its local space to screen pixels.
@@ -129,6 +129,8 @@ private:
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
     bool childrenDirty_ = false;
+    // Next to the position, so the per-frame action step touches one cache line of the node.
+    bool running_ = false;
     Vec2 position_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0, rotationX_ = 0, rotationY_ = 0;
@@ -142,7 +144,6 @@ private:
     uint64_t arrival_ = 0;
     int tag_ = -1;
     std::string name_;
-    bool running_ = false;
 };
 
 // The scene graph's default untagged value, as the game's tag tests expect.

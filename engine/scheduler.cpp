@@ -49,7 +49,6 @@ void Scheduler::unscheduleAll(Node* target) {
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const { return find(target, key) != nullptr; }
 
 void Scheduler::update(double dt) {
-    ++frame_;
     for (size_t i = 0; i < timers_.size(); ++i) {
         Timer* t = timers_[i].get();
         if (t->dead || t->armedFrame >= frame_ || !t->target->isRunning()) continue;

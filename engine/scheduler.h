@@ -23,6 +23,9 @@ public:
     void unschedule(Node* target, const std::string& key);
     void unscheduleAll(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
+    // Opens a frame, before its actions step: a timer armed from then on (by an action,
+    // another timer or a handler) first counts time in the next frame, so it never fires early.
+    void beginFrame() { ++frame_; }
     void update(double dt);
 
 private:

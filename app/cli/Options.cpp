@@ -27,7 +27,8 @@ bool parseSeconds(const std::string& text, double& out) {
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || errno || !std::isfinite(v) || v < 0) return false;
+    // A million seconds (eleven days of play) is past any sensible run.
+    if (text.empty() || *end != '\0' || errno || !std::isfinite(v) || v < 0 || v > 1e6) return false;
     out = v;
     return true;
 }

@@ -1,16 +1,21 @@
 #include "app/cli/Script.h"
 
+#include <cfloat>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
+// Points are floats, so a number must fit one.
 bool number(const std::string& word, double& out) {
     std::istringstream in(word);
     in >> out;
-    return in && in.peek() == EOF && std::isfinite(out);
+    return in && in.peek() == EOF && std::isfinite(out) && std::fabs(out) <= FLT_MAX;
 }
+
+// The runner counts a wait in whole frames; far longer waits would overflow the count.
+constexpr double kLongestWait = 1e6;
 
 }  // namespace
 
@@ -47,6 +52,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, c
         const std::string& verb = w[0];
         if (verb == "wait") {
             if (!numeric || n.size() != 1 || n[0] < 0) return fail("'wait SECONDS' with SECONDS >= 0");
+            if (n[0] > kLongestWait) return fail("SECONDS of at most 1000000");
             c.kind = ScriptCommand::Wait;
             c.seconds = n[0];
         } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {

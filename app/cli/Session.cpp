@@ -3,8 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "ads/Quillop.h"
-#include "ads/simulated/simulated_ad_host.h"
+#include "app/DesktopAds.h"
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/random.h"
@@ -35,24 +34,14 @@ bool Session::begin(const Options& o, const std::string& executablePath, std::st
         return false;
     }
 
-    ads::SimulatedAdList list;
-    ads::parseSimulatedAdList(o.ads, list);
-    ads_ = std::make_unique<ads::SimulatedAdHost>(list, [] { return Director::instance().time(); });
-    Quillop::setBridge(ads_.get());
-    Quillop::setScreenMetrics([] {
-        auto& d = Director::instance();
-        const View* v = d.view();
-        const Size frame = d.frameSize(), design = d.visibleSize();
-        return ads::ScreenMetrics{frame.width, frame.height, design.width, design.height, v ? v->scaleX() : 1.0f,
-                                  v ? v->scaleY() : 1.0f};
-    });
+    ads_ = connectSimulatedAds(o.ads);
     return true;
 }
 
 Session::Session() = default;
 
 Session::~Session() {
-    Quillop::setBridge(nullptr);
+    disconnectAds();
     Trace::close();
 }
 

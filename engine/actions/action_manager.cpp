@@ -29,20 +29,25 @@ Action* ActionManager::add(ActionPtr action, Node* target) {
     return raw;
 }
 
+void ActionManager::stop(Action* action) {
+    if (!action->isStopped()) action->stop();
+    finished_ = true;
+}
+
 void ActionManager::removeAll(Node* target) {
     Target* entry = find(target);
     if (!entry) return;
-    for (auto& r : entry->actions)
-        if (!r.action->isStopped()) r.action->stop();
-    if (!updating_) compact();
+    for (auto& r : entry->actions) stop(r.action.get());
+    compactNow(*entry);
 }
 
 void ActionManager::remove(Action* action) {
     if (!action) return;
-    if (Target* entry = find(action->target()))
-        for (auto& r : entry->actions)
-            if (r.action.get() == action && !action->isStopped()) action->stop();
-    if (!updating_) compact();
+    Target* entry = find(action->target());
+    if (!entry) return;
+    for (auto& r : entry->actions)
+        if (r.action.get() == action) stop(action);
+    compactNow(*entry);
 }
 
 void ActionManager::removeByTag(int tag, Node* target) {
@@ -50,11 +55,11 @@ void ActionManager::removeByTag(int tag, Node* target) {
     if (!entry) return;
     for (auto& r : entry->actions) {
         if (r.action->tag() == tag && !r.action->isDone()) {
-            r.action->stop();
+            stop(r.action.get());
             break;
         }
     }
-    if (!updating_) compact();
+    compactNow(*entry);
 }
 
 Action* ActionManager::byTag(int tag, const Node* target) const {
@@ -78,32 +83,59 @@ void ActionManager::update(double dt) {
     // Indexes, not iterators: a step may start actions on any node.
     for (size_t i = 0; i < targets_.size(); ++i) {
         Target* entry = targets_[i].get();
+        // A frame is a walk over scattered nodes and actions: ask for the next target's
+        // node and its first action while this one steps.
+        if (i + 1 < targets_.size()) {
+            const Target* next = targets_[i + 1].get();
+            __builtin_prefetch(next->node.get());
+            if (!next->actions.empty()) __builtin_prefetch(next->actions.front().action.get());
+        }
+        if (i + 2 < targets_.size()) __builtin_prefetch(targets_[i + 2].get());
         if (!entry->node || !entry->node->isRunning()) continue;
         for (size_t k = 0; k < entry->actions.size(); ++k) {
             Action* action = entry->actions[k].action.get();
             if (action->isDone() || entry->actions[k].frameAdded >= frame_) continue;
             action->advance(dt);
+            if (action->isDone()) finished_ = true;
         }
     }
     updating_ = false;
     compact();
 }
 
-void ActionManager::compact() {
-    bool emptied = false;
-    for (auto& t : targets_) {
-        auto& list = t->actions;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const Running& r) { return r.action->isDone(); }),
-                   list.end());
-        if (list.empty()) {
-            index_.erase(t->node.get());
-            releasing_.push_back(std::move(t->node));
-            spare_.push_back(std::move(t));
-            emptied = true;
-        }
+void ActionManager::compact(Target& t) {
+    auto& list = t.actions;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Running& r) { return r.action->isDone(); }),
+               list.end());
+    if (list.empty() && t.node) {
+        index_.erase(t.node.get());
+        releasing_.push_back(std::move(t.node));
+        emptied_ = true;
     }
-    if (emptied)
+}
+
+void ActionManager::compactNow(Target& t) {
+    // Inside a frame the lists are being walked; the frame's end compacts them.
+    if (updating_) return;
+    compact(t);
+    releaseNodes();
+}
+
+void ActionManager::compact() {
+    if (finished_) {
+        finished_ = false;
+        for (auto& t : targets_) compact(*t);
+    }
+    if (emptied_) {
+        emptied_ = false;
+        for (auto& t : targets_)
+            if (!t->node) spare_.push_back(std::move(t));
         targets_.erase(std::remove(targets_.begin(), targets_.end(), nullptr), targets_.end());
+    }
+    releaseNodes();
+}
+
+void ActionManager::releaseNodes() {
     // Letting go of a node can destroy it, and its children reach back in here.
     while (!releasing_.empty()) {
         Ptr<Node> last = std::move(releasing_.back());

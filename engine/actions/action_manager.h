@@ -26,7 +26,10 @@ public:
     // Steps every action started before this frame began.
     void update(double dt);
     // Drops finished and stopped actions now, releasing their nodes.
-    void purge() { compact(); }
+    void purge() {
+        finished_ = true;
+        compact();
+    }
 
 private:
     struct Running {
@@ -39,7 +42,16 @@ private:
     };
 
     Target* find(const Node* target) const;
+    void stop(Action* action);
+    // Drops one target's finished actions; an emptied target lets go of its node (now)
+    // and of its place in the list (at the next sweep).
+    void compact(Target& target);
+    // Stopping outside a frame: the node goes at once, without a walk over every target,
+    // so a scene of N busy nodes is cleaned up in O(N).
+    void compactNow(Target& target);
+    // Drops every finished action and sweeps emptied targets; nothing to do in a steady frame.
     void compact();
+    void releaseNodes();
 
     std::vector<std::unique_ptr<Target>> targets_;
     std::unordered_map<const Node*, Target*> index_;
@@ -47,6 +59,8 @@ private:
     std::vector<Ptr<Node>> releasing_;
     uint64_t frame_ = 0;
     bool updating_ = false;
+    bool finished_ = false;  // some list holds a finished or stopped action
+    bool emptied_ = false;   // some target has lost its node and waits for the sweep
 };
 
 }  // namespace engine

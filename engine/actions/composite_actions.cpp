@@ -14,21 +14,23 @@ public:
     void start(Node* target) override {
         Action::start(target);
         index_ = 0;
-        if (!steps_.empty()) steps_[0]->start(target);
+        current_ = steps_.empty() ? nullptr : steps_[0].get();
+        if (current_) current_->start(target);
     }
     void stop() override {
         Action::stop();
-        if (index_ < steps_.size()) steps_[index_]->stop();
+        if (current_) current_->stop();
     }
     double advance(double dt) override {
         // Each finished step hands its unused time to the next, so a callback
         // runs in the frame in which the step before it ends.
-        while (index_ < steps_.size()) {
-            const double left = steps_[index_]->advance(dt);
-            if (!steps_[index_]->isDone()) return 0;
+        while (current_) {
+            const double left = current_->advance(dt);
+            if (!current_->isDone()) return 0;
             if (stopped_) return 0;  // a callback step stopped us
             ++index_;
-            if (index_ < steps_.size()) steps_[index_]->start(target_);
+            current_ = index_ < steps_.size() ? steps_[index_].get() : nullptr;
+            if (current_) current_->start(target_);
             dt = left;
         }
         done_ = true;
@@ -39,6 +41,8 @@ private:
     std::vector<ActionPtr> steps_;
     double duration_ = 0;
     size_t index_ = 0;
+    // The running step, kept at hand so a frame does not go through the list.
+    Action* current_ = nullptr;
 };
 
 class Spawn : public Action {

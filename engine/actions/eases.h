@@ -14,6 +14,8 @@ inline double backIn(double t) {
 }
 
 inline double backOut(double t) {
+    // The formula leaves a rounding crumb at 0.
+    if (t <= 0) return 0;
     if (t >= 1) return 1;
     const double s = kBackOvershoot, u = t - 1;
     return u * u * ((s + 1) * u + s) + 1;

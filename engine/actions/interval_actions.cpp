@@ -21,24 +21,31 @@ class MoveTo : public IntervalAction {
 public:
     MoveTo(double d, Vec2 to) : IntervalAction(d), to_(to) {}
     void start(Node* target) override { IntervalAction::start(target); from_ = target->position(); }
-    void update(double t) override { target_->setPosition(from_ + (to_ - from_) * float(t)); }
+    void update(double t) override { target_->setPosition(t == 1 ? to_ : from_ + (to_ - from_) * float(t)); }
 
 private:
     Vec2 to_, from_;
 };
 
+// Delta actions fold whatever else moved the node since their last step into
+// their start, so several add up, while a lone one ends exactly at start + delta
+// (summing per-frame deltas in float would drift off by a few ulps).
 class MoveBy : public IntervalAction {
 public:
     MoveBy(double d, Vec2 delta) : IntervalAction(d), delta_(delta) {}
-    void start(Node* target) override { IntervalAction::start(target); last_ = 0; }
+    void start(Node* target) override {
+        IntervalAction::start(target);
+        start_ = previous_ = target->position();
+    }
     void update(double t) override {
-        target_->setPosition(target_->position() + delta_ * float(t - last_));
-        last_ = t;
+        start_ += target_->position() - previous_;
+        previous_ = start_ + delta_ * float(t);
+        target_->setPosition(previous_);
     }
 
 private:
     Vec2 delta_;
-    double last_ = 0;
+    Vec2 start_, previous_;
 };
 
 class ScaleTo : public IntervalAction {
@@ -52,7 +59,8 @@ public:
         toY_ = relative_ ? fromY_ * sy_ : sy_;
     }
     void update(double t) override {
-        target_->setScale(fromX_ + (toX_ - fromX_) * float(t), fromY_ + (toY_ - fromY_) * float(t));
+        if (t == 1) target_->setScale(toX_, toY_);
+        else target_->setScale(fromX_ + (toX_ - fromX_) * float(t), fromY_ + (toY_ - fromY_) * float(t));
     }
 
 private:
@@ -77,7 +85,7 @@ public:
         IntervalAction::start(target);
         const Vec3 now = target->rotation3D();
         if (relative_) {
-            last_ = 0;
+            from_ = previous_ = now;
             return;
         }
         from_ = now;
@@ -86,11 +94,12 @@ public:
     }
     void update(double t) override {
         if (relative_) {
-            // By deltas, so a roll adds to whatever else turns the node.
-            const float k = float(t - last_);
-            last_ = t;
+            // By deltas like MoveBy, so a roll adds to whatever else turns the node.
             const Vec3 now = target_->rotation3D();
-            target_->setRotation3D({now.x + angles_.x * k, now.y + angles_.y * k, now.z + angles_.z * k});
+            from_ = {from_.x + now.x - previous_.x, from_.y + now.y - previous_.y, from_.z + now.z - previous_.z};
+            const float k = float(t);
+            previous_ = {from_.x + angles_.x * k, from_.y + angles_.y * k, from_.z + angles_.z * k};
+            target_->setRotation3D(previous_);
             return;
         }
         const float k = float(t);
@@ -104,8 +113,7 @@ public:
 private:
     Vec3 angles_;
     bool relative_, threeD_;
-    Vec3 from_, turn_;
-    double last_ = 0;
+    Vec3 from_, turn_, previous_;
 };
 
 class FadeTo : public IntervalAction {
@@ -130,13 +138,15 @@ public:
         IntervalAction::start(target);
         if (absolute_) travel_ = delta_ - target->position();
         else travel_ = delta_;
-        last_ = {0, 0};
+        start_ = previous_ = target->position();
     }
+    // By deltas like MoveBy: a hop in place adds to a move that runs beside it.
     void update(double t) override {
         const double f = std::fmod(t * jumps_, 1.0);
         const Vec2 offset{float(travel_.x * t), float(travel_.y * t + height_ * 4 * f * (1 - f))};
-        target_->setPosition(target_->position() + (offset - last_));
-        last_ = offset;
+        start_ += target_->position() - previous_;
+        previous_ = start_ + offset;
+        target_->setPosition(previous_);
     }
 
 private:
@@ -144,7 +154,7 @@ private:
     float height_;
     int jumps_;
     bool absolute_;
-    Vec2 travel_, last_;
+    Vec2 travel_, start_, previous_;
 };
 
 class Delay : public IntervalAction {
@@ -165,7 +175,9 @@ public:
     void update(double t) override {
         if (frames_.empty()) return;
         const int n = int(frames_.size());
-        showFrame(std::min(n - 1, int(t * n)));
+        // Elapsed time summed from frame steps lands a hair short of each frame's start
+        // (6 × 1/60 < 0.1); the same tolerance as an action's end keeps the switch on time.
+        showFrame(std::min(n - 1, int(t * n + kTimeEpsilon)));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "tests/support/game_fixture.h"
 
-#include "ads/Quillop.h"
+#include "app/DesktopAds.h"
+#include "app/cli/Session.h"
 #include "app/Globals.h"
 #include "engine/assets.h"
 #include "engine/random.h"
@@ -15,19 +16,8 @@ void GameFixture::boot(Size screen, TargetPlatform platform, const std::string& 
     runtime_ = std::make_unique<HeadlessRuntime>(screen, platform);
     Trace::setClock([] { return Director::instance().time(); });
     Trace::setSink([this](const nlohmann::ordered_json& e) { trace_.push_back(e); });
-    Director::instance().setSceneObserver(
-        [](Scene* scene) { Trace::emit({{"ev", "scene"}, {"scene", scene->name()}}); });
-    ads::SimulatedAdList list;
-    ads::parseSimulatedAdList(adList, list);
-    ads_ = std::make_unique<ads::SimulatedAdHost>(list, [] { return Director::instance().time(); });
-    Quillop::setBridge(ads_.get());
-    Quillop::setScreenMetrics([] {
-        auto& d = Director::instance();
-        const View* v = d.view();
-        const Size frame = d.frameSize(), design = d.visibleSize();
-        return ads::ScreenMetrics{frame.width, frame.height, design.width, design.height, v ? v->scaleX() : 1.0f,
-                                  v ? v->scaleY() : 1.0f};
-    });
+    traceSceneChanges();
+    ads_ = connectSimulatedAds(adList);
 }
 
 void GameFixture::launch(Size screen, TargetPlatform platform, const std::string& adList) {
@@ -38,7 +28,7 @@ void GameFixture::launch(Size screen, TargetPlatform platform, const std::string
 void GameFixture::TearDown() {
     Trace::setSink(nullptr);
     Director::instance().setSceneObserver(nullptr);
-    Quillop::setBridge(nullptr);
+    disconnectAds();
     runtime_.reset();
     ads_.reset();
 }

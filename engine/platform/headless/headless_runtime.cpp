@@ -30,13 +30,13 @@ bool HeadlessRuntime::launch(Application& app) {
     return app.applicationDidFinishLaunching();
 }
 
-void HeadlessRuntime::step(int frames) {
+void HeadlessRuntime::step(int64_t frames) {
     auto& director = Director::instance();
-    for (int i = 0; i < frames && !director.hasEnded(); ++i)
+    for (int64_t i = 0; i < frames && !director.hasEnded(); ++i)
         if (director.isAnimating()) director.mainLoop(kFrame);
 }
 
-void HeadlessRuntime::advance(double seconds) { step(int(std::lround(seconds / kFrame))); }
+void HeadlessRuntime::advance(double seconds) { step(std::llround(seconds / kFrame)); }
 
 void HeadlessRuntime::touchDown(Vec2 px, int id) { Director::instance().touchBegan(id, px); }
 void HeadlessRuntime::touchMove(Vec2 px, int id) { Director::instance().touchMoved(id, px); }

@@ -22,7 +22,7 @@ public:
     // Hands control to the application, as the platform does at launch.
     bool launch(Application& app);
     // Runs whole frames; stops early once the game has ended.
-    void step(int frames = 1);
+    void step(int64_t frames = 1);
     // Runs the whole frames that fit in `seconds` (rounded to the nearest frame).
     void advance(double seconds);
 

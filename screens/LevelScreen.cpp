@@ -1,0 +1,155 @@
+#include "screens/LevelScreen.h"
+
+#include <string>
+
+#include "ads/Quillop.h"
+#include "app/GameApp.h"
+#include "app/Globals.h"
+#include "app/SceneTable.h"
+#include "engine/audio/audio.h"
+#include "screens/ButtonPress.h"
+#include "screens/MenuEffects.h"
+#include "toolkit/GeneratorClass2.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr uint8_t kReady = 255, kDimmed = 100, kMorePressed = 250, kPressed = 254;
+constexpr float kPageWidth = 768;
+
+// Page 1 holds levels 1 to 3, page 2 levels 4 to 6, one page width to the right.
+const Vec2 kTileAt[7] = {{0, 0}, {215, 640}, {570, 640}, {384, 215}, {983, 640}, {1338, 640}, {1152, 215}};
+
+void toCharacterSelect() {
+    if (Ptr<Scene> next = createScene("SubLevelScreen")) Director::instance().replaceScene(next.get(), 0);
+}
+
+}  // namespace
+
+Ptr<Scene> LevelScreen::scene() {
+    Ptr<Scene> scene = Scene::create("LevelScreen");
+    scene->addChild(make<LevelScreen>().get());
+    return scene;
+}
+
+LevelScreen::LevelScreen() {
+    auto& events = Director::instance().eventDispatcher();
+    auto touches = std::make_shared<TouchListener>();
+    touches->swallow = true;
+    touches->onBegan = [this](const Touch& t) { return onTouchBegan(convertToNodeSpace(t.location)); };
+    events.addTouchListener(touches, this);
+    auto keys = std::make_shared<KeyListener>();
+    keys->onReleased = [this](int code) {
+        if (code != kKeyBack) return;
+        hideIconAd();
+        toCharacterSelect();
+    };
+    events.addKeyListener(keys, this);
+    events.setEnabled(true);
+    busy = true;
+
+    applyDeviceLayout(this);
+
+    background = Gen->GetSprite(this, 1, "MVR_010421LSBG.png", {384, 512});
+    title = Gen->GetSprite(this, 1, "MVR_010421LSTitle.png", {393, 919});
+
+    nextPageButton = Gen->GetSprite(this, 0, "MVR_010421LSNext.png", {668, 200});
+    prevPageButton = Gen->GetSprite(this, 0, "MVR_010421LSPrev.png", {100, 200});
+    prevPageButton->setOpacity(kDimmed);
+    for (Sprite* arrow : {nextPageButton, prevPageButton})
+        arrow->runAction(sequence(delayTime(0.5), spawn(scaleTo(0.5, 1.0f), rotateBy(0.5, 360))));
+
+    background->runAction(sequence(delayTime(1.0), callback([this] { busy = false; })));
+
+    for (int n = 1; n <= 6; ++n) {
+        tiles[n] = Gen->GetSprite(this, 1, "MVR_010421LSFrameShd.png", kParked);
+        tilePictures[n] = Gen->GetSprite(tiles[n], 1, "MVR_010421LSL" + std::to_string(n) + "Hand.png",
+                                         Gen->GetCenter(tiles[n]));
+    }
+    for (int n = 1; n <= 6; ++n) tiles[n]->setPosition(kTileAt[n]);
+
+    previews.build(tiles);
+
+    homeButton = Gen->GetSprite(this, 1, "UI_Home.png", homeButtonPosition(), 100);
+    moreButton = Gen->GetSprite(this, 1, "UI_MoreGames.png", moreButtonPosition(), 100);
+    moreButton->runAction(moreButtonWobble());
+
+    if (Quillop::isIconADLoaded()) {
+        iconAdFrame = Gen->GetSprite(this, 1, "AdIConPop.png", {100, -15}, 5);
+        Quillop::showIconAd(100, 100, 90, 80);
+    }
+}
+
+// The X-ray stencil lies outside the node tree; without this it would outlive every visit.
+
+void LevelScreen::PlayParAny(Vec2 at) { playScreenBurst(this, at); }
+
+void LevelScreen::Replace(float) {
+    if (Ptr<Scene> next = createLevelScene(LEVEL_NO)) Director::instance().replaceScene(next.get(), 0);
+}
+
+void LevelScreen::hideIconAd() {
+    if (Quillop::isIconADLoaded() && iconAdFrame) {
+        Quillop::hideIconAd();
+        iconAdFrame->setPosition(kParked);
+    }
+}
+
+bool LevelScreen::onTouchBegan(Vec2 at) {
+    auto inside = [at](Sprite* node) { return node->boundingBox().containsPoint(at); };
+    if (inside(moreButton) && moreButton->opacity() == kReady) {
+        moreButton->setOpacity(kMorePressed);
+        Audio::play("Other button.mp3", false, float(MUSIC));
+        moreButton->runAction(sequence(pressDown(), pressUp(), fadeTo(0.5, kReady)));
+        Quillop::showMoreApps();
+        return true;
+    }
+    if (inside(homeButton) && homeButton->opacity() == kReady) {
+        // Nothing reaches any scene until the character select screen switches dispatching on again.
+        Director::instance().eventDispatcher().setEnabled(false);
+        hideIconAd();
+        Audio::play("Other button.mp3", false, float(MUSIC));
+        homeButton->setOpacity(kPressed);
+        homeButton->runAction(sequence(pressDown(), pressUp()));
+        toCharacterSelect();
+        return true;
+    }
+    if (nextPageButton->opacity() == kReady && inside(nextPageButton) && !busy) {
+        nextPageButton->setOpacity(kDimmed);
+        prevPageButton->setOpacity(kReady);
+        turnPage(-kPageWidth);
+        return true;
+    }
+    if (prevPageButton->opacity() == kReady && inside(prevPageButton) && !busy) {
+        prevPageButton->setOpacity(kDimmed);
+        nextPageButton->setOpacity(kReady);
+        turnPage(kPageWidth);
+        return true;
+    }
+    for (int n = 1; n <= 6; ++n) {
+        if (inside(tiles[n]) && !busy) {
+            chooseTile(n);
+            break;
+        }
+    }
+    return true;
+}
+
+void LevelScreen::turnPage(float by) {
+    busy = true;
+    Audio::play("Other button.mp3", false, float(MUSIC));
+    for (int n = 1; n <= 6; ++n) tiles[n]->runAction(moveBy(0.5, {by, 0}));
+    background->runAction(sequence(delayTime(0.5), callback([this] { busy = false; })));
+}
+
+void LevelScreen::chooseTile(int n) {
+    hideIconAd();
+    busy = true;
+    tiles[n]->setOpacity(kPressed);
+    tiles[n]->runAction(sequence(scaleTo(0.2, 0.6f), pressUp()));
+    LEVEL_NO = n;
+    PlayParAny(tiles[n]->position());
+    scheduleOnce([this](float dt) { Replace(dt); }, 0.2f, "Replace");
+    background->runAction(sequence(delayTime(0.19), callback([] { Quillop::showInterstitialAds(); })));
+}

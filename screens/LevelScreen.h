@@ -1,0 +1,39 @@
+// The level select screen: six level tiles with looping previews on two
+// pages of three. A tile sets LEVEL_NO and opens its level; home and the
+// back key lead back to the character select screen.
+#pragma once
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "screens/LevelPreviews.h"
+
+class LevelScreen : public engine::Layer {
+public:
+    static engine::Ptr<engine::Scene> scene();
+    LevelScreen();
+    const char* className() const override { return "LevelScreen"; }
+
+    // The chosen tile's burst and cheer at `at`.
+    void PlayParAny(engine::Vec2 at);
+    // Opens the level numbered LEVEL_NO.
+    void Replace(float elapsed);
+
+private:
+    bool onTouchBegan(engine::Vec2 at);
+    void turnPage(float by);
+    void chooseTile(int n);
+    void hideIconAd();
+
+    engine::Sprite* background = nullptr;
+    engine::Sprite* title = nullptr;
+    engine::Sprite* nextPageButton = nullptr;
+    engine::Sprite* prevPageButton = nullptr;
+    // Indexed by level number; [0] is unused.
+    engine::Sprite* tiles[7] = {};
+    engine::Sprite* tilePictures[7] = {};
+    LevelPreviews previews;
+    engine::Sprite* homeButton = nullptr;
+    engine::Sprite* moreButton = nullptr;
+    engine::Sprite* iconAdFrame = nullptr;
+    // Entering, turning a page, or a level chosen: tiles and arrows wait.
+    bool busy = true;
+};

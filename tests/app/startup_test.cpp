@@ -1,0 +1,130 @@
+#include "app/Globals.h"
+#include "engine/director.h"
+#include "screens/LoadingScreen.h"
+#include "tests/support/game_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Startup : public GameFixture {};
+
+}  // namespace
+
+TEST_F(Startup, MusicThenTopBannerThenTheLoadingScreen) {
+    launch();
+    frames(1);
+
+    std::vector<nlohmann::ordered_json> calls;
+    for (const auto& e : trace())
+        if (e["ev"] == "sound" || e["ev"] == "ad" || e["ev"] == "scene") calls.push_back(e);
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0]["ev"], "sound");
+    EXPECT_EQ(calls[0]["op"], "play");
+    EXPECT_EQ(calls[0]["file"], kBackgroundMusic);
+    EXPECT_EQ(calls[1]["ev"], "ad");
+    EXPECT_EQ(calls[1]["java"], "bannerAdTop");
+    EXPECT_EQ(calls[2]["ev"], "scene");
+    EXPECT_EQ(calls[2]["scene"], "LoadingScreen");
+
+    ASSERT_FALSE(audio().calls().empty());
+    const auto& music = audio().calls().front();
+    EXPECT_EQ(music.file, "MVR_010421BGMUSIC.mp3");
+    EXPECT_TRUE(music.loop);
+    EXPECT_EQ(music.volume, 1.0f);
+    EXPECT_TRUE(audio().isPlaying(kBackgroundMusic));
+    EXPECT_EQ(runningSceneName(), "LoadingScreen");
+    EXPECT_NE(layer<LoadingScreen>(), nullptr);
+}
+
+TEST_F(Startup, TheViewIsSetUpBeforeTheFirstScene) {
+    launch();
+    auto& director = Director::instance();
+    ASSERT_NE(director.view(), nullptr);
+    EXPECT_FALSE(director.displayStats());
+    EXPECT_DOUBLE_EQ(director.animationInterval(), 1.0 / 60);
+    const ContextAttributes a = View::contextAttributes();
+    EXPECT_EQ(std::vector<int>({a.red, a.green, a.blue, a.alpha, a.depth, a.stencil, a.multisampling}),
+              std::vector<int>({8, 8, 8, 8, 24, 8, 0}));
+    EXPECT_NE(Gen, nullptr);
+}
+
+struct Screen {
+    Size pixels;
+    TargetPlatform platform;
+    bool designSet;
+    Size design;
+    bool squeezed;
+};
+
+class StartupScreen : public GameFixture, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(StartupScreen, TheDesignResolutionFollowsTheScreenShapeAndTheSqueezeThePlatform) {
+    const Screen& c = GetParam();
+    launch(c.pixels, c.platform);
+    frames(1);
+    const View* view = Director::instance().view();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->hasDesignResolution(), c.designSet);
+    EXPECT_EQ(Director::instance().visibleSize().width, c.design.width);
+    EXPECT_EQ(Director::instance().visibleSize().height, c.design.height);
+    EXPECT_EQ(iPhone5, c.squeezed);
+    // The screen is measured before the design resolution is set: pixels.
+    EXPECT_EQ(WinSize.width, c.pixels.width);
+    EXPECT_EQ(WinSize.height, c.pixels.height);
+    EXPECT_EQ(ResolutionSize.width, c.pixels.width);
+    EXPECT_EQ(Device_Resosultion_Height, c.pixels.height);
+    EXPECT_EQ(runningSceneName(), "LoadingScreen");
+    EXPECT_EQ(adCalls("bannerAdTop").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, StartupScreen,
+    ::testing::Values(Screen{{768, 1024}, TargetPlatform::Desktop, true, {768, 1024}, false},
+                      Screen{{1080, 1920}, TargetPlatform::Android, true, {768, 1024}, true},
+                      Screen{{1920, 1080}, TargetPlatform::Android, true, {1024, 768}, true},
+                      Screen{{1024, 768}, TargetPlatform::Desktop, true, {1024, 768}, false},
+                      Screen{{1125, 2436}, TargetPlatform::IOS, true, {768, 1024}, true},
+                      // A square screen leaves the design resolution unset; the start goes on.
+                      Screen{{900, 900}, TargetPlatform::Desktop, false, {900, 900}, false},
+                      Screen{{900, 900}, TargetPlatform::Android, false, {900, 900}, true}));
+
+TEST_F(Startup, EveryRunStartsFromTheInitialGlobals) {
+    MUSIC = 0;
+    LEVEL_NO = 4;
+    CharNo = 2;
+    VID_CHECK[3][2] = 1;
+    Is_Alert_Ad = true;
+    launch();
+    EXPECT_EQ(MUSIC, 1);
+    EXPECT_EQ(LEVEL_NO, 0);
+    EXPECT_EQ(CharNo, 1);
+    EXPECT_EQ(VID_CHECK[3][2], 0);
+    EXPECT_FALSE(Is_Alert_Ad);
+    EXPECT_EQ(audio().calls().front().volume, 1.0f);
+}
+
+TEST_F(Startup, BackgroundStopsTheFrameLoopAndForegroundRestartsItWithAStepOfZero) {
+    launch();
+    seconds(1);
+    auto& director = Director::instance();
+    const double before = director.time();
+    const uint64_t framesBefore = director.frames();
+
+    rt().background();
+    EXPECT_FALSE(director.isAnimating());
+    seconds(5);
+    EXPECT_EQ(director.time(), before);
+    EXPECT_EQ(director.frames(), framesBefore);
+
+    rt().foreground();
+    EXPECT_TRUE(director.isAnimating());
+    frames(1);
+    EXPECT_EQ(director.time(), before);
+    EXPECT_EQ(director.frames(), framesBefore + 1);
+    frames(1);
+    EXPECT_DOUBLE_EQ(director.time(), before + 1.0 / 60);
+    // Neither moment touches the sound: the music keeps going.
+    EXPECT_TRUE(audio().isPlaying(kBackgroundMusic));
+    EXPECT_EQ(audio().count("pauseAll") + audio().count("stopAll"), 0);
+}

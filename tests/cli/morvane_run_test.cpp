@@ -1,0 +1,146 @@
+// Whole runs of the built executable, as a newcomer or CI would start it.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+class MorvaneRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(::testing::TempDir()) / (std::string("morvane_run_") + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path file(const std::string& name, const std::string& text) const {
+        const fs::path p = dir_ / name;
+        std::ofstream(p) << text;
+        return p;
+    }
+    fs::path path(const std::string& name) const { return dir_ / name; }
+
+    // The exit status of `morvane args…`; what it wrote goes to `out` and `err`.
+    int run(const std::string& args) {
+        const fs::path outFile = dir_ / "stdout.txt", errFile = dir_ / "stderr.txt";
+        const std::string command = std::string("'") + MORVANE_BINARY + "' " + args + " >'" + outFile.string() +
+                                    "' 2>'" + errFile.string() + "'";
+        const int status = std::system(command.c_str());
+        out = slurp(outFile);
+        err = slurp(errFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static std::string slurp(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static std::vector<json> readTrace(const fs::path& p) {
+        std::vector<json> events;
+        std::ifstream in(p);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) events.push_back(json::parse(line));
+        return events;
+    }
+
+    std::string out, err;
+
+private:
+    fs::path dir_;
+};
+
+std::string q(const fs::path& p) { return "'" + p.string() + "'"; }
+
+}  // namespace
+
+TEST_F(MorvaneRun, AScriptedHeadlessRunStartsTheMusicTheBannerAndTheLoadingScreen) {
+    const fs::path script = file("start.txt", "wait 1\n");
+    const fs::path trace = path("trace.jsonl");
+    ASSERT_EQ(run("--headless --script " + q(script) + " --trace " + q(trace)), 0) << err;
+
+    const auto events = readTrace(trace);
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[0]["ev"], "sound");
+    EXPECT_EQ(events[0]["op"], "play");
+    EXPECT_EQ(events[0]["file"], "MVR_010421BGMUSIC.mp3");
+    EXPECT_EQ(events[0]["loop"], true);
+    EXPECT_EQ(events[0]["volume"], 1.0);
+    EXPECT_EQ(events[1]["ev"], "ad");
+    EXPECT_EQ(events[1]["java"], "bannerAdTop");
+    EXPECT_EQ(events[2]["ev"], "scene");
+    EXPECT_EQ(events[2]["scene"], "LoadingScreen");
+    for (const auto& e : events) EXPECT_LE(e["t"].get<double>(), 1.0 + 1e-9) << e.dump();
+}
+
+TEST_F(MorvaneRun, TimeStandsStillWhileTheGameIsInTheBackground) {
+    const fs::path script = file("away.txt", "wait 1\nbackground\nwait 5\nforeground\nwait 1\ndump\n");
+    const fs::path trace = path("trace.jsonl");
+    ASSERT_EQ(run("--headless --script " + q(script) + " --trace " + q(trace)), 0) << err;
+    std::vector<json> dumps;
+    for (const auto& e : readTrace(trace))
+        if (e["ev"] == "dump") dumps.push_back(e);
+    ASSERT_EQ(dumps.size(), 1u);
+    // One second before, none while away, and the first frame back steps 0.
+    EXPECT_NEAR(dumps[0]["t"].get<double>(), 2.0 - 1.0 / 60, 1e-6);
+    EXPECT_EQ(dumps[0]["scenes"][0]["name"], "LoadingScreen");
+}
+
+struct Outcome {
+    std::string args;
+    int status;
+    std::string out, err;  // texts the output must hold
+};
+
+TEST_F(MorvaneRun, EachWayOfStoppingEarlyHasItsStatusAndMessage) {
+    const Outcome outcomes[] = {
+        {"--help", 0, "usage: morvane", ""},
+        {"--version", 0, "morvane " MORVANE_VERSION, ""},
+        {"--headless --fast", 2, "", "morvane: unknown option '--fast'\nusage: morvane"},
+        {"--headless --size 10x10", 2, "", "--size expects WxH"},
+        {"--headless --script /nonexistent/s.txt", 2, "", "morvane: /nonexistent/s.txt: cannot be read"},
+        {"--headless --seconds 1 --trace /nonexistent/dir/t.jsonl", 2, "",
+         "morvane: cannot write the trace file '/nonexistent/dir/t.jsonl'"},
+    };
+    for (const auto& o : outcomes) {
+        EXPECT_EQ(run(o.args), o.status) << o.args << "\n" << err;
+        EXPECT_NE(out.find(o.out), std::string::npos) << o.args << ": " << out;
+        EXPECT_NE(err.find(o.err), std::string::npos) << o.args << ": " << err;
+    }
+}
+
+TEST_F(MorvaneRun, AMalformedScriptLineExitsWithStatusTwoBeforeTheGameStarts) {
+    const fs::path script = file("bad.txt", "wait 1\ntap 300\n");
+    const fs::path trace = path("trace.jsonl");
+    EXPECT_EQ(run("--headless --script " + q(script) + " --trace " + q(trace)), 2);
+    EXPECT_NE(err.find(script.string() + ":2: expected 'tap X Y' with two numbers"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(trace));
+}
+
+TEST_F(MorvaneRun, TheLoadingScreenExampleReachesItsPlayPress) {
+    const fs::path trace = path("trace.jsonl");
+    ASSERT_EQ(run("--headless --script " + q(fs::path(MORVANE_EXAMPLES) / "loading-screen.txt") + " --trace " +
+                  q(trace)),
+              0)
+        << err;
+    int presses = 0, dumps = 0;
+    for (const auto& e : readTrace(trace)) {
+        if (e["ev"] == "sound" && e.value("file", "") == "Other button.mp3") ++presses;
+        if (e["ev"] == "dump") ++dumps;
+    }
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(dumps, 1);
+}

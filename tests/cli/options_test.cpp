@@ -1,0 +1,135 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "app/cli/Options.h"
+
+using engine::TargetPlatform;
+
+namespace {
+
+std::optional<Options> parse(std::vector<std::string> args, std::string& error) { return parseOptions(args, error); }
+
+}  // namespace
+
+TEST(Options, NoArgumentsGiveThePortraitDesktopDefaults) {
+    std::string error;
+    auto o = parse({}, error);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->headless);
+    EXPECT_FALSE(o->help);
+    EXPECT_FALSE(o->version);
+    EXPECT_FALSE(o->checkAssets);
+    EXPECT_EQ(o->width, 768);
+    EXPECT_EQ(o->height, 1024);
+    EXPECT_EQ(o->platform, TargetPlatform::Desktop);
+    EXPECT_EQ(o->ads, "");
+    EXPECT_FALSE(o->seed);
+    EXPECT_FALSE(o->seconds);
+    EXPECT_EQ(o->assets, "");
+    EXPECT_EQ(o->script, "");
+    EXPECT_EQ(o->trace, "");
+}
+
+TEST(Options, EveryOptionIsRead) {
+    std::string error;
+    auto o = parse({"--headless", "--size", "1920x1080", "--platform", "android", "--ads", "icon,banner=50@2", "--seed",
+                    "7", "--assets", "/a", "--script", "s.txt", "--trace", "t.jsonl", "--seconds", "2.5", "--help",
+                    "--version", "--check-assets"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_TRUE(o->help);
+    EXPECT_TRUE(o->version);
+    EXPECT_TRUE(o->checkAssets);
+    EXPECT_EQ(o->width, 1920);
+    EXPECT_EQ(o->height, 1080);
+    EXPECT_EQ(o->platform, TargetPlatform::Android);
+    EXPECT_EQ(o->ads, "icon,banner=50@2");
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_EQ(o->assets, "/a");
+    EXPECT_EQ(o->script, "s.txt");
+    EXPECT_EQ(o->trace, "t.jsonl");
+    EXPECT_EQ(o->seconds, 2.5);
+}
+
+struct GoodValue {
+    std::vector<std::string> args;
+    std::function<bool(const Options&)> holds;
+    const char* what;
+};
+
+TEST(Options, ValuesAtTheEdgesOfTheirRangesAreTaken) {
+    const GoodValue cases[] = {
+        {{"--size", "16x16"}, [](const Options& o) { return o.width == 16 && o.height == 16; }, "smallest screen"},
+        {{"--size", "16384x16384"}, [](const Options& o) { return o.width == 16384 && o.height == 16384; },
+         "largest screen"},
+        {{"--platform", "ios"}, [](const Options& o) { return o.platform == TargetPlatform::IOS; }, "ios"},
+        {{"--platform", "desktop"}, [](const Options& o) { return o.platform == TargetPlatform::Desktop; }, "desktop"},
+        {{"--seed", "0"}, [](const Options& o) { return o.seed == 0u; }, "seed 0"},
+        {{"--seed", "4294967295"}, [](const Options& o) { return o.seed == 4294967295u; }, "largest seed"},
+        {{"--seconds", "0"}, [](const Options& o) { return o.seconds == 0.0; }, "no time at all"},
+        {{"--ads", ""}, [](const Options& o) { return o.ads.empty(); }, "no ads"},
+        {{"-h"}, [](const Options& o) { return o.help; }, "short help"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto o = parse(c.args, error);
+        ASSERT_TRUE(o) << c.what << ": " << error;
+        EXPECT_TRUE(c.holds(*o)) << c.what;
+    }
+}
+
+struct BadValue {
+    std::vector<std::string> args;
+    std::string error;
+};
+
+TEST(Options, AMistakeGivesNothingAndAOneLineReason) {
+    const BadValue cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"headless"}, "unknown option 'headless'"},
+        {{"--size"}, "--size needs a value"},
+        {{"--trace"}, "--trace needs a value"},
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--size", "768"}, "--size expects WxH in pixels, such as 768x1024, not '768'"},
+        {{"--size", "768x"}, "--size expects WxH in pixels, such as 768x1024, not '768x'"},
+        {{"--size", "x1024"}, "--size expects WxH in pixels, such as 768x1024, not 'x1024'"},
+        {{"--size", "768x1024x"}, "--size expects WxH in pixels, such as 768x1024, not '768x1024x'"},
+        {{"--size", "15x1024"}, "--size expects WxH in pixels, such as 768x1024, not '15x1024'"},
+        {{"--size", "768x16385"}, "--size expects WxH in pixels, such as 768x1024, not '768x16385'"},
+        {{"--size", "-768x1024"}, "--size expects WxH in pixels, such as 768x1024, not '-768x1024'"},
+        {{"--size", "99999999999999999999x16"},
+         "--size expects WxH in pixels, such as 768x1024, not '99999999999999999999x16'"},
+        {{"--platform", "windows"}, "--platform expects desktop, android or ios, not 'windows'"},
+        {{"--platform", "Android"}, "--platform expects desktop, android or ios, not 'Android'"},
+        {{"--ads", "iconx"}, "--ads: unknown ad item \"iconx\": expected icon, overlay or banner=HEIGHT@SECONDS"},
+        {{"--ads", "icon,,overlay"},
+         "--ads: empty ad item in \"icon,,overlay\": items are separated by single commas"},
+        {{"--ads", "banner=-5@0"},
+         "--ads: bad ad item \"banner=-5@0\": expected banner=HEIGHT@SECONDS, e.g. banner=50@2 (whole pixels, seconds "
+         ">= 0)"},
+        {{"--seed", "-1"}, "--seed expects a whole number from 0 to 4294967295, not '-1'"},
+        {{"--seed", "4294967296"}, "--seed expects a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--seed", "12a"}, "--seed expects a whole number from 0 to 4294967295, not '12a'"},
+        {{"--seed", ""}, "--seed expects a whole number from 0 to 4294967295, not ''"},
+        {{"--seconds", "-1"}, "--seconds expects a number of seconds, not '-1'"},
+        {{"--seconds", "nan"}, "--seconds expects a number of seconds, not 'nan'"},
+        {{"--seconds", "inf"}, "--seconds expects a number of seconds, not 'inf'"},
+        {{"--seconds", "1e400"}, "--seconds expects a number of seconds, not '1e400'"},
+        {{"--seconds", "2s"}, "--seconds expects a number of seconds, not '2s'"},
+        {{"--seconds", ""}, "--seconds expects a number of seconds, not ''"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(Options, TheUsageNamesEveryOption) {
+    const std::string usage = usageText();
+    for (const char* option : {"--headless", "--size", "--platform", "--ads", "--seed", "--assets", "--script",
+                               "--trace", "--seconds", "--check-assets", "--help", "--version"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}

@@ -1,0 +1,136 @@
+// The audio front: ids, the calls the headless backend writes down, and how
+// sound names find their files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/assets.h"
+#include "engine/audio/audio.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace engine;
+
+class Sound : public enginetest::EngineTest {
+protected:
+    RecordingAudio& backend() { return runtime.audio(); }
+};
+
+TEST_F(Sound, IdsAreNeverZeroAndNeverReused) {
+    std::set<int> ids;
+    for (int i = 0; i < 50; ++i) {
+        const int id = Audio::play("click.mp3");
+        EXPECT_GE(id, 1);
+        EXPECT_TRUE(ids.insert(id).second) << "id " << id << " came twice";
+    }
+}
+
+TEST(SoundAcrossRuntimes, IdsKeepGrowingAfterAReset) {
+    int first = 0;
+    {
+        HeadlessRuntime runtime;
+        first = Audio::play("a.mp3");
+    }
+    HeadlessRuntime runtime;
+    EXPECT_GT(Audio::play("a.mp3"), first);
+}
+
+TEST_F(Sound, BackendRecordsEveryCallWithItsDetails) {
+    const int music = Audio::play("theme.mp3", true, 0.4f);
+    const int click = Audio::play("click.mp3", false, 1.0f);
+    Audio::pauseAll();
+    Audio::resumeAll();
+    Audio::stop(click);
+    Audio::stopAll();
+    const auto& calls = backend().calls();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0].op, "play");
+    EXPECT_EQ(calls[0].id, music);
+    EXPECT_EQ(calls[0].file, "theme.mp3");
+    EXPECT_TRUE(calls[0].loop);
+    EXPECT_FLOAT_EQ(calls[0].volume, 0.4f);
+    EXPECT_EQ(calls[1].id, click);
+    EXPECT_FALSE(calls[1].loop);
+    EXPECT_EQ(calls[2].op, "pauseAll");
+    EXPECT_EQ(calls[3].op, "resumeAll");
+    EXPECT_EQ(calls[4].op, "stop");
+    EXPECT_EQ(calls[4].id, click);
+    EXPECT_EQ(calls[5].op, "stopAll");
+    EXPECT_EQ(backend().count("play"), 2);
+    EXPECT_EQ(backend().count("play", "theme.mp3"), 1);
+}
+
+TEST_F(Sound, StopOfAnUnknownOrFinishedIdChangesNothing) {
+    Audio::play("theme.mp3", true);
+    const int click = Audio::play("click.mp3");
+    Audio::stop(click);   // a one-shot, already over
+    Audio::stop(click);
+    Audio::stop(999999);  // never handed out
+    Audio::stop(0);
+    Audio::stop(-3);
+    EXPECT_TRUE(backend().isPlaying("theme.mp3"));
+    EXPECT_EQ(backend().playing().size(), 1u);
+}
+
+TEST_F(Sound, StopPauseAndResumeAllIncludeTheMusic) {
+    Audio::play("theme.mp3", true);
+    Audio::play("rain.mp3", true);
+    Audio::pauseAll();
+    EXPECT_FALSE(backend().isPlaying("theme.mp3"));
+    EXPECT_FALSE(backend().isPlaying("rain.mp3"));
+    Audio::resumeAll();
+    EXPECT_TRUE(backend().isPlaying("theme.mp3"));
+    Audio::stopAll();
+    EXPECT_TRUE(backend().playing().empty());
+}
+
+TEST_F(Sound, StopEndsOnlyItsOwnSound) {
+    const int theme = Audio::play("theme.mp3", true);
+    Audio::play("rain.mp3", true);
+    Audio::stop(theme);
+    EXPECT_FALSE(backend().isPlaying("theme.mp3"));
+    EXPECT_TRUE(backend().isPlaying("rain.mp3"));
+}
+
+TEST_F(Sound, EmptyNamePlaysNothing) {
+    EXPECT_EQ(Audio::play(""), 0);
+    EXPECT_EQ(Audio::play("", true, 1.0f), 0);
+    EXPECT_TRUE(backend().calls().empty());
+}
+
+TEST_F(Sound, MissingSoundStillGetsAnIdAndIsSilent) {
+    enginetest::AssetRoot assets;
+    testing::internal::CaptureStderr();
+    const int id = Audio::play("sound_that_is_nowhere.mp3");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_GE(id, 1);
+    EXPECT_NE(err.find("sound_that_is_nowhere.mp3"), std::string::npos);
+    EXPECT_EQ(backend().count("play", "sound_that_is_nowhere.mp3"), 1);
+}
+
+TEST(SoundFiles, NameResolvesToAnyEndingWithTheSameStem) {
+    enginetest::AssetRoot assets;
+    assets.addFile("sfx/bell.ogg", "x");
+    assets.addFile("drum.wav", "x");
+    assets.addFile("harp.mp3", "x");
+    EXPECT_EQ(Assets::soundPath("sfx/bell.mp3"), assets.dir() + "/sfx/bell.ogg");
+    EXPECT_EQ(Assets::soundPath("drum.mp3"), assets.dir() + "/drum.wav");
+    EXPECT_EQ(Assets::soundPath("drum"), assets.dir() + "/drum.wav");
+    EXPECT_EQ(Assets::soundPath("harp.ogg"), assets.dir() + "/harp.mp3");
+    EXPECT_EQ(Assets::soundPath("harp.mp3"), assets.dir() + "/harp.mp3");
+    EXPECT_EQ(Assets::soundPath(""), "");
+}
+
+TEST(SoundFiles, MissingSoundIsLoggedOnceByName) {
+    enginetest::AssetRoot assets;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Assets::soundPath("no_such_chime.mp3"), "");
+    EXPECT_EQ(Assets::soundPath("no_such_chime.mp3"), "");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    EXPECT_NE(err.find("no_such_chime.mp3"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "app/SceneTable.h"
+#include "engine/progress_timer.h"
+#include "tests/loading/loading_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class BetweenLevels : public Loading, public ::testing::WithParamInterface<int> {};
+
+const char* sceneOfLevel(int level) {
+    static const char* const names[] = {"", "HandBack", "Elbow", "Finger", "Morvane", "NailSurgery", "FrontHand",
+                                        "LevelScreen"};
+    return names[level];
+}
+
+}  // namespace
+
+TEST_P(BetweenLevels, ShowsTheOtherCaptionAndKeepsTheButtonsAway) {
+    start(GetParam());
+    EXPECT_NE(node("MVR_010421LoadingText1.png"), nullptr);
+    EXPECT_EQ(node("MVR_010421LoadingText2.png"), nullptr);
+    at(4.5);
+    tap({300, 275});
+    tap({550, 275});
+    tap({300, -225});
+    EXPECT_EQ(presses(), 0);
+    EXPECT_TRUE(adCalls("moreApps").empty());
+    EXPECT_EQ(node(kPlay)->position().y, -225.0f);
+    at(5.0);
+    EXPECT_EQ(static_cast<ProgressTimer*>(node(kBar))->percentage(), 80.0f);
+}
+
+// The interstitial is asked for in the frame that runs Replace, just before it:
+// actions run before schedules.
+TEST_P(BetweenLevels, TheInterstitialComesAt499sAndReplaceAt5sInTheSameFrame) {
+    start(GetParam());
+    at(4.9);
+    LoadingScreen* s = screen();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(adCalls("interstitialAd").empty());
+    ASSERT_TRUE(s->isScheduled("Replace"));
+    while (s->isScheduled("Replace") && Director::instance().time() < 5.1) {
+        EXPECT_TRUE(adCalls("interstitialAd").empty());
+        frames(1);
+    }
+    EXPECT_FALSE(s->isScheduled("Replace"));
+    const double replacedAt = Director::instance().time();
+    EXPECT_NEAR(replacedAt, 5.0, 1.0 / 120);
+    auto asked = adCalls("interstitialAd");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NEAR(asked[0]["t"].get<double>(), replacedAt, 1e-6);  // the trace keeps microseconds
+    EXPECT_TRUE(adCalls("showIconAd").empty());
+}
+
+TEST_P(BetweenLevels, ReplaceOpensTheNextLevelAtOnce) {
+    const char* next = sceneOfLevel(GetParam());
+    if (!createScene(next)) GTEST_SKIP() << next << " is not in the scene table yet";
+    start(GetParam());
+    at(5.0);
+    EXPECT_EQ(runningSceneName(), "LoadingScreen");
+    frames(1);
+    EXPECT_EQ(runningSceneName(), next);
+    EXPECT_EQ(adCalls("interstitialAd").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BetweenLevels, ::testing::Values(3, 7));
+
+TEST_F(Loading, ALevelNotInTheSceneTableLeavesTheScreenAsItIs) {
+    start(8);
+    at(6);
+    EXPECT_EQ(runningSceneName(), "LoadingScreen");
+    EXPECT_EQ(events("scene").size(), 1u);
+    EXPECT_EQ(adCalls("interstitialAd").size(), 1u);
+    EXPECT_FALSE(screen()->isScheduled("Replace"));
+    screen()->Replace(0);
+    frames(1);
+    EXPECT_EQ(runningSceneName(), "LoadingScreen");
+}
+
+TEST_F(Loading, NoInterstitialOnceTheLevelHasBeenClearedBeforeItsMoment) {
+    start(2);
+    at(3);
+    LEVEL_NO = 0;
+    at(6);
+    EXPECT_TRUE(adCalls("interstitialAd").empty());
+    EXPECT_EQ(runningSceneName(), "LoadingScreen");
+}
+
+TEST_F(Loading, TheBackKeyDoesNothingBetweenLevels) {
+    start(4);
+    at(2);
+    back();
+    frames(1);
+    EXPECT_EQ(runningSceneName(), "LoadingScreen");
+    EXPECT_EQ(events("scene").size(), 1u);
+}
