@@ -2,6 +2,7 @@
 // choosing, the two pages of tiles, the corner buttons and the back key.
 #include <gtest/gtest.h>
 
+#include "app/SceneTable.h"
 #include "tests/screens/menu_fixture.h"
 
 using engine::Director;
@@ -126,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(BothPages, LevelTile,
                                            TileCase{false, kBottom, 3}, TileCase{true, kTopLeft, 4},
                                            TileCase{true, kTopRight, 5}, TileCase{true, kBottom, 6}));
 
-// No level is in the game yet: the tile bursts, asks for the interstitial and the screen stays.
+// The tile bursts and asks for the interstitial; then its level opens, or, while that
+// level is not in the game yet, the screen stays.
 TEST_P(LevelTile, SetsTheLevelBurstsAndAsksForTheInterstitial) {
     openReady();
     if (GetParam().secondPage) {
@@ -145,8 +147,12 @@ TEST_P(LevelTile, SetsTheLevelBurstsAndAsksForTheInterstitial) {
     seconds(0.05);
     EXPECT_EQ(adCalls("interstitialAd").size(), 1u);
     seconds(1);
-    EXPECT_EQ(runningSceneName(), "LevelScreen");
-    EXPECT_FLOAT_EQ(tile(GetParam().level)->scale(), 1);
+    if (createLevelScene(GetParam().level)) {
+        EXPECT_NE(runningSceneName(), "LevelScreen");
+    } else {
+        EXPECT_EQ(runningSceneName(), "LevelScreen");
+        EXPECT_FLOAT_EQ(tile(GetParam().level)->scale(), 1);
+    }
 }
 
 TEST_F(LevelSelect, AfterAChoiceTilesAndArrowsWaitButHomeAnswers) {

@@ -32,10 +32,16 @@ TEST_F(MenuFlow, ForwardToALevelTileThenBackKeysToQuitting) {
     ASSERT_EQ(runningSceneName(), "LevelScreen");
     EXPECT_EQ(CharNo, 1);
     seconds(1.1);
-    tap({215, 640});  // tile 1: its level is not in the game yet, so the screen stays
+    tap({215, 640});  // tile 1
     seconds(1);
     EXPECT_EQ(LEVEL_NO, 1);
-    EXPECT_EQ(runningSceneName(), "LevelScreen");
+    ASSERT_EQ(runningSceneName(), "HandBack");
+    back();  // asks before leaving the level
+    seconds(1);
+    ASSERT_EQ(runningSceneName(), "Ad_Popup");
+    tap({100, 10});  // yes
+    seconds(1);
+    ASSERT_EQ(runningSceneName(), "LevelScreen");
 
     back();
     frames(1);
@@ -48,7 +54,8 @@ TEST_F(MenuFlow, ForwardToALevelTileThenBackKeysToQuitting) {
     EXPECT_TRUE(Director::instance().hasEnded());
 
     EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "SubLevelScreen", "LevelScreen",
-                                                      "SubLevelScreen", "MainScreen"}));
+                                                      "HandBack", "Ad_Popup", "LevelScreen", "SubLevelScreen",
+                                                      "MainScreen"}));
 }
 
 TEST_F(MenuFlow, HomeButtonsLeadBackToTheTitle) {
