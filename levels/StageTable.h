@@ -13,7 +13,8 @@ class Sprite;
 class ParticleSystem;
 }  // namespace engine
 
-// How a stage is played; it decides the default touch handling.
+// How a stage is played, as its design names it: it makes a level's table
+// read like the design; the handlers below decide what a touch does.
 enum class StageKind {
     Rub,    // the tool is rubbed over its target until the target is done
     Drag,   // the tool is dragged until the probe meets the target
