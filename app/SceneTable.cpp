@@ -36,6 +36,14 @@ Ptr<Scene> createScene(const std::string& name) {
     return it == table.end() ? nullptr : it->second();
 }
 
+void switchToScene(const std::string& name, float fade) {
+    if (Ptr<Scene> next = createScene(name)) engine::Director::instance().replaceScene(next.get(), fade);
+}
+
+void switchToLevel(int level, float fade) {
+    if (Ptr<Scene> next = createLevelScene(level)) engine::Director::instance().replaceScene(next.get(), fade);
+}
+
 Ptr<Scene> createLevelScene(int level) {
     static const char* const kByNumber[] = {"",       "HandBack",    "Elbow",     "Finger",
                                             "Morvane", "NailSurgery", "FrontHand", "LevelScreen"};

@@ -36,4 +36,12 @@ public:
     const char* className() const override { return "Scene"; }
 };
 
+// A scene holding one layer of the given class: how every screen is built.
+template <class L>
+Ptr<Scene> sceneWithLayer(std::string name) {
+    Ptr<Scene> scene = Scene::create(std::move(name));
+    scene->addChild(make<L>().get());
+    return scene;
+}
+
 }  // namespace engine

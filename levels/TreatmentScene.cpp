@@ -175,7 +175,7 @@ bool TreatmentScene::onTouchBegan(Vec2 world) {
         nextButton->runAction(pressPulse());
         nextButton->setOpacity(kBusy);
         playSound("Other button.mp3");
-        if (Ptr<Scene> next = createScene("LoadingScreen")) Director::instance().replaceScene(next.get(), 1.0f);
+        switchToScene("LoadingScreen", 1.0f);
     } else if (panel.doneReady(p)) {
         panel.close();
     } else if (!touchLocked) {

@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/SceneTable.h"
 #include "engine/audio/audio.h"
+#include "engine/events/listen.h"
 #include "screens/ButtonPress.h"
 #include "toolkit/GeneratorClass2.h"
 
@@ -17,22 +18,14 @@ constexpr uint8_t kReady = 255, kPressed = 254;
 }  // namespace
 
 Ptr<Scene> Ad_Popup::scene() {
-    Ptr<Scene> scene = Scene::create("Ad_Popup");
-    scene->addChild(make<Ad_Popup>().get());
-    return scene;
+    return sceneWithLayer<Ad_Popup>("Ad_Popup");
 }
 
 Ad_Popup::Ad_Popup() {
-    auto& events = Director::instance().eventDispatcher();
-    auto keys = std::make_shared<KeyListener>();
-    keys->onReleased = [this](int code) {
+    listenForKeyReleases(this, [this](int code) {
         if (code == kKeyBack) onBackKey();
-    };
-    events.addKeyListener(keys, this);
-    auto touches = std::make_shared<TouchListener>();
-    touches->swallow = true;
-    touches->onBegan = [this](const Touch& t) { return onTouchBegan(convertToNodeSpace(t.location)); };
-    events.addTouchListener(touches, this);
+    });
+    listenForTouches(this, [this](Vec2 at) { return onTouchBegan(at); });
 
     // The level beneath is paused by the engine; its sounds are ours to pause.
     Audio::pauseAll();

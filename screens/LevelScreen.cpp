@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "app/SceneTable.h"
 #include "engine/audio/audio.h"
+#include "engine/events/listen.h"
 #include "screens/ButtonPress.h"
 #include "screens/MenuEffects.h"
 #include "toolkit/GeneratorClass2.h"
@@ -21,32 +22,20 @@ constexpr float kPageWidth = 768;
 // Page 1 holds levels 1 to 3, page 2 levels 4 to 6, one page width to the right.
 const Vec2 kTileAt[7] = {{0, 0}, {215, 640}, {570, 640}, {384, 215}, {983, 640}, {1338, 640}, {1152, 215}};
 
-void toCharacterSelect() {
-    if (Ptr<Scene> next = createScene("SubLevelScreen")) Director::instance().replaceScene(next.get(), 0);
-}
-
 }  // namespace
 
 Ptr<Scene> LevelScreen::scene() {
-    Ptr<Scene> scene = Scene::create("LevelScreen");
-    scene->addChild(make<LevelScreen>().get());
-    return scene;
+    return sceneWithLayer<LevelScreen>("LevelScreen");
 }
 
 LevelScreen::LevelScreen() {
-    auto& events = Director::instance().eventDispatcher();
-    auto touches = std::make_shared<TouchListener>();
-    touches->swallow = true;
-    touches->onBegan = [this](const Touch& t) { return onTouchBegan(convertToNodeSpace(t.location)); };
-    events.addTouchListener(touches, this);
-    auto keys = std::make_shared<KeyListener>();
-    keys->onReleased = [this](int code) {
+    listenForTouches(this, [this](Vec2 at) { return onTouchBegan(at); });
+    listenForKeyReleases(this, [this](int code) {
         if (code != kKeyBack) return;
         hideIconAd();
-        toCharacterSelect();
-    };
-    events.addKeyListener(keys, this);
-    events.setEnabled(true);
+        switchToScene("SubLevelScreen");
+    });
+    Director::instance().eventDispatcher().setEnabled(true);
     busy = true;
 
     applyDeviceLayout(this);
@@ -86,7 +75,7 @@ LevelScreen::LevelScreen() {
 void LevelScreen::PlayParAny(Vec2 at) { playScreenBurst(this, at); }
 
 void LevelScreen::Replace(float) {
-    if (Ptr<Scene> next = createLevelScene(LEVEL_NO)) Director::instance().replaceScene(next.get(), 0);
+    switchToLevel(LEVEL_NO);
 }
 
 void LevelScreen::hideIconAd() {
@@ -112,7 +101,7 @@ bool LevelScreen::onTouchBegan(Vec2 at) {
         Audio::play("Other button.mp3", false, float(MUSIC));
         homeButton->setOpacity(kPressed);
         homeButton->runAction(sequence(pressDown(), pressUp()));
-        toCharacterSelect();
+        switchToScene("SubLevelScreen");
         return true;
     }
     if (nextPageButton->opacity() == kReady && inside(nextPageButton) && !busy) {

@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "app/SceneTable.h"
 #include "engine/audio/audio.h"
+#include "engine/events/listen.h"
 #include "screens/ButtonPress.h"
 #include "toolkit/GeneratorClass2.h"
 
@@ -20,20 +21,12 @@ constexpr uint8_t kReady = 254, kPressed = 253;
 }  // namespace
 
 Ptr<Scene> LoadingScreen::scene() {
-    Ptr<Scene> scene = Scene::create("LoadingScreen");
-    scene->addChild(make<LoadingScreen>().get());
-    return scene;
+    return sceneWithLayer<LoadingScreen>("LoadingScreen");
 }
 
 LoadingScreen::LoadingScreen() {
-    auto& events = Director::instance().eventDispatcher();
-    auto keys = std::make_shared<KeyListener>();
-    keys->onReleased = [](int) {};  // the back key does nothing here
-    events.addKeyListener(keys, this);
-    auto touches = std::make_shared<TouchListener>();
-    touches->swallow = true;
-    touches->onBegan = [this](const Touch& t) { return onTouchBegan(convertToNodeSpace(t.location)); };
-    events.addTouchListener(touches, this);
+    listenForKeyReleases(this, [](int) {});  // the back key does nothing here
+    listenForTouches(this, [this](Vec2 at) { return onTouchBegan(at); });
 
     applyDeviceLayout(this);
 
@@ -105,8 +98,7 @@ bool LoadingScreen::onTouchBegan(Vec2 at) {
         Audio::play("Other button.mp3", false, float(MUSIC));
         playButton->setOpacity(kPressed);
         playButton->runAction(sequence(pressDown(), pressUp(), callback([] {
-                                           if (Ptr<Scene> next = createScene("MainScreen"))
-                                               Director::instance().replaceScene(next.get(), 1.0f);
+                                           switchToScene("MainScreen", 1.0f);
                                        })));
     } else if (moreButton->boundingBox().containsPoint(at) && moreButton->opacity() == kReady) {
         moreButton->setOpacity(kPressed);
@@ -119,5 +111,5 @@ bool LoadingScreen::onTouchBegan(Vec2 at) {
 }
 
 void LoadingScreen::Replace(float) {
-    if (Ptr<Scene> next = createLevelScene(LEVEL_NO)) Director::instance().replaceScene(next.get(), 0);
+    switchToLevel(LEVEL_NO);
 }

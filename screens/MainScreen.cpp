@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "app/SceneTable.h"
 #include "engine/audio/audio.h"
+#include "engine/events/listen.h"
 #include "engine/random.h"
 #include "screens/ButtonPress.h"
 #include "screens/MenuEffects.h"
@@ -29,23 +30,15 @@ ActionPtr becomeReady(Sprite* button) {
 }  // namespace
 
 Ptr<Scene> MainScreen::scene() {
-    Ptr<Scene> scene = Scene::create("MainScreen");
-    scene->addChild(make<MainScreen>().get());
-    return scene;
+    return sceneWithLayer<MainScreen>("MainScreen");
 }
 
 MainScreen::MainScreen() {
-    auto& events = Director::instance().eventDispatcher();
-    auto touches = std::make_shared<TouchListener>();
-    touches->swallow = true;
-    touches->onBegan = [this](const Touch& t) { return onTouchBegan(convertToNodeSpace(t.location)); };
-    events.addTouchListener(touches, this);
-    auto keys = std::make_shared<KeyListener>();
-    keys->onReleased = [](int code) {
+    listenForTouches(this, [this](Vec2 at) { return onTouchBegan(at); });
+    listenForKeyReleases(this, [](int code) {
         if (code == kKeyBack) Director::instance().end();
-    };
-    events.addKeyListener(keys, this);
-    events.setEnabled(true);
+    });
+    Director::instance().eventDispatcher().setEnabled(true);
 
     applyTitleDeviceLayout(this);
 
@@ -119,8 +112,7 @@ void MainScreen::pressPlay() {
     playButton->setLocalZOrder(10);
     playButton->setOpacity(kPressed);
     playButton->runAction(sequence(pressDown(), pressUp(), callback([] {
-                                       if (Ptr<Scene> next = createScene("SubLevelScreen"))
-                                           Director::instance().replaceScene(next.get(), 0);
+                                       switchToScene("SubLevelScreen");
                                    })));
 }
 

@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/SceneTable.h"
 #include "engine/audio/audio.h"
+#include "engine/events/listen.h"
 #include "engine/random.h"
 #include "screens/ButtonPress.h"
 #include "screens/MenuEffects.h"
@@ -24,33 +25,21 @@ const char* const kFidgets[] = {"Laugh", "Look_down", "Look_left", "Look_right",
 
 const char* randomFidget() { return kFidgets[Random::shared().intIn(1, 6) - 1]; }
 
-void toTitleScreen() {
-    if (Ptr<Scene> next = createScene("MainScreen")) Director::instance().replaceScene(next.get(), 0);
-}
-
 }  // namespace
 
 Ptr<Scene> SubLevelScreen::scene() {
-    Ptr<Scene> scene = Scene::create("SubLevelScreen");
-    scene->addChild(make<SubLevelScreen>().get());
-    return scene;
+    return sceneWithLayer<SubLevelScreen>("SubLevelScreen");
 }
 
 SubLevelScreen::SubLevelScreen() {
-    auto& events = Director::instance().eventDispatcher();
-    auto touches = std::make_shared<TouchListener>();
-    touches->swallow = true;
-    touches->onBegan = [this](const Touch& t) { return onTouchBegan(convertToNodeSpace(t.location)); };
-    events.addTouchListener(touches, this);
-    auto keys = std::make_shared<KeyListener>();
-    keys->onReleased = [this](int code) {
+    listenForTouches(this, [this](Vec2 at) { return onTouchBegan(at); });
+    listenForKeyReleases(this, [this](int code) {
         if (code != kKeyBack) return;
         hideIconAd();
-        toTitleScreen();
-    };
-    events.addKeyListener(keys, this);
+        switchToScene("MainScreen");
+    });
     // The level select screen's home button switched dispatching off on its way here.
-    events.setEnabled(true);
+    Director::instance().eventDispatcher().setEnabled(true);
     chosen = false;
 
     applyDeviceLayout(this);
@@ -86,7 +75,7 @@ void SubLevelScreen::Character2Idle() {
 void SubLevelScreen::PlayParAny(Vec2 at) { playScreenBurst(this, at); }
 
 void SubLevelScreen::Replace(float) {
-    if (Ptr<Scene> next = createScene("LevelScreen")) Director::instance().replaceScene(next.get(), 0);
+    switchToScene("LevelScreen");
 }
 
 void SubLevelScreen::hideIconAd() {
@@ -107,7 +96,7 @@ bool SubLevelScreen::onTouchBegan(Vec2 at) {
         Audio::play("Other button.mp3", false, float(MUSIC));
         homeButton->setOpacity(kHomePressed);
         homeButton->runAction(sequence(pressDown(), pressUp()));
-        toTitleScreen();
+        switchToScene("MainScreen");
     } else if (kBoyArea.containsPoint(at) && !chosen) {
         choose(boy, 1);
     } else if (kGirlArea.containsPoint(at) && !chosen) {
