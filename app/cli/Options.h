@@ -20,6 +20,9 @@ struct Options {
     std::string script;
     std::string trace;
     std::optional<double> seconds;
+    bool fullscreen = false;
+    std::string shotsDir;  // empty: no timed screenshots
+    double shotEvery = 1;  // seconds between timed screenshots
 };
 
 // Reads the options; on a mistake returns nothing and sets `error` to a one-line reason.
