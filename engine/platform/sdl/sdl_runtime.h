@@ -57,6 +57,7 @@ public:
 
     SdlRenderer& renderer() { return *renderer_; }
     MixerAudio& audio() { return *audio_; }
+    SDL_Window* window() const { return window_; }
     // A point of the window (its own coordinates) in frame pixels.
     Vec2 windowToFrame(float x, float y) const;
 

@@ -95,6 +95,7 @@ std::shared_ptr<Texture> SdlRenderer::renderText(const std::string& text, const 
 void SdlRenderer::beginFrame(int width, int height) {
     frameW_ = width;
     frameH_ = height;
+    drawCalls_ = 0;
     if (useCanvas_) {
         int w = 0, h = 0;
         if (canvas_) SDL_QueryTexture(canvas_, nullptr, nullptr, &w, &h);
@@ -271,6 +272,7 @@ void SdlRenderer::flush() {
     SDL_RenderGeometryRaw(renderer_, batchTexture_, &v->x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&v->color),
                           sizeof(Vertex), batchTexture_ ? &v->u : nullptr, sizeof(Vertex), int(vertices_.size()),
                           indices_.data(), int(vertices_.size()), sizeof(int));
+    ++drawCalls_;
     vertices_.clear();
 }
 

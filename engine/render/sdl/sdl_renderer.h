@@ -79,6 +79,8 @@ public:
     SDL_Texture* canvas() const { return canvas_; }
     int frameWidth() const { return frameW_; }
     int frameHeight() const { return frameH_; }
+    // SDL_RenderGeometryRaw calls of the frame drawn last (or being drawn).
+    int drawCalls() const { return drawCalls_; }
     // Textures of this renderer still alive, and their pixel memory.
     size_t textureCount() const { return ledger_->textures; }
     size_t textureBytes() const { return ledger_->bytes; }
@@ -97,6 +99,7 @@ private:
     bool drawing_ = true;
     SDL_Texture* canvas_ = nullptr;
     int frameW_ = 0, frameH_ = 0;
+    int drawCalls_ = 0;
     std::shared_ptr<SdlTextureLedger> ledger_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     bool ttf_ = false;
