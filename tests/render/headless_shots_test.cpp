@@ -16,7 +16,9 @@ class HeadlessShots : public ::testing::Test {
 protected:
     void SetUp() override {
         resetSharedGlobals();
-        folder_ = std::filesystem::path(MORVANE_RENDER_OUTPUT) / "headless_shots";
+        // One folder per test: ctest runs them side by side.
+        folder_ = std::filesystem::path(MORVANE_RENDER_OUTPUT) /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder_);
         options_.headless = true;
         options_.width = 192;

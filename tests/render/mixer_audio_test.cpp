@@ -15,9 +15,11 @@ using engine::MixerAudio;
 
 namespace {
 
-// A silent mono 16-bit WAV of `seconds`.
+// A silent mono 16-bit WAV of `seconds`, named after the running test
+// (ctest runs the tests side by side).
 std::string writeWav(const std::string& name, double seconds) {
-    const std::string path = std::string(MORVANE_RENDER_OUTPUT) + "/" + name;
+    const std::string path = std::string(MORVANE_RENDER_OUTPUT) + "/" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + name;
     const uint32_t rate = 22050, samples = uint32_t(seconds * rate), data = samples * 2;
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -109,7 +111,7 @@ TEST_F(Mixer, StopAllPauseAllAndResumeAllIncludeTheMusic) {
 TEST_F(Mixer, MissingAndUnreadableFilesStaySilent) {
     audio_->play(1, "gone.mp3", "", false, 1.0f);
     EXPECT_FALSE(audio_->isPlaying(1));
-    const std::string junk = std::string(MORVANE_RENDER_OUTPUT) + "/junk.wav";
+    const std::string junk = std::string(MORVANE_RENDER_OUTPUT) + "/junk.wav";  // only this test writes it
     std::ofstream(junk) << "not a sound";
     audio_->play(2, "junk.mp3", junk, true, 1.0f);
     EXPECT_FALSE(audio_->isPlaying(2));
