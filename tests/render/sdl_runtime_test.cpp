@@ -27,6 +27,9 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // SDL's own software drawing: no GL driver is loaded (they keep memory the leak checker reports).
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         SdlRuntime::Settings settings;
         settings.screen = {160, 240};
         SdlRuntime::OpenError why;
@@ -53,8 +56,8 @@ protected:
     void TearDown() override {
         scene_ = nullptr;
         rt_.reset();
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("SDL_AUDIODRIVER");
+        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"})
+            unsetenv(name);
     }
     void push(SDL_Event e) {
         e.common.timestamp = SDL_GetTicks();

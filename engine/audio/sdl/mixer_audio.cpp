@@ -36,7 +36,10 @@ MixerAudio::~MixerAudio() {
 
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    // The file is closed here: SDL_mixer 2.6 leaks it when it cannot read the sound.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* loaded = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file) SDL_RWclose(file);
     if (!loaded) logOnce("unreadable sound: " + path);
     // A file that cannot be read stays silent without being tried again.
     chunks_.emplace(path, loaded);

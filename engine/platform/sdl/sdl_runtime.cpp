@@ -62,7 +62,11 @@ std::unique_ptr<SdlRuntime> SdlRuntime::open(const Settings& s, OpenError& why, 
     const int frameW = int(s.screen.width), frameH = int(s.screen.height);
     int w = frameW, h = frameH;
     SDL_Rect desk;
-    if (!s.fullscreen && SDL_GetDisplayUsableBounds(0, &desk) == 0) {
+    if (s.fullscreen && SDL_GetDisplayBounds(0, &desk) == 0) {
+        // Desktop-sized from the start, so it fills the screen even where no window manager makes it so.
+        w = desk.w;
+        h = desk.h;
+    } else if (!s.fullscreen && SDL_GetDisplayUsableBounds(0, &desk) == 0) {
         const double scale = std::min({1.0, double(desk.w) / frameW, double(desk.h - kDecorations) / frameH});
         if (scale > 0 && scale < 1) {
             w = std::max(1, int(std::lround(frameW * scale)));
