@@ -8,6 +8,7 @@
 #include "app/cli/Options.h"
 #include "app/cli/Script.h"
 #include "app/cli/Session.h"
+#include "app/cli/WindowRun.h"
 #include "engine/assets.h"
 
 int main(int argc, char** argv) {
@@ -40,9 +41,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->checkAssets) return checkAssets(engine::Assets::root());
-    if (!options->headless) {
-        std::fprintf(stderr, "morvane: this build has no window yet; run with --headless\n");
-        return 1;
-    }
+    if (!options->headless) return runWindow(*options, script ? &*script : nullptr);
     return runHeadless(*options, script ? &*script : nullptr);
 }

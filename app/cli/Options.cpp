@@ -56,6 +56,9 @@ const char* usageText() {
            "  --script FILE         run the commands of FILE, then stop\n"
            "  --trace FILE          write what happens as JSON Lines\n"
            "  --seconds S           with --headless and no script: stop after S simulated seconds (default 30)\n"
+           "  --fullscreen          fill the desktop (the screen keeps its shape)\n"
+           "  --shots DIR           save a PNG of the screen into DIR every --shot-every seconds\n"
+           "  --shot-every S        seconds between those screenshots (default 1)\n"
            "  --check-assets        list missing and unused files of the asset folder\n"
            "  --autoplay            play by following the hints, until the level is finished\n"
            "  --level N             start in treatment level N (1 to 6), skipping the menus\n"
@@ -66,6 +69,7 @@ const char* usageText() {
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
+    bool shotEveryGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -143,10 +147,32 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "--character expects boy or girl, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--shots") {
+            if (!value(o.shotsDir)) return std::nullopt;
+            if (o.shotsDir.empty()) {
+                error = "--shots expects a folder";
+                return std::nullopt;
+            }
+        } else if (a == "--shot-every") {
+            if (!value(v)) return std::nullopt;
+            double s = 0;
+            // At least one frame apart.
+            if (!parseSeconds(v, s) || s < 1.0 / 60) {
+                error = "--shot-every expects seconds of at least 1/60, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.shotEvery = s;
+            shotEveryGiven = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (shotEveryGiven && o.shotsDir.empty()) {
+        error = "--shot-every needs --shots DIR";
+        return std::nullopt;
     }
     return o;
 }

@@ -23,6 +23,9 @@ struct Options {
     bool autoplay = false;
     int level = 0;      // 1 to 6: start in that level, skipping the menus
     int character = 1;  // the patient of --level and of the autoplay: 1 boy, 2 girl
+    bool fullscreen = false;
+    std::string shotsDir;  // empty: no timed screenshots
+    double shotEvery = 1;  // seconds between timed screenshots
 };
 
 // Reads the options; on a mistake returns nothing and sets `error` to a one-line reason.

@@ -1,0 +1,142 @@
+#include "app/cli/WindowRun.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include <optional>
+
+#include "app/GameApp.h"
+#include "app/cli/Autoplay.h"
+#include "app/cli/SceneDump.h"
+#include "app/cli/Session.h"
+#include "app/cli/TimedShots.h"
+#include "engine/events/listeners.h"
+#include "engine/platform/sdl/sdl_runtime.h"
+#include "engine/trace.h"
+
+using namespace engine;
+
+namespace {
+
+// A script unrolled into what to do and how many frames to run before it,
+// so the window loop can go on drawing and reading events in between.
+struct Step {
+    long framesBefore;
+    std::function<void()> act;
+};
+
+std::vector<Step> unroll(const std::vector<ScriptCommand>& script, SdlRuntime& rt, GameApp& app) {
+    std::vector<Step> steps;
+    auto px = [&rt](Vec2 world) { return rt.toPixels(world); };
+    for (const ScriptCommand& c : script) {
+        switch (c.kind) {
+            case ScriptCommand::Wait: steps.push_back({std::lround(c.seconds / SdlRuntime::kFrame), nullptr}); break;
+            case ScriptCommand::Tap:
+                steps.push_back({0, [&rt, p = px(c.a)] { rt.touchDown(p); }});
+                steps.push_back({1, [&rt, p = px(c.a)] { rt.touchUp(p); }});
+                break;
+            case ScriptCommand::Down: steps.push_back({0, [&rt, p = px(c.a)] { rt.touchDown(p); }}); break;
+            case ScriptCommand::Move: steps.push_back({0, [&rt, p = px(c.a)] { rt.touchMove(p); }}); break;
+            case ScriptCommand::Up: steps.push_back({0, [&rt, p = px(c.a)] { rt.touchUp(p); }}); break;
+            case ScriptCommand::Drag:
+                steps.push_back({0, [&rt, p = px(c.a)] { rt.touchDown(p); }});
+                for (int i = 1; i <= c.steps; ++i) {
+                    const Vec2 p = px(c.a + (c.b - c.a) * (float(i) / float(c.steps)));
+                    steps.push_back({1, [&rt, p] { rt.touchMove(p); }});
+                }
+                steps.push_back({1, [&rt, p = px(c.b)] { rt.touchUp(p); }});
+                break;
+            case ScriptCommand::KeyBack: steps.push_back({0, [&rt] { rt.keyRelease(kKeyBack); }}); break;
+            case ScriptCommand::Background:
+                steps.push_back({0, [&app] { app.applicationDidEnterBackground(); }});
+                break;
+            case ScriptCommand::Foreground:
+                steps.push_back({0, [&app] { app.applicationWillEnterForeground(); }});
+                break;
+            case ScriptCommand::Dump: steps.push_back({0, [] { Trace::emit(dumpScenes()); }}); break;
+            case ScriptCommand::Shot:
+                steps.push_back({0, [&rt, file = c.file, line = c.line] {
+                                     if (!rt.renderer().saveScreenshot(file))
+                                         std::fprintf(stderr, "morvane: line %d: shot %s could not be saved\n", line,
+                                                      file.c_str());
+                                 }});
+                break;
+        }
+    }
+    return steps;
+}
+
+// Waits out the rest of the 1/60 s that began at `start`.
+void pace(Uint64 start) {
+    const double elapsed = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    const double left = SdlRuntime::kFrame - elapsed;
+    if (left > 0.001) SDL_Delay(Uint32(left * 1000));
+}
+
+}  // namespace
+
+int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
+    TimedShots shots(o.shotsDir, o.shotEvery);
+    std::string error;
+    if (!shots.prepare(error)) {
+        std::fprintf(stderr, "morvane: %s\n", error.c_str());
+        return 2;
+    }
+    SdlRuntime::Settings settings;
+    settings.screen = {float(o.width), float(o.height)};
+    settings.platform = o.platform;
+    settings.fullscreen = o.fullscreen;
+    SdlRuntime::OpenError why;
+    auto rt = SdlRuntime::open(settings, why, error);
+    if (!rt) {
+        if (why == SdlRuntime::OpenError::NoDisplay) std::fprintf(stderr, "morvane: no display found; run with --headless\n");
+        else std::fprintf(stderr, "morvane: cannot open a window (%s); run with --headless\n", error.c_str());
+        return 1;
+    }
+    traceSceneChanges();
+    GameApp app;
+    rt->launch(app);
+    if (o.level) startInLevel(o.level, o.character);
+    // The autoplay can be watched here; once the level is done the window stays for the player.
+    std::optional<Autoplay> player;
+    if (o.autoplay) player.emplace(o.character);
+
+    std::vector<Step> steps = script ? unroll(*script, *rt, app) : std::vector<Step>{};
+    size_t next = 0;
+    long wait = steps.empty() ? 0 : steps[0].framesBefore;
+    auto& director = Director::instance();
+    bool closed = false;
+    while (!director.hasEnded()) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        if (!rt->pollEvents()) {
+            closed = true;
+            break;
+        }
+        if (script) {
+            while (next < steps.size() && wait == 0) {
+                if (steps[next].act) steps[next].act();
+                if (++next < steps.size()) wait = steps[next].framesBefore;
+            }
+            // The script has run to its end: stop, as headless does.
+            if (next == steps.size() || director.hasEnded()) break;
+            --wait;
+        }
+        if (player && player->state() == Autoplay::State::Playing) {
+            player->step();
+            if (player->state() == Autoplay::State::Stuck) {
+                std::fprintf(stderr, "morvane: %s\n", player->message().c_str());
+                return 1;
+            }
+            if (player->state() == Autoplay::State::Finished) std::printf("%s\n", player->message().c_str());
+        }
+        rt->step();
+        shots.afterFrame([&rt](const std::string& path) { return rt->renderer().saveScreenshot(path); });
+        rt->present();
+        pace(start);
+    }
+    if (director.hasEnded() || closed) Trace::emit({{"ev", "quit"}});
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "engine/audio/sdl/mixer_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+
+namespace engine {
+
+MixerAudio::MixerAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logOnce("no audio device; the game runs silent");
+        return;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        logOnce("no audio device; the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    const int channels = Mix_AllocateChannels(kLoopChannels + kEffectChannels);
+    // Channels below kLoopChannels are kept out of Mix_PlayChannel(-1): they are the loops'.
+    Mix_ReserveChannels(kLoopChannels);
+    owners_.assign(size_t(channels), 0);
+}
+
+MixerAudio::~MixerAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunk(const std::string& path) {
+    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+    // The file is closed here: SDL_mixer 2.6 leaks it when it cannot read the sound.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* loaded = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file) SDL_RWclose(file);
+    if (!loaded) logOnce("unreadable sound: " + path);
+    // A file that cannot be read stays silent without being tried again.
+    chunks_.emplace(path, loaded);
+    return loaded;
+}
+
+int MixerAudio::freeLoopChannel() const {
+    for (int c = 0; c < kLoopChannels; ++c)
+        if (!Mix_Playing(c)) return c;
+    return -1;
+}
+
+void MixerAudio::play(int id, const std::string&, const std::string& path, bool loop, float volume) {
+    if (!open_ || path.empty()) return;
+    Mix_Chunk* sound = chunk(path);
+    if (!sound) return;
+    // Loops take a reserved channel; when all are busy they share the effects' pool.
+    const int wanted = loop ? freeLoopChannel() : -1;
+    const int channel = Mix_PlayChannel(wanted, sound, loop ? -1 : 0);
+    if (channel < 0) return;
+    Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    owners_[size_t(channel)] = id;
+}
+
+int MixerAudio::channelOf(int id) const {
+    if (id <= 0) return -1;
+    for (size_t c = 0; c < owners_.size(); ++c)
+        if (owners_[c] == id && Mix_Playing(int(c))) return int(c);
+    return -1;
+}
+
+bool MixerAudio::isPlaying(int id) const { return channelOf(id) >= 0; }
+
+void MixerAudio::stop(int id) {
+    const int channel = channelOf(id);
+    if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+void MixerAudio::stopAll() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+void MixerAudio::pauseAll() {
+    if (open_) Mix_Pause(-1);
+}
+
+void MixerAudio::resumeAll() {
+    if (open_) Mix_Resume(-1);
+}
+
+}  // namespace engine
