@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "screens/ButtonPress.h"
+#include "screens/IconAd.h"
 #include "screens/MenuEffects.h"
 #include "toolkit/GeneratorClass2.h"
 
@@ -64,10 +65,7 @@ LevelScreen::LevelScreen() {
     moreButton = Gen->GetSprite(this, 1, "UI_MoreGames.png", moreButtonPosition(), 100);
     moreButton->runAction(moreButtonWobble());
 
-    if (Quillop::isIconADLoaded()) {
-        iconAdFrame = Gen->GetSprite(this, 1, "AdIConPop.png", {100, -15}, 5);
-        Quillop::showIconAd(100, 100, 90, 80);
-    }
+    iconAdFrame = showIconAdWithFrame(this, 100);
 }
 
 // The X-ray stencil lies outside the node tree; without this it would outlive every visit.
@@ -79,10 +77,7 @@ void LevelScreen::Replace(float) {
 }
 
 void LevelScreen::hideIconAd() {
-    if (Quillop::isIconADLoaded() && iconAdFrame) {
-        Quillop::hideIconAd();
-        iconAdFrame->setPosition(kParked);
-    }
+    hideIconAdWithFrame(iconAdFrame);
 }
 
 bool LevelScreen::onTouchBegan(Vec2 at) {

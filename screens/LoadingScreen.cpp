@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "screens/ButtonPress.h"
+#include "screens/IconAd.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
@@ -83,18 +84,12 @@ void LoadingScreen::reveal() {
     playButton->runAction(sequence(delayTime(0.5), spawn(rotateBy(0.75, 360), moveBy(0.75, {0, 500})),
                                    callback([play] { play->setOpacity(kReady); })));
 
-    if (Quillop::isIconADLoaded()) {
-        iconAdFrame = Gen->GetSprite(this, 1, "AdIConPop.png", {100, -15}, 5);
-        Quillop::showIconAd(100, 100, 90, 80);
-    }
+    iconAdFrame = showIconAdWithFrame(this, 100);
 }
 
 bool LoadingScreen::onTouchBegan(Vec2 at) {
     if (playButton->boundingBox().containsPoint(at) && playButton->opacity() == kReady) {
-        if (Quillop::isIconADLoaded() && iconAdFrame) {
-            Quillop::hideIconAd();
-            iconAdFrame->setPosition(kParked);
-        }
+        hideIconAdWithFrame(iconAdFrame);
         Audio::play("Other button.mp3", false, float(MUSIC));
         playButton->setOpacity(kPressed);
         playButton->runAction(sequence(pressDown(), pressUp(), callback([] {

@@ -10,6 +10,7 @@
 #include "engine/events/listen.h"
 #include "engine/random.h"
 #include "screens/ButtonPress.h"
+#include "screens/IconAd.h"
 #include "screens/MenuEffects.h"
 #include "toolkit/GeneratorClass2.h"
 
@@ -79,10 +80,7 @@ MainScreen::MainScreen() {
         Is_Alert_Ad = true;
         Quillop::ShowOverlayAD();
     }
-    if (Quillop::isIconADLoaded()) {
-        iconAdFrame = Gen->GetSprite(this, 1, "AdIConPop.png", {668, -15}, 5);
-        Quillop::showIconAd(668, 100, 90, 80);
-    }
+    iconAdFrame = showIconAdWithFrame(this, 668);
 }
 
 void MainScreen::CharacterIdle() {
@@ -104,10 +102,7 @@ bool MainScreen::onTouchBegan(Vec2 at) {
 }
 
 void MainScreen::pressPlay() {
-    if (Quillop::isIconADLoaded() && iconAdFrame) {
-        Quillop::hideIconAd();
-        iconAdFrame->setPosition(kParked);
-    }
+    hideIconAdWithFrame(iconAdFrame);
     Gen->PlayCompPar(playButton, Gen->GetCenter(playButton), false);
     playButton->setLocalZOrder(10);
     playButton->setOpacity(kPressed);

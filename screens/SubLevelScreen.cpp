@@ -8,6 +8,7 @@
 #include "engine/events/listen.h"
 #include "engine/random.h"
 #include "screens/ButtonPress.h"
+#include "screens/IconAd.h"
 #include "screens/MenuEffects.h"
 #include "toolkit/GeneratorClass2.h"
 
@@ -56,10 +57,7 @@ SubLevelScreen::SubLevelScreen() {
     moreButton = Gen->GetSprite(this, 1, "UI_MoreGames.png", moreButtonPosition(), 100);
     moreButton->runAction(moreButtonWobble());
 
-    if (Quillop::isIconADLoaded()) {
-        iconAdFrame = Gen->GetSprite(this, 1, "AdIConPop.png", {100, -15}, 5);
-        Quillop::showIconAd(100, 100, 90, 80);
-    }
+    iconAdFrame = showIconAdWithFrame(this, 100);
 }
 
 void SubLevelScreen::Character1Idle() {
@@ -79,10 +77,7 @@ void SubLevelScreen::Replace(float) {
 }
 
 void SubLevelScreen::hideIconAd() {
-    if (Quillop::isIconADLoaded() && iconAdFrame) {
-        Quillop::hideIconAd();
-        iconAdFrame->setPosition(kParked);
-    }
+    hideIconAdWithFrame(iconAdFrame);
 }
 
 bool SubLevelScreen::onTouchBegan(Vec2 at) {
