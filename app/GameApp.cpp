@@ -28,10 +28,7 @@ bool GameApp::applicationDidFinishLaunching() {
     const TargetPlatform platform = director.targetPlatform();
     if (platform == TargetPlatform::Android || platform == TargetPlatform::IOS) iPhone5 = true;
 
-    if (!Gen) {
-        Gen = new GeneratorClass2();
-        Gen->retain();
-    }
+    createToolkit();
 
     Audio::play(kBackgroundMusic, true, float(MUSIC));
     Quillop::showBannerAdsTop();

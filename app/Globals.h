@@ -25,5 +25,9 @@ extern GeneratorClass2* Gen;
 // Where every node waits that is not in play yet.
 constexpr engine::Vec2 kParked{100000, 100000};
 
+// Makes `Gen` if it is not there yet. Start does it; so do tests and
+// benchmarks that build a scene without starting the game.
+void createToolkit();
+
 // Puts every global back to its value at process start (a fresh run).
 void resetSharedGlobals();

@@ -2,7 +2,6 @@
 // patients, with sound on and off, squeezed and plain; and the same with the
 // interruptions a child makes: the leave-level popup, going to the background.
 #include "app/Globals.h"
-#include "app/SceneTable.h"
 #include "app/cli/Autoplay.h"
 #include "tests/levels/level_fixture.h"
 
@@ -77,7 +76,6 @@ struct Interruption {
 class HandBackInterrupted : public LevelFixture, public ::testing::WithParamInterface<Interruption> {};
 
 TEST_P(HandBackInterrupted, LeavePopupOpenedAndClosedThenTheLevelGoesOn) {
-    if (!createScene("Ad_Popup")) GTEST_SKIP() << "the leave-level popup is not in the scene table";
     const Interruption it = GetParam();
     startLevel(1, 1, {1080, 1920}, TargetPlatform::Android);
     Autoplay player;

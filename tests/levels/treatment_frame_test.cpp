@@ -83,7 +83,6 @@ TEST_F(TreatmentFrame, SetAllTouchWithEveryStageDoneShowsNoHint) {
 }
 
 TEST_F(TreatmentFrame, BackKeyDuringTheLevelButtonPulsePushesOnePopup) {
-    if (!createScene("Ad_Popup")) GTEST_SKIP() << "the leave-level popup is not in the scene table";
     startLevel(1);
     seconds(2);
     tapImage("UI_Level.png");

@@ -55,8 +55,8 @@ TEST_P(BetweenLevels, TheInterstitialComesAt499sAndReplaceAt5sInTheSameFrame) {
 
 TEST_P(BetweenLevels, ReplaceOpensTheNextLevelAtOnce) {
     const char* next = sceneOfLevel(GetParam());
-    if (!createScene(next)) GTEST_SKIP() << next << " is not in the scene table yet";
     start(GetParam());
+    if (!createScene(next)) GTEST_SKIP() << next << " is not in the scene table yet";
     at(5.0);
     EXPECT_EQ(runningSceneName(), "LoadingScreen");
     frames(1);

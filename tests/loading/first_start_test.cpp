@@ -1,4 +1,3 @@
-#include "app/SceneTable.h"
 #include "engine/progress_timer.h"
 #include "tests/loading/loading_fixture.h"
 
@@ -123,18 +122,10 @@ TEST_F(FirstStart, PlayCanBePressedOnlyOnce) {
     tap({300, 275});
     EXPECT_EQ(presses(), 1);
     EXPECT_LT(node(kPlay)->scale(), 1.0f);
-    at(8.4);  // the press has ended
-    if (!createScene("MainScreen")) {
-        EXPECT_NEAR(node(kPlay)->scale(), 1.0f, 1e-3);
-        EXPECT_EQ(node(kPlay)->opacity(), 253);
-        tap({300, 275});
-        EXPECT_EQ(presses(), 1);
-    }
     EXPECT_TRUE(adCalls("moreApps").empty());
 }
 
 TEST_F(FirstStart, PlayLeadsToTheTitleScreen) {
-    if (!createScene("MainScreen")) GTEST_SKIP() << "the title screen is not in the scene table yet";
     start();
     at(7.6);
     tap({300, 275});

@@ -11,6 +11,7 @@ using namespace engine;
 
 void GameFixture::boot(Size screen, TargetPlatform platform, const std::string& adList) {
     resetSharedGlobals();
+    createToolkit();
     Assets::setRoot(MORVANE_TEST_ASSETS);
     Random::shared().seed(1);
     runtime_ = std::make_unique<HeadlessRuntime>(screen, platform);
