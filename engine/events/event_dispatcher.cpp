@@ -75,9 +75,11 @@ void EventDispatcher::touchMoved(int id, Vec2 at) {
     claim->touch.previous = claim->touch.location;
     claim->touch.location = at;
     const Touch touch = claim->touch;
-    const auto claimants = claim->claimants;
-    for (auto& l : claimants)
+    // A handler may end touches or drop listeners: walk a copy, kept between moves so a drag allocates nothing.
+    moving_.assign(claim->claimants.begin(), claim->claimants.end());
+    for (auto& l : moving_)
         if (alive(l.get()) && l->onMoved) l->onMoved(touch);
+    moving_.clear();
 }
 
 void EventDispatcher::touchEnded(int id, Vec2 at) { finishTouch(id, at, false); }

@@ -56,6 +56,7 @@ private:
     std::vector<Claim> claims_;
     std::vector<Node*> order_;
     std::vector<std::shared_ptr<TouchListener>> ordered_;
+    std::vector<std::shared_ptr<TouchListener>> moving_;
     bool enabled_ = true;
 };
 
