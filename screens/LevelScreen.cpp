@@ -68,8 +68,6 @@ LevelScreen::LevelScreen() {
     iconAdFrame = showIconAdWithFrame(this, 100);
 }
 
-// The X-ray stencil lies outside the node tree; without this it would outlive every visit.
-
 void LevelScreen::PlayParAny(Vec2 at) { playScreenBurst(this, at); }
 
 void LevelScreen::Replace(float) {
