@@ -183,4 +183,19 @@ TEST_F(NextButton, LeadsThroughTheLoadingScreenWithTheNextLevelNumber) {
     EXPECT_EQ(runningSceneName(), "LoadingScreen");
 }
 
+TEST_F(NextButton, PressedDuringTheLevelButtonPulseLeavesWithoutTheLeavePopup) {
+    startLevel(1);
+    Autoplay player;
+    playToEnd(player);
+    seconds(2.1);
+    tapImage("UI_Level.png");
+    frames(5);
+    tapImage("UI_Next.png");
+    // The pulse ends while the screen fades to the loading screen.
+    seconds(2);
+    EXPECT_EQ(runningSceneName(), "LoadingScreen");
+    for (const auto& e : events("scene")) EXPECT_NE(e["scene"], "Ad_Popup");
+    EXPECT_TRUE(adCalls("showRectangleBanner").empty());
+}
+
 }  // namespace
