@@ -71,11 +71,12 @@ void DesignPanel::open() {
     doneButton->runAction(sequence(delayTime(1.0), easeBackOut(scaleTo(0.25, 1.0f))));
     ScrollView* strip = designPanel;
     designPanel->runAction(sequence(delayTime(1.0), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, 500})),
-                                    callback([strip] { strip->scrollToLeft(0.5f, false); }), delayTime(0.5),
-                                    callback([this, strip] {
+                                    callback([strip] {
+                                        strip->scrollToLeft(0.5f, false);
                                         strip->setEnabled(true);
-                                        hintFirstFreeDesign();
-                                    })));
+                                    }),
+                                    // The hint waits for the scroll, so that it points where the design has come to rest.
+                                    delayTime(0.5), callback([this] { hintFirstFreeDesign(); })));
 }
 
 void DesignPanel::hintFirstFreeDesign() {

@@ -99,10 +99,29 @@ TEST_F(TreatmentFrame, BackKeyDuringTheLevelButtonPulsePushesOnePopup) {
     EXPECT_EQ(pushed, 1);
 }
 
+TEST_F(TreatmentFrame, StripAnswersOnceItIsUpWhileItStillScrollsLeft) {
+    startLevel(1);
+    Autoplay player;
+    const DesignPanel& panel = level()->designPanel();
+    const float below = panel.designPanel->position().y;
+    playWhile(player, [&] { return panel.designPanel->position().y == below; });
+    // The slide up takes 0.5 s; the scroll to the left end starts with the strip enabled.
+    seconds(0.45);
+    EXPECT_FALSE(panel.designPanel->isEnabled());
+    seconds(0.1);
+    EXPECT_EQ(panel.designPanel->position().y, below + 500);
+    EXPECT_TRUE(panel.designPanel->isEnabled());
+    EXPECT_LT(panel.designPanel->innerContainer()->position().x, 0);
+    seconds(0.5);
+    EXPECT_EQ(panel.designPanel->innerContainer()->position().x, 0);
+}
+
 TEST_F(TreatmentFrame, DesignBoughtWithAVideoStaysFreeOnTheNextVisit) {
     startLevel(1);
     Autoplay player;
     playWhile(player, [&] { return !level()->designPanel().designPanel->isEnabled(); });
+    // Design 1 comes into view as the strip scrolls to its left end.
+    seconds(0.5);
     const DesignPanel& panel = level()->designPanel();
     for (int d = 1; d <= 5; ++d) EXPECT_EQ(panel.isLocked(d), d % 2 == 1) << "design " << d;
 
