@@ -116,6 +116,36 @@ TEST_F(TreatmentFrame, StripAnswersOnceItIsUpWhileItStillScrollsLeft) {
     EXPECT_EQ(panel.designPanel->innerContainer()->position().x, 0);
 }
 
+TEST_F(TreatmentFrame, NoHintOverTheVideoOfferAndTheStripHintAfterIt) {
+    startLevel(1);
+    Autoplay player;
+    playWhile(player, [&] {
+        return level()->shownHint().kind == HintKind::None || !level()->designPanel().designPanel->isEnabled();
+    });
+    const DesignPanel& panel = level()->designPanel();
+    tapButton(panel.button(1));
+    EXPECT_EQ(level()->shownHint().kind, HintKind::None);
+    seconds(0.6);
+    tapButton(panel.videoNo);
+    EXPECT_EQ(level()->shownHint().kind, HintKind::None);
+    seconds(0.6);
+    // Design 2, the first free one, at the middle of its box.
+    const Button* two = panel.button(2);
+    const Size size = two->contentSize();
+    EXPECT_EQ(level()->shownHint().kind, HintKind::Tap);
+    EXPECT_EQ(level()->shownHint().a,
+              level()->convertToNodeSpace(two->convertToWorldSpace({size.width / 2, size.height / 2})));
+    // With a design chosen, the hint after the offer goes back to Done.
+    tapButton(panel.button(2));
+    const Hint onDone = level()->shownHint();
+    tapButton(panel.button(3));
+    seconds(0.6);
+    tapButton(panel.videoNo);
+    seconds(0.6);
+    EXPECT_EQ(level()->shownHint().kind, HintKind::Tap);
+    EXPECT_EQ(level()->shownHint().a, onDone.a);
+}
+
 TEST_F(TreatmentFrame, DesignBoughtWithAVideoStaysFreeOnTheNextVisit) {
     startLevel(1);
     Autoplay player;
