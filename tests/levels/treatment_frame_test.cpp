@@ -1,7 +1,8 @@
 // The rules of the common treatment frame that playing through a level does
 // not show: returns and `returnPending`, the mood cycle after the happy end,
-// no hint without a stage, the leave-level popup pushed once, the design
-// panel's locks across two visits, and germs swatted several at a time.
+// no hint without a stage, the leave-level popup pushed once and never over
+// the loading screen, the design strip's timing, hints and locks across two
+// visits, and germs swatted several at a time.
 #include "app/Globals.h"
 #include "app/SceneTable.h"
 #include "app/cli/Autoplay.h"
