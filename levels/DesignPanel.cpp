@@ -71,11 +71,12 @@ void DesignPanel::open() {
     doneButton->runAction(sequence(delayTime(1.0), easeBackOut(scaleTo(0.25, 1.0f))));
     ScrollView* strip = designPanel;
     designPanel->runAction(sequence(delayTime(1.0), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, 500})),
-                                    callback([strip] { strip->scrollToLeft(0.5f, false); }), delayTime(0.5),
-                                    callback([this, strip] {
+                                    callback([strip] {
+                                        strip->scrollToLeft(0.5f, false);
                                         strip->setEnabled(true);
-                                        hintFirstFreeDesign();
-                                    })));
+                                    }),
+                                    // The hint waits for the scroll, so that it points where the design has come to rest.
+                                    delayTime(0.5), callback([this] { hintFirstFreeDesign(); })));
 }
 
 void DesignPanel::hintFirstFreeDesign() {
@@ -103,6 +104,10 @@ void DesignPanel::BandageBtnPressed(Button* sender, TouchEventType type) {
     doneButton->setScale(1.0f);
     doneButton->runAction(repeatForever(sequence(scaleTo(0.1, 0.9f), scaleTo(0.15, 1.0f))));
     scene_.reskinBandage(n);
+    hintDone();
+}
+
+void DesignPanel::hintDone() {
     Gen->ClearInstruction(&scene_);
     scene_.showHint({HintKind::Tap, doneButton->position()});
 }
@@ -110,6 +115,8 @@ void DesignPanel::BandageBtnPressed(Button* sender, TouchEventType type) {
 void DesignPanel::offer(int design) {
     scene_.stepIndex = design;
     designPanel->setEnabled(false);
+    // The hand would point through the popup at a strip that cannot be touched.
+    Gen->ClearInstruction(&scene_);
     videoShade->runAction(fadeIn(0.5));
     videoPopup->setOpacity(kPopupMoving);
     Sprite* popup = videoPopup;
@@ -140,7 +147,11 @@ void DesignPanel::popupTouch(Vec2 world) {
 void DesignPanel::closePopup() {
     videoPopup->setOpacity(kPopupMoving);
     ScrollView* strip = designPanel;
-    videoShade->runAction(sequence(fadeOut(0.5), callback([strip] { strip->setEnabled(true); })));
+    videoShade->runAction(sequence(fadeOut(0.5), callback([this, strip] {
+                                       strip->setEnabled(true);
+                                       if (doneButton->opacity() == kChosen) hintDone();
+                                       else hintFirstFreeDesign();
+                                   })));
     Sprite* popup = videoPopup;
     videoPopup->runAction(sequence(callback([this] { scene_.playSound("ZoomOut1.mp3"); }),
                                    easeBackIn(scaleTo(0.5, 0.0f)),

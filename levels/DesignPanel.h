@@ -58,6 +58,7 @@ private:
     void closePopup();
     // A child's hint for the panel: the first free design, then Done.
     void hintFirstFreeDesign();
+    void hintDone();
 
     TreatmentScene& scene_;
 };

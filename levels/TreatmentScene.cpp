@@ -174,6 +174,8 @@ bool TreatmentScene::onTouchBegan(Vec2 world) {
         LEVEL_NO = data().level == 6 ? 7 : LEVEL_NO + 1;
         nextButton->runAction(pressPulse());
         nextButton->setOpacity(kBusy);
+        // A level-button pulse still running must not push the leave popup over the loading screen.
+        leaving_ = true;
         playSound("Other button.mp3");
         switchToScene("LoadingScreen", 1.0f);
     } else if (panel.doneReady(p)) {
@@ -210,7 +212,7 @@ void TreatmentScene::onKeyReleased(int code) {
 }
 
 void TreatmentScene::pushLeavePopup() {
-    if (popupPending_) return;
+    if (popupPending_ || leaving_) return;
     if (Ptr<Scene> popup = createScene("Ad_Popup")) {
         popupPending_ = true;
         Director::instance().pushScene(popup.get());

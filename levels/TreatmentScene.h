@@ -131,6 +131,7 @@ private:
 
     Hint hint_;
     bool popupPending_ = false;
+    bool leaving_ = false;  // the next button was pressed: the scene is being replaced
     bool happy_ = false;
     bool complete_ = false;
     int tracedStage_ = 0;

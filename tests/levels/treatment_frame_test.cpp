@@ -1,7 +1,8 @@
 // The rules of the common treatment frame that playing through a level does
 // not show: returns and `returnPending`, the mood cycle after the happy end,
-// no hint without a stage, the leave-level popup pushed once, the design
-// panel's locks across two visits, and germs swatted several at a time.
+// no hint without a stage, the leave-level popup pushed once and never over
+// the loading screen, the design strip's timing, hints and locks across two
+// visits, and germs swatted several at a time.
 #include "app/Globals.h"
 #include "app/SceneTable.h"
 #include "app/cli/Autoplay.h"
@@ -99,10 +100,59 @@ TEST_F(TreatmentFrame, BackKeyDuringTheLevelButtonPulsePushesOnePopup) {
     EXPECT_EQ(pushed, 1);
 }
 
+TEST_F(TreatmentFrame, StripAnswersOnceItIsUpWhileItStillScrollsLeft) {
+    startLevel(1);
+    Autoplay player;
+    const DesignPanel& panel = level()->designPanel();
+    const float below = panel.designPanel->position().y;
+    playWhile(player, [&] { return panel.designPanel->position().y == below; });
+    // The slide up takes 0.5 s; the scroll to the left end starts with the strip enabled.
+    seconds(0.45);
+    EXPECT_FALSE(panel.designPanel->isEnabled());
+    seconds(0.1);
+    EXPECT_EQ(panel.designPanel->position().y, below + 500);
+    EXPECT_TRUE(panel.designPanel->isEnabled());
+    EXPECT_LT(panel.designPanel->innerContainer()->position().x, 0);
+    seconds(0.5);
+    EXPECT_EQ(panel.designPanel->innerContainer()->position().x, 0);
+}
+
+TEST_F(TreatmentFrame, NoHintOverTheVideoOfferAndTheStripHintAfterIt) {
+    startLevel(1);
+    Autoplay player;
+    playWhile(player, [&] {
+        return level()->shownHint().kind == HintKind::None || !level()->designPanel().designPanel->isEnabled();
+    });
+    const DesignPanel& panel = level()->designPanel();
+    tapButton(panel.button(1));
+    EXPECT_EQ(level()->shownHint().kind, HintKind::None);
+    seconds(0.6);
+    tapButton(panel.videoNo);
+    EXPECT_EQ(level()->shownHint().kind, HintKind::None);
+    seconds(0.6);
+    // Design 2, the first free one, at the middle of its box.
+    const Button* two = panel.button(2);
+    const Size size = two->contentSize();
+    EXPECT_EQ(level()->shownHint().kind, HintKind::Tap);
+    EXPECT_EQ(level()->shownHint().a,
+              level()->convertToNodeSpace(two->convertToWorldSpace({size.width / 2, size.height / 2})));
+    // With a design chosen, the hint after the offer goes back to Done.
+    tapButton(panel.button(2));
+    const Hint onDone = level()->shownHint();
+    tapButton(panel.button(3));
+    seconds(0.6);
+    tapButton(panel.videoNo);
+    seconds(0.6);
+    EXPECT_EQ(level()->shownHint().kind, HintKind::Tap);
+    EXPECT_EQ(level()->shownHint().a, onDone.a);
+}
+
 TEST_F(TreatmentFrame, DesignBoughtWithAVideoStaysFreeOnTheNextVisit) {
     startLevel(1);
     Autoplay player;
     playWhile(player, [&] { return !level()->designPanel().designPanel->isEnabled(); });
+    // Design 1 comes into view as the strip scrolls to its left end.
+    seconds(0.5);
     const DesignPanel& panel = level()->designPanel();
     for (int d = 1; d <= 5; ++d) EXPECT_EQ(panel.isLocked(d), d % 2 == 1) << "design " << d;
 
@@ -181,6 +231,21 @@ TEST_F(NextButton, LeadsThroughTheLoadingScreenWithTheNextLevelNumber) {
     EXPECT_EQ(LEVEL_NO, 2);
     seconds(1.1);
     EXPECT_EQ(runningSceneName(), "LoadingScreen");
+}
+
+TEST_F(NextButton, PressedDuringTheLevelButtonPulseLeavesWithoutTheLeavePopup) {
+    startLevel(1);
+    Autoplay player;
+    playToEnd(player);
+    seconds(2.1);
+    tapImage("UI_Level.png");
+    frames(5);
+    tapImage("UI_Next.png");
+    // The pulse ends while the screen fades to the loading screen.
+    seconds(2);
+    EXPECT_EQ(runningSceneName(), "LoadingScreen");
+    for (const auto& e : events("scene")) EXPECT_NE(e["scene"], "Ad_Popup");
+    EXPECT_TRUE(adCalls("showRectangleBanner").empty());
 }
 
 }  // namespace
