@@ -4,24 +4,27 @@
 
 namespace engine {
 
-ActionManager::Target* ActionManager::find(const Node* target) const {
+ActionManager::Target* ActionManager::find(const Node* target) {
     auto it = index_.find(target);
-    return it == index_.end() ? nullptr : it->second;
+    return it == index_.end() ? nullptr : &targets_[it->second];
+}
+
+const ActionManager::Target* ActionManager::find(const Node* target) const {
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : &targets_[it->second];
 }
 
 Action* ActionManager::add(ActionPtr action, Node* target) {
     if (!action || !target) return nullptr;
     Target* entry = find(target);
     if (!entry) {
-        if (!spare_.empty()) {
-            targets_.push_back(std::move(spare_.back()));
-            spare_.pop_back();
-        } else {
-            targets_.push_back(std::make_unique<Target>());
-        }
-        entry = targets_.back().get();
+        index_[target] = targets_.size();
+        entry = &targets_.emplace_back();
         entry->node = target;
-        index_[target] = entry;
+        if (!spare_.empty()) {
+            entry->actions = std::move(spare_.back());
+            spare_.pop_back();
+        }
     }
     Action* raw = action.get();
     action->start(target);
@@ -80,21 +83,23 @@ int ActionManager::runningCount(const Node* target) const {
 void ActionManager::update(double dt) {
     ++frame_;
     updating_ = true;
-    // Indexes, not iterators: a step may start actions on any node.
+    // Indexes, not references, and read again after every step: a step may start actions
+    // on any node, which can move the targets and their lists.
     for (size_t i = 0; i < targets_.size(); ++i) {
-        Target* entry = targets_[i].get();
         // A frame is a walk over scattered nodes and actions: ask for the next target's
         // node and its first action while this one steps.
         if (i + 1 < targets_.size()) {
-            const Target* next = targets_[i + 1].get();
-            __builtin_prefetch(next->node.get());
-            if (!next->actions.empty()) __builtin_prefetch(next->actions.front().action.get());
+            const Target& next = targets_[i + 1];
+            __builtin_prefetch(next.node.get());
+            if (!next.actions.empty()) __builtin_prefetch(next.actions.front().action.get());
         }
-        if (i + 2 < targets_.size()) __builtin_prefetch(targets_[i + 2].get());
-        if (!entry->node || !entry->node->isRunning()) continue;
-        for (size_t k = 0; k < entry->actions.size(); ++k) {
-            Action* action = entry->actions[k].action.get();
-            if (action->isDone() || entry->actions[k].frameAdded >= frame_) continue;
+        if (i + 2 < targets_.size() && !targets_[i + 2].actions.empty())
+            __builtin_prefetch(targets_[i + 2].actions.data());
+        if (!targets_[i].node || !targets_[i].node->isRunning()) continue;
+        for (size_t k = 0; k < targets_[i].actions.size(); ++k) {
+            const Running& r = targets_[i].actions[k];
+            Action* action = r.action.get();
+            if (action->isDone() || r.frameAdded >= frame_) continue;
             action->advance(dt);
             if (action->isDone()) finished_ = true;
         }
@@ -124,13 +129,25 @@ void ActionManager::compactNow(Target& t) {
 void ActionManager::compact() {
     if (finished_) {
         finished_ = false;
-        for (auto& t : targets_) compact(*t);
+        for (auto& t : targets_) compact(t);
     }
     if (emptied_) {
         emptied_ = false;
-        for (auto& t : targets_)
-            if (!t->node) spare_.push_back(std::move(t));
-        targets_.erase(std::remove(targets_.begin(), targets_.end(), nullptr), targets_.end());
+        // Keeps the order of arrival; only the targets that move need their index again.
+        size_t kept = 0;
+        for (size_t i = 0; i < targets_.size(); ++i) {
+            Target& t = targets_[i];
+            if (!t.node) {
+                spare_.push_back(std::move(t.actions));
+                continue;
+            }
+            if (kept != i) {
+                index_[t.node.get()] = kept;
+                targets_[kept] = std::move(t);
+            }
+            ++kept;
+        }
+        targets_.resize(kept);
     }
     releaseNodes();
 }
