@@ -1,8 +1,68 @@
 #include "engine/actions/action_manager.h"
 
 #include <algorithm>
+#include <new>
 
 namespace engine {
+namespace {
+
+// Blocks in steps of 16 bytes up to 256, cut in turn from shared chunks, so actions
+// made one after another are neighbours whatever their sizes. A freed block waits on
+// the list of its size for the next action of that size; chunks are kept for reuse.
+// The engine makes its actions on the main thread only.
+class ActionPool {
+public:
+    void* allocate(std::size_t size) {
+        if (size > kLargest) return ::operator new(size);
+        const std::size_t c = sizeClass(size);
+        if (FreeBlock* block = free_[c]) {
+            free_[c] = block->next;
+            return block;
+        }
+        const std::size_t bytes = (c + 1) * kStep;
+        if (left_ < bytes) {
+            next_ = static_cast<std::byte*>(::operator new(kChunk));
+            left_ = kChunk;
+        }
+        void* block = next_;
+        next_ += bytes;
+        left_ -= bytes;
+        return block;
+    }
+
+    void release(void* p, std::size_t size) {
+        if (size > kLargest) {
+            ::operator delete(p, size);
+            return;
+        }
+        const std::size_t c = sizeClass(size);
+        free_[c] = new (p) FreeBlock{free_[c]};
+    }
+
+private:
+    static constexpr std::size_t kStep = 16;  // the heap's own alignment
+    static constexpr std::size_t kLargest = 256;
+    static constexpr std::size_t kChunk = 64 * 1024;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static std::size_t sizeClass(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
+
+    FreeBlock* free_[kLargest / kStep] = {};
+    std::byte* next_ = nullptr;
+    std::size_t left_ = 0;
+};
+
+// Never destroyed: actions held by statics may die after it would have.
+ActionPool& actionPool() {
+    static ActionPool* pool = new ActionPool;
+    return *pool;
+}
+
+}  // namespace
+
+void* Action::operator new(std::size_t size) { return actionPool().allocate(size); }
+void Action::operator delete(void* p, std::size_t size) { actionPool().release(p, size); }
 
 ActionManager::Target* ActionManager::find(const Node* target) {
     auto it = index_.find(target);
