@@ -3,6 +3,7 @@
 // hands back the part of dt it did not use, so a sequence continues with its
 // next step in the same frame and nothing drifts.
 #pragma once
+#include <cstddef>
 #include <limits>
 #include <memory>
 
@@ -16,6 +17,12 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 
 class Action {
 public:
+    // Actions come from the action pool (action_manager.cpp) rather than the general heap:
+    // the parts of a tree built together (a repeat of a sequence of steps) then lie side by
+    // side, and a frame's walk down the tree reads neighbouring cache lines.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
+
     virtual ~Action() = default;
     virtual void start(Node* target) { target_ = target; done_ = stopped_ = false; }
     // Advances by dt seconds; returns the time left over once the action is done (0 while running).

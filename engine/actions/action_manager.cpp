@@ -1,27 +1,90 @@
 #include "engine/actions/action_manager.h"
 
 #include <algorithm>
+#include <new>
 
 namespace engine {
+namespace {
 
-ActionManager::Target* ActionManager::find(const Node* target) const {
+// Blocks in steps of 16 bytes up to 256, cut in turn from shared chunks, so actions
+// made one after another are neighbours whatever their sizes. A freed block waits on
+// the list of its size for the next action of that size; chunks are kept for reuse.
+// The engine makes its actions on the main thread only.
+class ActionPool {
+public:
+    void* allocate(std::size_t size) {
+        if (size > kLargest) return ::operator new(size);
+        const std::size_t c = sizeClass(size);
+        if (FreeBlock* block = free_[c]) {
+            free_[c] = block->next;
+            return block;
+        }
+        const std::size_t bytes = (c + 1) * kStep;
+        if (left_ < bytes) {
+            next_ = static_cast<std::byte*>(::operator new(kChunk));
+            left_ = kChunk;
+        }
+        void* block = next_;
+        next_ += bytes;
+        left_ -= bytes;
+        return block;
+    }
+
+    void release(void* p, std::size_t size) {
+        if (size > kLargest) {
+            ::operator delete(p, size);
+            return;
+        }
+        const std::size_t c = sizeClass(size);
+        free_[c] = new (p) FreeBlock{free_[c]};
+    }
+
+private:
+    static constexpr std::size_t kStep = 16;  // the heap's own alignment
+    static constexpr std::size_t kLargest = 256;
+    static constexpr std::size_t kChunk = 64 * 1024;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static std::size_t sizeClass(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
+
+    FreeBlock* free_[kLargest / kStep] = {};
+    std::byte* next_ = nullptr;
+    std::size_t left_ = 0;
+};
+
+// Never destroyed: actions held by statics may die after it would have.
+ActionPool& actionPool() {
+    static ActionPool* pool = new ActionPool;
+    return *pool;
+}
+
+}  // namespace
+
+void* Action::operator new(std::size_t size) { return actionPool().allocate(size); }
+void Action::operator delete(void* p, std::size_t size) { actionPool().release(p, size); }
+
+ActionManager::Target* ActionManager::find(const Node* target) {
     auto it = index_.find(target);
-    return it == index_.end() ? nullptr : it->second;
+    return it == index_.end() ? nullptr : &targets_[it->second];
+}
+
+const ActionManager::Target* ActionManager::find(const Node* target) const {
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : &targets_[it->second];
 }
 
 Action* ActionManager::add(ActionPtr action, Node* target) {
     if (!action || !target) return nullptr;
     Target* entry = find(target);
     if (!entry) {
-        if (!spare_.empty()) {
-            targets_.push_back(std::move(spare_.back()));
-            spare_.pop_back();
-        } else {
-            targets_.push_back(std::make_unique<Target>());
-        }
-        entry = targets_.back().get();
+        index_[target] = targets_.size();
+        entry = &targets_.emplace_back();
         entry->node = target;
-        index_[target] = entry;
+        if (!spare_.empty()) {
+            entry->actions = std::move(spare_.back());
+            spare_.pop_back();
+        }
     }
     Action* raw = action.get();
     action->start(target);
@@ -80,21 +143,23 @@ int ActionManager::runningCount(const Node* target) const {
 void ActionManager::update(double dt) {
     ++frame_;
     updating_ = true;
-    // Indexes, not iterators: a step may start actions on any node.
+    // Indexes, not references, and read again after every step: a step may start actions
+    // on any node, which can move the targets and their lists.
     for (size_t i = 0; i < targets_.size(); ++i) {
-        Target* entry = targets_[i].get();
         // A frame is a walk over scattered nodes and actions: ask for the next target's
         // node and its first action while this one steps.
         if (i + 1 < targets_.size()) {
-            const Target* next = targets_[i + 1].get();
-            __builtin_prefetch(next->node.get());
-            if (!next->actions.empty()) __builtin_prefetch(next->actions.front().action.get());
+            const Target& next = targets_[i + 1];
+            __builtin_prefetch(next.node.get());
+            if (!next.actions.empty()) __builtin_prefetch(next.actions.front().action.get());
         }
-        if (i + 2 < targets_.size()) __builtin_prefetch(targets_[i + 2].get());
-        if (!entry->node || !entry->node->isRunning()) continue;
-        for (size_t k = 0; k < entry->actions.size(); ++k) {
-            Action* action = entry->actions[k].action.get();
-            if (action->isDone() || entry->actions[k].frameAdded >= frame_) continue;
+        if (i + 2 < targets_.size() && !targets_[i + 2].actions.empty())
+            __builtin_prefetch(targets_[i + 2].actions.data());
+        if (!targets_[i].node || !targets_[i].node->isRunning()) continue;
+        for (size_t k = 0; k < targets_[i].actions.size(); ++k) {
+            const Running& r = targets_[i].actions[k];
+            Action* action = r.action.get();
+            if (action->isDone() || r.frameAdded >= frame_) continue;
             action->advance(dt);
             if (action->isDone()) finished_ = true;
         }
@@ -124,13 +189,25 @@ void ActionManager::compactNow(Target& t) {
 void ActionManager::compact() {
     if (finished_) {
         finished_ = false;
-        for (auto& t : targets_) compact(*t);
+        for (auto& t : targets_) compact(t);
     }
     if (emptied_) {
         emptied_ = false;
-        for (auto& t : targets_)
-            if (!t->node) spare_.push_back(std::move(t));
-        targets_.erase(std::remove(targets_.begin(), targets_.end(), nullptr), targets_.end());
+        // Keeps the order of arrival; only the targets that move need their index again.
+        size_t kept = 0;
+        for (size_t i = 0; i < targets_.size(); ++i) {
+            Target& t = targets_[i];
+            if (!t.node) {
+                spare_.push_back(std::move(t.actions));
+                continue;
+            }
+            if (kept != i) {
+                index_[t.node.get()] = kept;
+                targets_[kept] = std::move(t);
+            }
+            ++kept;
+        }
+        targets_.resize(kept);
     }
     releaseNodes();
 }

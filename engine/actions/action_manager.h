@@ -41,7 +41,9 @@ private:
         std::vector<Running> actions;
     };
 
-    Target* find(const Node* target) const;
+    // Valid until the next target is added.
+    Target* find(const Node* target);
+    const Target* find(const Node* target) const;
     void stop(Action* action);
     // Drops one target's finished actions; an emptied target lets go of its node (now)
     // and of its place in the list (at the next sweep).
@@ -53,9 +55,11 @@ private:
     void compact();
     void releaseNodes();
 
-    std::vector<std::unique_ptr<Target>> targets_;
-    std::unordered_map<const Node*, Target*> index_;
-    std::vector<std::unique_ptr<Target>> spare_;
+    // By value and in order of arrival, so a frame walks them as one array; the index
+    // maps a node to its place. Emptied lists keep their buffers for the next target.
+    std::vector<Target> targets_;
+    std::unordered_map<const Node*, size_t> index_;
+    std::vector<std::vector<Running>> spare_;
     std::vector<Ptr<Node>> releasing_;
     uint64_t frame_ = 0;
     bool updating_ = false;
