@@ -129,15 +129,15 @@ private:
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
     bool childrenDirty_ = false;
-    // Next to the position, so the per-frame action step touches one cache line of the node.
+    // Next to the position and scale, so the per-frame action step touches one cache line of the node.
     bool running_ = false;
+    uint8_t opacity_ = 255;
     Vec2 position_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0, rotationX_ = 0, rotationY_ = 0;
     Vec2 anchor_;
     Size contentSize_;
     bool ignoreAnchor_ = false;
-    uint8_t opacity_ = 255;
     Color3B color_;
     bool visible_ = true;
     int z_ = 0;
