@@ -68,12 +68,18 @@ void EventDispatcher::touchBegan(Node* root, int id, Vec2 at) {
     if (!claim.claimants.empty()) claims_.push_back(std::move(claim));
 }
 
-void EventDispatcher::touchMoved(int id, Vec2 at) {
-    if (!enabled_) return;
+EventDispatcher::Claim* EventDispatcher::follow(int id, Vec2 at) {
+    if (!enabled_) return nullptr;
     Claim* claim = claimFor(id);
-    if (!claim) return;
+    if (!claim) return nullptr;
     claim->touch.previous = claim->touch.location;
     claim->touch.location = at;
+    return claim;
+}
+
+void EventDispatcher::touchMoved(int id, Vec2 at) {
+    Claim* claim = follow(id, at);
+    if (!claim) return;
     const Touch touch = claim->touch;
     // A handler may end touches or drop listeners: walk a copy, kept between moves so a drag allocates nothing.
     moving_.assign(claim->claimants.begin(), claim->claimants.end());
@@ -86,11 +92,8 @@ void EventDispatcher::touchEnded(int id, Vec2 at) { finishTouch(id, at, false); 
 void EventDispatcher::touchCancelled(int id, Vec2 at) { finishTouch(id, at, true); }
 
 void EventDispatcher::finishTouch(int id, Vec2 at, bool cancelled) {
-    if (!enabled_) return;
-    Claim* claim = claimFor(id);
+    Claim* claim = follow(id, at);
     if (!claim) return;
-    claim->touch.previous = claim->touch.location;
-    claim->touch.location = at;
     const Touch touch = claim->touch;
     const auto claimants = std::move(claim->claimants);
     std::erase_if(claims_, [id](const Claim& c) { return c.id == id; });

@@ -47,6 +47,8 @@ private:
 
     void collectOrder(Node* root);
     Claim* claimFor(int id);
+    // The claim of a touch in progress, moved to `at`; null when dispatch is off or nobody claimed it.
+    Claim* follow(int id, Vec2 at);
     void finishTouch(int id, Vec2 at, bool cancelled);
     void deliverKey(int code, bool pressed);
     bool alive(const TouchListener* l) const;

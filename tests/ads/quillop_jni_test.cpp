@@ -13,6 +13,7 @@
 #include "engine/trace.h"
 #include "tests/ads/java_ad_service.h"
 #include "tests/ads/jvm_environment.h"
+#include "tests/ads/every_operation.h"
 
 namespace {
 
@@ -106,15 +107,7 @@ TEST_F(QuillopJniTest, HidingTheIconAdSendsAZeroSizedRectangle) {
 }
 
 TEST_F(QuillopJniTest, EachOperationCallsItsJavaMethod) {
-    Quillop::ShowOverlayAD();
-    Quillop::showMoreApps();
-    Quillop::showRewardAds();
-    Quillop::showBannerAdsTop();
-    Quillop::showBannerAdsBottom();
-    Quillop::hideBannerAds();
-    Quillop::showInterstitialAds();
-    Quillop::showRectangleBanner(Quillop::POPUP);
-    Quillop::hideRectangleBanner();
+    ads_test::callEveryPlainOperation();
     EXPECT_EQ(ads_test::takeJavaCalls(),
               "ShowAlertAD();moreApps();RewardVideoAD();bannerAdTop();bannerAdBottom();hideBanner();"
               "interstitialAd();showRectangleBanner(1);rectangleBannerHide()");

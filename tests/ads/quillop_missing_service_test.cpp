@@ -9,6 +9,7 @@
 #include "ads/jni/jni_bridge.h"
 #include "engine/trace.h"
 #include "tests/ads/jvm_environment.h"
+#include "tests/ads/every_operation.h"
 
 namespace {
 
@@ -39,17 +40,7 @@ TEST_F(QuillopWithoutServiceTest, QueriesAnswerNothingLoaded) {
 }
 
 TEST_F(QuillopWithoutServiceTest, ShowAndHideCallsAreNotMade) {
-    Quillop::ShowOverlayAD();
-    Quillop::showMoreApps();
-    Quillop::showRewardAds();
-    Quillop::showBannerAdsTop();
-    Quillop::showBannerAdsBottom();
-    Quillop::hideBannerAds();
-    Quillop::showInterstitialAds();
-    Quillop::showRectangleBanner(Quillop::POPUP);
-    Quillop::hideRectangleBanner();
-    Quillop::showIconAd(100, 100, 90, 80);
-    Quillop::hideIconAd();
+    ads_test::callEveryOperation();
     EXPECT_FALSE(JvmEnvironment::env()->ExceptionCheck());
     EXPECT_TRUE(events.empty());
 }

@@ -10,6 +10,7 @@
 #include "ads/quillop_entry_points.h"
 #include "ads/simulated/simulated_ad_host.h"
 #include "engine/trace.h"
+#include "tests/ads/every_operation.h"
 
 namespace {
 
@@ -108,22 +109,8 @@ TEST_F(QuillopTest, WithoutScreenMetricsTheIconRectangleIsEmpty) {
     EXPECT_EQ(events[0]["args"], Json::parse("[0,0,0,0]"));
 }
 
-void callEverything() {
-    Quillop::ShowOverlayAD();
-    Quillop::showMoreApps();
-    Quillop::showRewardAds();
-    Quillop::showBannerAdsTop();
-    Quillop::showBannerAdsBottom();
-    Quillop::hideBannerAds();
-    Quillop::showInterstitialAds();
-    Quillop::showRectangleBanner(Quillop::POPUP);
-    Quillop::hideRectangleBanner();
-    Quillop::showIconAd(100, 100, 90, 80);
-    Quillop::hideIconAd();
-}
-
 TEST_F(QuillopTest, WithoutBridgeNothingIsCalledAndNothingIsLoaded) {
-    callEverything();
+    ads_test::callEveryOperation();
     EXPECT_FALSE(Quillop::isIconADLoaded());
     EXPECT_FALSE(Quillop::isOverlayADLoaded());
     EXPECT_EQ(Quillop::getBannerHeight(), 0);
@@ -133,7 +120,7 @@ TEST_F(QuillopTest, WithoutBridgeNothingIsCalledAndNothingIsLoaded) {
 TEST_F(QuillopTest, MissingJavaMethodsAreNotTracedAndAnswerNothingLoaded) {
     EmptyJavaSide empty;
     Quillop::setBridge(&empty);
-    callEverything();
+    ads_test::callEveryOperation();
     EXPECT_FALSE(Quillop::isIconADLoaded());
     EXPECT_FALSE(Quillop::isOverlayADLoaded());
     EXPECT_EQ(Quillop::getBannerHeight(), 0);
