@@ -275,6 +275,16 @@ void HandBack::flyHome(Sprite* tool, Sprite* icon, std::function<void()> then) {
     tool->runAction(sequence(moveTo(0.5, icon->position()), callback(std::move(then))));
 }
 
+void HandBack::nextToolPair(int k, Vec2 leftAt, Vec2 rightAt) {
+    toolSprites[k]->setPosition(kParked);
+    toolIcons[k]->setVisible(true);
+    leave(toolIcons[k - 1], false);
+    enterLeft(toolIcons[k + 1], leftAt);
+    leave(toolIcons[k], true);
+    enterRight(toolIcons[k + 2], rightAt);
+    scheduleTouch(1.5f);
+}
+
 void HandBack::reskinBandage(int design) {
     toolIcons[14]->setTexture(image("MVR_010421_V1PnlTool14%i.png", design));
     toolSprites[14]->setTexture(image("MVR_010421_V1UseTool14%i.png", design));

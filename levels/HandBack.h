@@ -32,6 +32,9 @@ private:
     void leave(engine::Sprite* icon, bool right);
     // The tool flies back to its tray icon, then `then` runs.
     void flyHome(engine::Sprite* tool, engine::Sprite* icon, std::function<void()> then);
+    // Tool k is home: it is parked, icons k − 1 and k leave, icons k + 1 and k + 2
+    // come in at `leftAt` and `rightAt`, and the touches open after 1.5 s.
+    void nextToolPair(int k, engine::Vec2 leftAt = {190, 150}, engine::Vec2 rightAt = {540, 150});
 
     // --- stages 1 to 10 ---
     void iceRub();

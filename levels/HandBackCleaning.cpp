@@ -75,15 +75,7 @@ void HandBack::laserRub() {
     stopLoop();
     laserParticles->stopSystem();
     meterLeave();
-    flyHome(toolSprites[2], toolIcons[2], [this] {
-        toolSprites[2]->setPosition(kParked);
-        toolIcons[2]->setVisible(true);
-        leave(toolIcons[1], false);
-        enterLeft(toolIcons[3]);
-        leave(toolIcons[2], true);
-        enterRight(toolIcons[4]);
-        scheduleTouch(1.5f);
-    });
+    flyHome(toolSprites[2], toolIcons[2], [this] { nextToolPair(2); });
 }
 
 // ---------------------------------------------------------------- 3, 4 pimples
@@ -208,15 +200,7 @@ void HandBack::endGermGame() {
             callback([this] {
                 burst(germSpots[1]);
                 for (int k = 1; k <= 5; ++k) germSpots[k]->setVisible(false);
-                flyHome(toolSprites[4], toolIcons[4], [this] {
-                    toolSprites[4]->setPosition(kParked);
-                    toolIcons[4]->setVisible(true);
-                    leave(toolIcons[3], false);
-                    enterLeft(toolIcons[5]);
-                    leave(toolIcons[4], true);
-                    enterRight(toolIcons[6]);
-                    scheduleTouch(1.5f);
-                });
+                flyHome(toolSprites[4], toolIcons[4], [this] { nextToolPair(4); });
             })));
     });
 }

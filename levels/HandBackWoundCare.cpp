@@ -31,15 +31,7 @@ void HandBack::cottonRub() {
     stopLoop();
     progressBar->setPercentage(100);
     meterLeave();
-    flyHome(toolSprites[8], toolIcons[8], [this] {
-        toolSprites[8]->setPosition(kParked);
-        toolIcons[8]->setVisible(true);
-        leave(toolIcons[7], false);
-        enterLeft(toolIcons[9], {190, 165});
-        leave(toolIcons[8], true);
-        enterRight(toolIcons[10], {540, 175});
-        scheduleTouch(1.5f);
-    });
+    flyHome(toolSprites[8], toolIcons[8], [this] { nextToolPair(8, {190, 165}, {540, 175}); });
 }
 
 // ---------------------------------------------------------------- 12, 13 cream
@@ -126,13 +118,7 @@ void HandBack::sprayRub() {
     sprayParticles->stopSystem();
     flyHome(toolSprites[10], toolIcons[10], [this] {
         progressBar->runAction(easeBackOut(moveBy(0.5, {0, -500})));
-        toolSprites[10]->setPosition(kParked);
-        toolIcons[10]->setVisible(true);
-        leave(toolIcons[9], false);
-        enterLeft(toolIcons[11], {190, 165});
-        leave(toolIcons[10], true);
-        enterRight(toolIcons[12], {540, 175});
-        scheduleTouch(1.5f);
+        nextToolPair(10, {190, 165}, {540, 175});
     });
 }
 
@@ -204,15 +190,7 @@ void HandBack::stitch(Vec2 p) {
                                    }
                                    stageNo(17).stepDone = true;
                                    stepIndex = 1;
-                                   flyHome(needle, toolIcons[12], [this, needle] {
-                                       needle->setPosition(kParked);
-                                       toolIcons[12]->setVisible(true);
-                                       leave(toolIcons[11], false);
-                                       enterLeft(toolIcons[13]);
-                                       leave(toolIcons[12], true);
-                                       enterRight(toolIcons[14]);
-                                       scheduleTouch(1.5f);
-                                   });
+                                   flyHome(needle, toolIcons[12], [this] { nextToolPair(12); });
                                })));
 }
 
