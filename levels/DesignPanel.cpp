@@ -1,25 +1,18 @@
 #include "levels/DesignPanel.h"
 
-#include <cstdio>
-
 #include "ads/Quillop.h"
 #include "app/Globals.h"
 #include "engine/audio/audio.h"
 #include "levels/TreatmentScene.h"
 #include "screens/ButtonPress.h"
 #include "toolkit/GeneratorClass2.h"
+#include "toolkit/ImageNames.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kPopupZ = 100;
-
-std::string numbered(const char* pattern, int n) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 // The panel's slide sounds are not started at all with the sound off.
 ActionPtr slideSound(const char* file) {
@@ -46,7 +39,7 @@ void DesignPanel::create(const DesignPanelData& data) {
     designPanel->jumpToRight();
 
     for (int n = 1; n <= kDesigns; ++n) {
-        Ptr<Button> button = Button::create(numbered(data.buttonPattern, n));
+        Ptr<Button> button = Button::create(numberedImage(data.buttonPattern, n));
         button->setPosition({100.0f + 200.0f * float(n - 1), data.yButton});
         button->addTouchEventListener([this](Button* sender, TouchEventType type) { BandageBtnPressed(sender, type); });
         designPanel->innerContainer()->addChild(button.get());

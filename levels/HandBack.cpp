@@ -1,20 +1,13 @@
 #include "levels/HandBack.h"
 
-#include <cstdio>
-
 #include "app/Globals.h"
 #include "engine/actions/actions.h"
 #include "toolkit/GeneratorClass2.h"
+#include "toolkit/ImageNames.h"
 
 using namespace engine;
 
 namespace {
-
-std::string image(const char* pattern, int a, int b = 0) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, a, b);
-    return name;
-}
 
 constexpr Vec2 kWaterDrops[21] = {{},         {332, 492}, {131, 377}, {203, 477}, {354, 611}, {354, 341}, {248, 300},
                                   {268, 402}, {174, 650}, {270, 701}, {177, 344}, {418, 538}, {339, 424}, {266, 523},
@@ -25,7 +18,8 @@ constexpr Vec2 kWaterDrops[21] = {{},         {332, 492}, {131, 377}, {203, 477}
 Ptr<Scene> HandBack::scene() { return makeScene<HandBack>("HandBack"); }
 
 const LevelData& HandBack::data() const {
-    static const LevelData kLevel{1, {590, 25}, {590, -50}, false, {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50}};
+    static const LevelData kLevel{1, {590, 25}, {590, -50}, false, {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50},
+                                   RubSoundOnReturn::StoppedByRubbing};
     return kLevel;
 }
 
@@ -39,9 +33,9 @@ void HandBack::createLevelNodes() {
     redMarks[1] = Gen->GetSprite(this, 1, "MVR_010421_V1RedInj1.png", {176, 668});
     redMarks[2] = Gen->GetSprite(this, 1, "MVR_010421_V1RedInj2.png", {423, 567});
     const Vec2 germAt[] = {{258, 694}, {378, 354}, {264, 570}, {89, 447}, {133, 321}};
-    for (int k = 1; k <= 5; ++k) germSpots[k] = Gen->GetSprite(this, 1, image("MVR_010421_V1Germ%i.png", k), germAt[k - 1]);
+    for (int k = 1; k <= 5; ++k) germSpots[k] = Gen->GetSprite(this, 1, numberedImage("MVR_010421_V1Germ%i.png", k), germAt[k - 1]);
     const Vec2 dustAt[] = {{263, 688}, {269, 572}, {371, 363}, {135, 306}, {94, 452}};
-    for (int k = 1; k <= 5; ++k) dustSpecks[k] = Gen->GetSprite(this, 1, image("MVR_010421_V1Dust%i.png", k), dustAt[k - 1]);
+    for (int k = 1; k <= 5; ++k) dustSpecks[k] = Gen->GetSprite(this, 1, numberedImage("MVR_010421_V1Dust%i.png", k), dustAt[k - 1]);
     skinFlaps[1] = Gen->GetSprite(this, 1, "MVR_010421_V1UpSkin1.png", {197, 422});
     skinFlaps[2] = Gen->GetSprite(this, 1, "MVR_010421_V1UpSkin2.png", {217, 283});
     const Vec2 cutAt[] = {{228, 487}, {360, 451}, {310, 310}};
@@ -78,7 +72,7 @@ void HandBack::createLevelNodes() {
         ointmentBlobs[k]->setRotation(cutTurn[k - 1]);
     }
     for (int k = 1; k <= 4; ++k)
-        bandageLayers[k] = Gen->GetSprite(this, 1, image("MVR_010421_V1Bandage%i%i.png", k, 1), {248, 395}, 0, 0);
+        bandageLayers[k] = Gen->GetSprite(this, 1, numberedImage("MVR_010421_V1Bandage%i%i.png", k, 1), {248, 395}, 0, 0);
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});
 
     const char* const iconImage[15] = {"",
@@ -213,9 +207,9 @@ void HandBack::createStages() {
         {.kind = K::Tap, .targets = {icon[9]}, .hint = H::Tap,
          .began = [this](Vec2 p, Vec2 world) { openTube(p, world); }},
         // 13 cream over the rash
-        {.kind = K::Rub, .icon = icon[9], .tool = tool[9], .targets = {hand}, .back = R::Custom,
-         .probeOffset = {-10, 145}, .work = on(&HandBack::creamRub), .began = tap(&HandBack::creamBegan),
-         .returned = [this] { creamBack(); }},
+        // (the stick comes out of the tube; the tube stays on the table)
+        {.kind = K::Rub, .icon = icon[9], .tool = tool[9], .targets = {hand}, .back = R::Rubbing,
+         .probeOffset = {-10, 145}, .hides = tubeStick, .work = on(&HandBack::creamRub)},
         // 14 spraying the cream off
         {.kind = K::Rub, .icon = icon[10], .tool = tool[10], .targets = {hand}, .back = R::Rubbing,
          .probeOffset = {-75, 115}, .emitter = sprayParticles, .work = on(&HandBack::sprayRub)},
@@ -267,28 +261,16 @@ void HandBack::startOpening() {
     enterRight(toolIcons[2]);
 }
 
-void HandBack::enterLeft(Sprite* icon, Vec2 at) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, 1.0f, false); }
-void HandBack::enterRight(Sprite* icon, Vec2 at) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, 1.0f, true); }
-void HandBack::leave(Sprite* icon, bool right) { Gen->ObjExitEffect(icon, 4, 0.5f, 0.5f, right); }
-
-void HandBack::flyHome(Sprite* tool, Sprite* icon, std::function<void()> then) {
-    tool->runAction(sequence(moveTo(0.5, icon->position()), callback(std::move(then))));
-}
-
 void HandBack::nextToolPair(int k, Vec2 leftAt, Vec2 rightAt) {
     toolSprites[k]->setPosition(kParked);
     toolIcons[k]->setVisible(true);
-    leave(toolIcons[k - 1], false);
-    enterLeft(toolIcons[k + 1], leftAt);
-    leave(toolIcons[k], true);
-    enterRight(toolIcons[k + 2], rightAt);
-    scheduleTouch(1.5f);
+    handOver(toolIcons[k - 1], toolIcons[k + 1], leftAt, toolIcons[k], toolIcons[k + 2], rightAt);
 }
 
 void HandBack::reskinBandage(int design) {
-    toolIcons[14]->setTexture(image("MVR_010421_V1PnlTool14%i.png", design));
-    toolSprites[14]->setTexture(image("MVR_010421_V1UseTool14%i.png", design));
-    for (int k = 1; k <= 4; ++k) bandageLayers[k]->setTexture(image("MVR_010421_V1Bandage%i%i.png", k, design));
+    toolIcons[14]->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));
+    toolSprites[14]->setTexture(numberedImage("MVR_010421_V1UseTool14%i.png", design));
+    for (int k = 1; k <= 4; ++k) bandageLayers[k]->setTexture(numberedImage("MVR_010421_V1Bandage%i%i.png", k, design));
 }
 
 void HandBack::bandageToolBack() { Gen->ObjEntryEffect(toolIcons[14], {540, 175}, 4, 0.5f, 0.5f, true); }

@@ -26,12 +26,6 @@ protected:
 
 private:
     void createStages();
-    // The tool slots: icons come in pairs from below.
-    void enterLeft(engine::Sprite* icon, engine::Vec2 at = {190, 150});
-    void enterRight(engine::Sprite* icon, engine::Vec2 at = {540, 150});
-    void leave(engine::Sprite* icon, bool right);
-    // The tool flies back to its tray icon, then `then` runs.
-    void flyHome(engine::Sprite* tool, engine::Sprite* icon, std::function<void()> then);
     // Tool k is home: it is parked, icons k − 1 and k leave, icons k + 1 and k + 2
     // come in at `leftAt` and `rightAt`, and the touches open after 1.5 s.
     void nextToolPair(int k, engine::Vec2 leftAt = {190, 150}, engine::Vec2 rightAt = {540, 150});
@@ -57,9 +51,7 @@ private:
     // --- stages 11 to 22 ---
     void cottonRub();
     void openTube(engine::Vec2 p, engine::Vec2 world);
-    void creamBegan(engine::Vec2 p);
     void creamRub();
-    void creamBack();
     void sprayRub();
     void towelRub();
     void needleOn();

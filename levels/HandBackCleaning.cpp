@@ -8,12 +8,12 @@
 #include "engine/random.h"
 #include "levels/HandBack.h"
 #include "toolkit/GeneratorClass2.h"
+#include "toolkit/ImageNames.h"
 
 using namespace engine;
 
 namespace {
 
-std::string numbered(const char* prefix, int k, const char* suffix) { return prefix + std::to_string(k) + suffix; }
 
 // How far a germ falls, and in what time.
 float germFall() { return 1500.0f + float(ToolPosI5); }
@@ -98,10 +98,7 @@ void HandBack::squeezePimple(Vec2 p) {
     Gen->ClearInstruction(this);
     playSound("Tap Button.mp3");
     pimples[stepIndex]->runAction(scaleTo(1.4, 0.0f));
-    std::vector<std::string> frames;
-    for (int i = 1; i <= 6; ++i) frames.push_back(numbered("MVR_010421_V1UseTool3An", i, ".png"));
-    frames.push_back("MVR_010421_V1UseTool3An0.png");
-    squeezer->runAction(sequence(animate(std::move(frames), 0.2), delayTime(0.5), callback([this, squeezer] {
+    squeezer->runAction(sequence(animate(frameList("MVR_010421_V1UseTool3An%i.png", {1, 2, 3, 4, 5, 6, 0}), 0.2), delayTime(0.5), callback([this, squeezer] {
                                      burst(pimples[stepIndex]);
                                      if (stepIndex == 4) {
                                          flyHome(squeezer, toolIcons[3], [this, squeezer] {
@@ -144,9 +141,9 @@ void HandBack::GermSpawn(float) {
     auto& random = Random::shared();
     const int g = random.intIn(1, 5);
     const int x = random.intIn(100, 668);
-    Sprite* germ = Gen->GetSprite(this, 1, numbered("MVR_010421_V1MiniGerm", g, ".png"),
+    Sprite* germ = Gen->GetSprite(this, 1, numberedImage("MVR_010421_V1MiniGerm%i.png", g),
                                   {float(x), float(ToolPosI5 + 1300)}, 10);
-    Sprite* eyes = Gen->GetSprite(germ, 1, numbered("MVR_010421_V1MiniGerm", g, "Eb.png"), Gen->GetCenter(germ), 2);
+    Sprite* eyes = Gen->GetSprite(germ, 1, numberedImage("MVR_010421_V1MiniGerm%iEb.png", g), Gen->GetCenter(germ), 2);
     eyes->runAction(repeatForever(sequence(hide(), delayTime(1.0), show(), delayTime(0.2))));
     if (g == 3) {
         Gen->GetSprite(germ, 1, "MVR_010421_V1MiniGerm3Up.png", Gen->GetCenter(germ));
@@ -167,10 +164,8 @@ void HandBack::swatGerms() {
         }
         Sprite* blast = Gen->GetSprite(this, 1, "MVR_010421_V1MiniBlastAn1.png", germ->position(), 10);
         playSound("Common_GermKillSnd.mp3");
-        std::vector<std::string> frames;
-        for (int f = 1; f <= 4; ++f) frames.push_back(numbered("MVR_010421_V1MiniBlastAn", f, ".png"));
         blast->runAction(
-            sequence(spawn(animate(std::move(frames), 0.15), rotateBy(0.6, 180)), fadeOut(0.25), removeSelf()));
+            sequence(spawn(animate(frameList("MVR_010421_V1MiniBlastAn%i.png", 1, 4), 0.15), rotateBy(0.6, 180)), fadeOut(0.25), removeSelf()));
         germ->setVisible(false);
         fallingGerms.erase(fallingGerms.begin() + long(i));
         addProgress(5);

@@ -55,12 +55,6 @@ void HandBack::openTube(Vec2 p, Vec2 world) {
     scheduleTouch(2.0f);
 }
 
-void HandBack::creamBegan(Vec2 p) {
-    Stage& st = stageNo(13);
-    // The stick comes out of the tube; the tube stays on the table.
-    if (!st.toolHeld && toolIcons[9]->boundingBox().containsPoint(p)) pickUp(st, p, tubeStick);
-}
-
 void HandBack::creamRub() {
     if (!probeMeets(handMask)) return;
     startLoop("Common_CreamRubbingSnd.mp3");
@@ -79,13 +73,6 @@ void HandBack::creamRub() {
         tubeStick->setVisible(true);
         scheduleTouch(0.5f);
     });
-}
-
-void HandBack::creamBack() {
-    stopLoop();
-    toolSprites[9]->runAction(sequence(moveTo(0.5, toolIcons[9]->position()), place(kParked)));
-    tubeStick->runAction(sequence(delayTime(0.5), show()));
-    scheduleTouch(0.5f);
 }
 
 // ---------------------------------------------------------------- 14 spray

@@ -3,6 +3,7 @@
 // stages that do something special carry their own handlers.
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -33,9 +34,16 @@ struct Hint {
 
 // What `moveBack` does with the stage's tool when the finger is lifted.
 enum class ReturnForm {
-    Plain,    // the tool flies back to its tray icon, then touches open again
-    Rubbing,  // the same, and the rub sound and the stage's emitter stop
+    Plain,    // the tool flies home, then touches open again
+    Rubbing,  // the same, and the stage's emitter stops (and the rub sound, where the level says so)
+    Stay,     // nothing moves and the touches open at once: a rubbing finger, tweezers left holding
     Custom,   // the stage's own `returned` handler does it
+};
+
+// Where a plain return sends the tool.
+enum class Home {
+    Icon,        // to its tray icon or panel, then parked, and the icon shows again
+    PickUpPoint, // back to where it lay when it was picked up: a tool kept on the table
 };
 
 struct Stage {
@@ -50,6 +58,18 @@ struct Stage {
     engine::Vec2 toolOffset{}, probeOffset{};
     // Stopped when a rubbing stage's tool goes back.
     engine::ParticleSystem* emitter = nullptr;
+    // Hidden on pick-up and shown again on return when it is not the icon itself
+    // (the swab lying on its panel, the stick of a tube).
+    engine::Node* hides = nullptr;
+    // Where a move hint starts when not at the icon (a tool left lying on the arm).
+    engine::Node* hintFrom = nullptr;
+    // Where the hint leads whatever its visibility: a target placed but hidden.
+    engine::Node* hintTarget = nullptr;
+    // The probe this stage tests with when not the layer's own (one inside a close-up).
+    engine::Sprite* probe = nullptr;
+    Home home = Home::Icon;
+    // Turns of the tool: to this angle in 0.2 s on pick-up, and during the 0.5 s return.
+    std::optional<float> pickUpTurn{}, returnTurn{};
 
     // A touch move while the tool is held, after tool and probe were placed.
     std::function<void(engine::Vec2 p)> work{};
@@ -62,4 +82,5 @@ struct Stage {
 
     bool toolHeld = false;
     bool stepDone = false;
+    engine::Vec2 pickUpPoint{};  // where the tool lay when picked up (Home::PickUpPoint)
 };

@@ -183,7 +183,8 @@ bool TreatmentScene::onTouchBegan(Vec2 world) {
     } else if (!touchLocked) {
         if (Stage* st = current()) {
             if (st->began) st->began(p, world);
-            else if (!st->toolHeld && st->icon && st->icon->boundingBox().containsPoint(p)) pickUp(*st, p, st->icon);
+            else if (!st->toolHeld && st->icon && st->icon->boundingBox().containsPoint(p))
+                pickUp(*st, p, st->hides ? st->hides : st->icon);
         }
     }
     return true;
@@ -196,7 +197,8 @@ void TreatmentScene::onTouchMoved(Vec2 world) {
     if (!st || !st->toolHeld) return;
     const Vec2 p = convertToNodeSpace(world);
     if (st->tool) st->tool->setPosition(p + st->toolOffset);
-    probe->setPosition(p + st->probeOffset);
+    // A close-up's own probe takes the same numbers in the close-up's space.
+    (st->probe ? st->probe : probe)->setPosition(p + st->probeOffset);
     if (st->work) st->work(p);
 }
 
@@ -239,10 +241,14 @@ void TreatmentScene::pickUp(Stage& st, Vec2 p, Node* hidden) {
     Gen->ClearInstruction(this);
     playSound("Tap Button.mp3");
     if (hidden) hidden->setVisible(false);
-    if (st.tool) st.tool->setPosition(p);
+    if (!st.tool) return;
+    if (st.home == Home::PickUpPoint) st.pickUpPoint = st.tool->position();
+    st.tool->setPosition(p);
+    if (st.pickUpTurn) st.tool->runAction(rotateTo(0.2, *st.pickUpTurn));
 }
 
 void TreatmentScene::moveBack() {
+    if (data().rubSound == RubSoundOnReturn::Stopped) stopLoop();
     for (Stage& st : stages) {
         if (st.stepDone || !st.toolHeld) continue;
         st.toolHeld = false;
@@ -252,18 +258,32 @@ void TreatmentScene::moveBack() {
 }
 
 void TreatmentScene::returnTool(Stage& st) {
-    if (st.back == ReturnForm::Custom) {
-        st.returned();
+    switch (st.back) {
+        case ReturnForm::Custom: st.returned(); return;
+        case ReturnForm::Stay: scheduleTouch(0); return;
+        case ReturnForm::Rubbing:
+            if (data().rubSound == RubSoundOnReturn::StoppedByRubbing) stopLoop();
+            if (st.emitter) st.emitter->stopSystem();
+            break;
+        case ReturnForm::Plain: break;
+    }
+    plainReturn(st);
+}
+
+void TreatmentScene::plainReturn(Stage& st) {
+    scheduleTouch(0.5f);
+    // A tool with no home (none is given) stays where the finger left it.
+    if (!st.tool || (st.home == Home::Icon && !st.icon)) return;
+    const bool toTable = st.home == Home::PickUpPoint;
+    ActionPtr go = moveTo(0.5, toTable ? st.pickUpPoint : st.icon->position());
+    if (st.returnTurn) go = spawn(std::move(go), rotateTo(0.5, *st.returnTurn));
+    if (toTable) {
+        st.tool->runAction(std::move(go));
         return;
     }
-    if (st.back == ReturnForm::Rubbing) {
-        stopLoop();
-        if (st.emitter) st.emitter->stopSystem();
-    }
-    Sprite* tool = st.tool;
-    tool->runAction(sequence(moveTo(0.5, st.icon->position()), place(kParked)));
-    st.icon->runAction(sequence(delayTime(0.5), show()));
-    scheduleTouch(0.5f);
+    st.tool->runAction(sequence(std::move(go), place(kParked)));
+    Node* hidden = st.hides ? st.hides : st.icon;
+    hidden->runAction(sequence(delayTime(0.5), show()));
 }
 
 void TreatmentScene::setAllTouch(float) {
@@ -276,25 +296,32 @@ void TreatmentScene::setAllTouch(float) {
 
 Hint TreatmentScene::hintFor(const Stage& st) const {
     if (st.customHint) return st.customHint();
-    const Node* target = nullptr;
+    const Node* target = st.hintTarget;
     for (const Node* t : st.targets)
-        if (t->isVisible()) {
-            target = t;
-            break;
-        }
+        if (!target && t->isVisible()) target = t;
     if (!target) return {};
+    const Node* from = st.hintFrom ? st.hintFrom : st.icon;
     switch (st.hint) {
-        case HintKind::Move: return {HintKind::Move, st.icon->position(), target->position()};
-        // The middle of the thing to tap: a tool may still be settling, and its
-        // anchor may sit at its edge.
-        case HintKind::Tap: {
-            const Rect box = target->boundingBox();
-            return {HintKind::Tap, {box.midX(), box.midY()}};
-        }
+        case HintKind::Move:
+            if (from) return {HintKind::Move, inLayer(from), inLayer(target)};
+            break;
+        case HintKind::Tap: return {HintKind::Tap, inLayer(target)};
         case HintKind::Double:
         case HintKind::None: break;
     }
     return {};
+}
+
+Sprite* TreatmentScene::probeSprite() const {
+    for (const Stage& st : stages)
+        if (!st.stepDone) return st.probe ? st.probe : probe;
+    return probe;
+}
+
+Vec2 TreatmentScene::inLayer(const Node* node) const {
+    const Node* parent = node->parent();
+    if (!parent || parent == this) return node->position();
+    return convertToNodeSpace(parent->convertToWorldSpace(node->position()));
 }
 
 void TreatmentScene::showHint(const Hint& hint) {
@@ -352,9 +379,47 @@ void TreatmentScene::meterLeave() {
         sequence(slideSound("exit_sfx.mp3"), moveBy(0.5, {0, 500}), callback([bar] { bar->setPercentage(0); })));
 }
 
-void TreatmentScene::meterEnter(float wait, bool withSound) {
+void TreatmentScene::meterEnter(float wait, bool withSound, bool eased) {
+    IntervalPtr down = moveBy(0.5, {0, -500});
     progressBar->runAction(sequence(delayTime(wait), withSound ? slideSound("entry_sfx.mp3") : callback(nullptr),
-                                    easeBackOut(moveBy(0.5, {0, -500}))));
+                                    eased ? easeBackOut(std::move(down)) : std::move(down)));
+}
+
+// ---------------------------------------------------------------- icons and panels
+
+void TreatmentScene::enterLeft(Node* icon, Vec2 at) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, 1.0f, false); }
+void TreatmentScene::enterRight(Node* icon, Vec2 at) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, 1.0f, true); }
+void TreatmentScene::leave(Node* icon, bool right) { Gen->ObjExitEffect(icon, 4, 0.5f, 0.5f, right); }
+
+void TreatmentScene::handOver(Node* outLeft, Node* inLeft, Vec2 leftAt, Node* outRight, Node* inRight,
+                              Vec2 rightAt) {
+    leave(outLeft, false);
+    enterLeft(inLeft, leftAt);
+    leave(outRight, true);
+    enterRight(inRight, rightAt);
+    scheduleTouch(1.5f);
+}
+
+void TreatmentScene::rise(Node* panel, float wait, float distance) {
+    panel->runAction(sequence(delayTime(wait), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, distance}))));
+}
+
+void TreatmentScene::sink(Node* panel, float wait, float distance) {
+    panel->runAction(sequence(delayTime(wait), slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -distance}))));
+}
+
+void TreatmentScene::flyHome(Node* tool, const Node* home, std::function<void()> then) {
+    tool->runAction(sequence(moveTo(0.5, home->position()), callback(std::move(then))));
+}
+
+void TreatmentScene::zoomIn(Node* view, const char* sound) {
+    view->runAction(easeBackOut(scaleTo(0.5, 1.0f)));
+    playSound(sound);
+}
+
+void TreatmentScene::zoomOut(Node* view, const char* sound) {
+    view->runAction(easeBackIn(scaleTo(0.5, 0.0f)));
+    playSound(sound);
 }
 
 void TreatmentScene::completeLevel() {

@@ -15,12 +15,20 @@
 #include "levels/DesignPanel.h"
 #include "levels/StageTable.h"
 
+// What lifting the finger does to a looping rub sound.
+enum class RubSoundOnReturn {
+    Stopped,            // every return stops it, whatever the stage
+    StoppedByRubbing,   // only the return of a rubbing stage stops it
+    KeptOn,             // a return never stops it; the stage itself does
+};
+
 // The values that differ between levels in the common frame.
 struct LevelData {
     int level;                      // 1 to 6
     engine::Vec2 boyAt, girlAt;     // patient placement
     bool hideSleeve;                // levels 2 and 4 hide the slot "L_slive"
     DesignPanelData panel;
+    RubSoundOnReturn rubSound = RubSoundOnReturn::Stopped;
 };
 
 class TreatmentScene : public engine::Layer {
@@ -55,7 +63,12 @@ public:
     const Stage& stage(int number) const { return stages[size_t(number - 1)]; }
     // The hint on show (tag 101 on this layer), or kind None.
     Hint shownHint();
-    engine::Sprite* probeSprite() const { return probe; }
+    // The probe the current stage tests with, and where it lies in this layer.
+    engine::Sprite* probeSprite() const;
+    engine::Vec2 probePoint() const { return inLayer(probeSprite()); }
+    // A node's position in this layer's space, whatever it is a child of
+    // (a close-up picture, a tray, a panel).
+    engine::Vec2 inLayer(const engine::Node* node) const;
     bool isTouchLocked() const { return touchLocked; }
     bool isReturnPending() const { return returnPending; }
     bool isComplete() const { return complete_; }
@@ -87,11 +100,32 @@ protected:
     void addProgress(float percent) { progressBar->setPercentage(progressBar->percentage() + percent); }
     void burst(const engine::Node* at);
     void scheduleTouch(float delay);
-    // Picks a stage's tool up: flags, hint cleared, sound, `hidden` hidden, tool at p.
+    // Picks a stage's tool up: flags, hint cleared, sound, `hidden` hidden, the
+    // pick-up point kept, the tool at p and turned as the stage says.
     void pickUp(Stage& stage, engine::Vec2 p, engine::Node* hidden);
+    // The return of a plain stage: the tool goes home (turning if the stage
+    // says so), the hidden node shows again, the touches open after 0.5 s.
+    void plainReturn(Stage& stage);
     // The meter's leave: up and out, then empty; and its entry for a rubbing stage.
     void meterLeave();
-    void meterEnter(float wait, bool withSound);
+    void meterEnter(float wait, bool withSound, bool eased = true);
+
+    // --- the motions of tray icons and panels ---
+    // Icons slide in from below into a slot and leave downwards, left or right.
+    void enterLeft(engine::Node* icon, engine::Vec2 at = {190, 150});
+    void enterRight(engine::Node* icon, engine::Vec2 at = {540, 150});
+    void leave(engine::Node* icon, bool right);
+    // Two icons leave and the next two come in; the touches open after 1.5 s.
+    void handOver(engine::Node* outLeft, engine::Node* inLeft, engine::Vec2 leftAt, engine::Node* outRight,
+                  engine::Node* inRight, engine::Vec2 rightAt);
+    // A panel below the screen rises into view, or sinks away, by `distance` after `wait`.
+    void rise(engine::Node* panel, float wait, float distance = 500);
+    void sink(engine::Node* panel, float wait, float distance = 500);
+    // The tool flies to `home` in 0.5 s, then `then` runs.
+    void flyHome(engine::Node* tool, const engine::Node* home, std::function<void()> then);
+    // The close-up grows over the scene, or shrinks away, with its sound.
+    void zoomIn(engine::Node* view, const char* sound = "ZoomIn2.mp3");
+    void zoomOut(engine::Node* view, const char* sound = "ZoomOut1.mp3");
     void showHint(const Hint& hint);
     // The celebration, the next button and the happy patient.
     void completeLevel();

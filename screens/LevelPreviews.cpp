@@ -7,20 +7,13 @@
 #include "app/Globals.h"
 #include "engine/actions/actions.h"
 #include "toolkit/GeneratorClass2.h"
+#include "toolkit/ImageNames.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr uint32_t kEndless = std::numeric_limits<uint32_t>::max();
-
-// The frame images "<prefix><i>.png" for i from `first` to `last`, either way round.
-std::vector<std::string> frames(const char* prefix, int first, int last) {
-    std::vector<std::string> list;
-    const int step = first <= last ? 1 : -1;
-    for (int i = first; i != last + step; i += step) list.push_back(prefix + std::to_string(i) + ".png");
-    return list;
-}
 
 ActionPtr loop(ActionPtr cycle) { return repeat(std::move(cycle), kEndless); }
 
@@ -85,7 +78,7 @@ void LevelPreviews::buildHammerAndBolt(Sprite* tile) {
 void LevelPreviews::startHammer() {
     hammer->runAction(sequence(
         spawn(rotateTo(0.5, -50), moveTo(0.5, {186, 106})),
-        callback([this] { bolt->runAction(animate(frames("MVR_010421LSL2BoltAn", 1, 7), 0.75)); }),
+        callback([this] { bolt->runAction(animate(frameList("MVR_010421LSL2BoltAn%i.png", 1, 7), 0.75)); }),
         repeat(sequence(rotateBy(0.5, -10), rotateBy(0.25, 12)), 6), delayTime(0.25),
         spawn(rotateTo(0.5, 0), moveTo(0.5, {77, 206})), delayTime(0.5), callback([this] {
             bolt->setTexture("MVR_010421LSL2BoltAn1.png");
@@ -126,8 +119,8 @@ void LevelPreviews::buildScissorsAndPlate(Sprite* tile) {
     // The frames play beside the loop; the loop does not wait for them.
     auto cut = [this](int fromScissor, int toScissor, int fromInjury, int toInjury) {
         return callback([this, fromScissor, toScissor, fromInjury, toInjury] {
-            scissors->runAction(animate(frames("MVR_010421LSL4ScissorAn", fromScissor, toScissor), 0.2));
-            injury->runAction(animate(frames("MVR_010421LSL4InjuryAn", fromInjury, toInjury), 0.2));
+            scissors->runAction(animate(frameList("MVR_010421LSL4ScissorAn%i.png", fromScissor, toScissor), 0.2));
+            injury->runAction(animate(frameList("MVR_010421LSL4InjuryAn%i.png", fromInjury, toInjury), 0.2));
         });
     };
     scissors->runAction(loop(sequence(
