@@ -104,6 +104,10 @@ void Autoplay::playLevel(TreatmentScene& level) {
 void Autoplay::plan(TreatmentScene& level) {
     const Hint hint = level.shownHint();
     strokeStage_ = stage_;
+    const int points = hint.kind == HintKind::Tap ? 1 : hint.kind == HintKind::Move ? 2 : 3;
+    const Vec2 shown[] = {hint.a, hint.b, hint.c};
+    for (int i = 0; hint.kind != HintKind::None && i < points; ++i)
+        if (!onScreen(level, level.convertToWorldSpace(shown[i]))) return;
     switch (hint.kind) {
         case HintKind::None: return;
         case HintKind::Tap:
@@ -142,10 +146,11 @@ void Autoplay::run(TreatmentScene& level) {
                 landAt_ = toWorld(op.at);
                 // Land: the finger goes where the probe then lies on the point.
                 if (op.kind == Op::Land) {
-                    const Vec2 probe = toWorld(level.probeSprite()->position());
+                    const Vec2 probe = toWorld(level.probePoint());
                     landAt_ = landAt_ - (probe - finger_);
                 }
             }
+            if (frame == 0 && !onScreen(level, landAt_)) return;
             const float k = float(frame + 1) / float(op.frames);
             touch(kMoved, slideFrom_ + (landAt_ - slideFrom_) * k);
             done = frame + 1 >= op.frames;
@@ -170,6 +175,21 @@ void Autoplay::lift() {
     if (down_) touch(kEnded, finger_);
     ops_.clear();
     opFrame_ = 0;
+}
+
+bool Autoplay::onScreen(TreatmentScene& level, Vec2 world) {
+    const Vec2 px = Director::instance().worldToScreen(world);
+    const Size frame = Director::instance().frameSize();
+    if (px.x >= 0 && px.y >= 0 && px.x <= frame.width && px.y <= frame.height) return true;
+    // A gesture no finger could make: the level leads off the screen.
+    const Vec2 at = level.convertToNodeSpace(world);
+    char point[64];
+    std::snprintf(point, sizeof point, "(%.0f, %.0f)", at.x, at.y);
+    lift();
+    state_ = State::Stuck;
+    message_ = "autoplay: level " + std::to_string(level.levelNumber()) + " stage " +
+               std::to_string(level.currentStage()) + " leads to " + point + ", off the screen";
+    return false;
 }
 
 void Autoplay::touch(int phase, Vec2 world) {

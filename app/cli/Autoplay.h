@@ -5,7 +5,8 @@
 // drag to its end, then, while the stage does not advance, a slide that
 // lands the level's probe on the end and a rub across it; both legs of a
 // two-target hint. With no hint it waits. Before a level it presses the
-// menus' buttons. It gives up when nothing advances within a bound.
+// menus' buttons. It gives up when nothing advances within a bound, and
+// when a hint or a landing would take the finger off the screen.
 #pragma once
 #include <deque>
 #include <string>
@@ -41,6 +42,8 @@ private:
     void run(TreatmentScene& level);
     void lift();
     void touch(int phase, engine::Vec2 world);
+    // Whether a point lies on the screen; if not, the autoplay stops and says where.
+    bool onScreen(TreatmentScene& level, engine::Vec2 world);
     void progressed();
 
     int character_;
