@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "levels/Elbow.h"
 #include "levels/HandBack.h"
 #include "screens/Ad_Popup.h"
 #include "screens/LevelScreen.h"
@@ -19,6 +20,7 @@ using Factory = Ptr<Scene> (*)();
 const std::map<std::string, Factory>& factories() {
     static const std::map<std::string, Factory> table = {
         {"Ad_Popup", &Ad_Popup::scene},
+        {"Elbow", &Elbow::scene},
         {"HandBack", &HandBack::scene},
         {"LevelScreen", &LevelScreen::scene},
         {"LoadingScreen", &LoadingScreen::scene},

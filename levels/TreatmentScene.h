@@ -13,6 +13,7 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
 #include "levels/DesignPanel.h"
+#include "levels/StageForms.h"
 #include "levels/StageTable.h"
 
 // What lifting the finger does to a looping rub sound.
@@ -61,6 +62,7 @@ public:
     // The furthest stage that has been offered to the player (its hint shown).
     int stageReached() const { return tracedStage_; }
     const Stage& stage(int number) const { return stages[size_t(number - 1)]; }
+    int stageCount() const { return int(stages.size()); }
     // The hint on show (tag 101 on this layer), or kind None.
     Hint shownHint();
     // The probe the current stage tests with, and where it lies in this layer.
@@ -129,6 +131,31 @@ protected:
     void showHint(const Hint& hint);
     // The celebration, the next button and the happy patient.
     void completeLevel();
+
+    // --- stage forms (StageForms.cpp) ---
+    // A tap stage's touch: inside `target`'s box it locks the touches and clears the hint.
+    bool tapped(engine::Vec2 p, const engine::Node* target);
+    // A rub with the finger: a touch in `area` holds the stage, and starts `loop` if one is named.
+    void fingerDown(Stage& stage, engine::Vec2 p, const engine::Node* area, const char* loop);
+    // The end of a tool's run: it flies to its panel, is parked, the panel shows
+    // again and the touches open after 1.5 s; then `then`.
+    engine::ActionPtr returnsHome(engine::Sprite* tool, engine::Sprite* panel, std::function<void()> then);
+    // The scanner's nodes, in drawing order; the bones at `bonesAt` in the clip.
+    XrayScanner createXray(const std::string& bonesImage, engine::Vec2 bonesAt, engine::Vec2 spot);
+    // The scan stage, from `panel`: the finger moves the scanner until its probe finds the break.
+    Stage xrayStage(XrayScanner& xray, engine::Sprite* panel);
+    // The injection stage; `next` runs when the syringe is home.
+    Stage injectionStage(const Injection& shot, std::function<void()> next);
+    // The tube reached its target: it squeezes, rests and goes home, then the
+    // panel sinks and `next` runs.
+    void squeeze(const Squeeze& squeeze, std::function<void()> next);
+    // The needle's own box covers the first stitch: it is laid there.
+    bool layNeedle(engine::Sprite* needle, engine::Sprite* firstStitch);
+    // One tap on the needle: stitch `stepIndex` is drawn; after the last the
+    // stage is done, the needle goes home, its panel sinks and `next` runs.
+    void stitchTap(engine::Vec2 p, Stage& stage, const Stitching& sewing, std::function<void()> next);
+    // The carrying stage of `carry`, whose nodes must live as long as the level.
+    Stage carryStage(const Carrying& carry);
 
     // --- common members ---
     bool touchLocked = true;

@@ -1,6 +1,5 @@
-// Level 1 finished by the autoplay, which only follows the hints, for both
-// patients, with sound on and off, squeezed and plain; and the same with the
-// interruptions a child makes: the leave-level popup, going to the background.
+// Level 1 finished by the autoplay with the interruptions a child makes: the
+// leave-level popup, a scene over the level, going to the background.
 #include "app/Globals.h"
 #include "app/cli/Autoplay.h"
 #include "tests/levels/level_fixture.h"
@@ -8,59 +7,6 @@
 using namespace engine;
 
 namespace {
-
-struct Setting {
-    const char* name;
-    int charNo;
-    int music;
-    Size screen;
-    TargetPlatform platform;
-};
-
-class HandBackAutoplay : public LevelFixture, public ::testing::WithParamInterface<Setting> {};
-
-TEST_P(HandBackAutoplay, FinishesTheLevelToItsNextButton) {
-    const Setting run = GetParam();
-    startLevel(1, run.charNo, run.screen, run.platform, run.music);
-    audio().clear();
-    Autoplay player(run.charNo);
-    playToEnd(player);
-    EXPECT_EQ(player.message(), "autoplay: level 1 finished");
-
-    std::vector<int> stages;
-    for (const auto& e : events("stage")) stages.push_back(e["stage"].get<int>());
-    std::vector<int> all(22);
-    for (int i = 0; i < 22; ++i) all[size_t(i)] = i + 1;
-    EXPECT_EQ(stages, all);
-    ASSERT_EQ(events("complete").size(), 1u);
-
-    // The next button shows up 2 s later, pulsing, and the patient stays happy.
-    seconds(2.1);
-    Node* next = findImage("UI_Next.png");
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->opacity(), 255);
-    EXPECT_LT(next->position().x, 2000);
-    EXPECT_EQ(runningSceneName(), "HandBack");
-
-    for (const auto& call : audio().calls())
-        if (call.op == "play") {
-            EXPECT_EQ(call.volume, float(run.music)) << call.file;
-        }
-    // The slide sounds are not even started with the sound off.
-    EXPECT_EQ(audio().count("play", "entry_sfx.mp3") > 0, run.music == 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Runs, HandBackAutoplay,
-    ::testing::Values(Setting{"BoyDesktop", 1, 1, {768, 1024}, TargetPlatform::Desktop},
-                      Setting{"GirlDesktop", 2, 1, {768, 1024}, TargetPlatform::Desktop},
-                      Setting{"BoyDesktopSilent", 1, 0, {768, 1024}, TargetPlatform::Desktop},
-                      Setting{"GirlDesktopSilent", 2, 0, {768, 1024}, TargetPlatform::Desktop},
-                      Setting{"BoyAndroid", 1, 1, {1080, 1920}, TargetPlatform::Android},
-                      Setting{"GirlAndroid", 2, 1, {1080, 1920}, TargetPlatform::Android},
-                      Setting{"BoyAndroidSilent", 1, 0, {1080, 1920}, TargetPlatform::Android},
-                      Setting{"GirlAndroidSilent", 2, 0, {1080, 1920}, TargetPlatform::Android}),
-    [](const ::testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- interruptions
 

@@ -1,0 +1,75 @@
+// The nodes and numbers of the stage forms several levels share: the X-ray
+// scan, the injection, a tube squeezed onto the skin, a needle that sews a
+// row of stitches, and items carried by tweezers. The forms themselves are
+// operations of the treatment scene (StageForms.cpp), so that a level's
+// stage table names them with its own nodes.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/clipping_node.h"
+#include "engine/draw_node.h"
+#include "engine/sprite.h"
+
+// The scanner of levels 2 and 4: three lights that turn red one by one over
+// the break, its frame, a ring that pulses on the break, and the bone picture
+// seen only through a window that follows the scanner.
+struct XrayScanner {
+    engine::Sprite* scanner = nullptr;
+    engine::Sprite* lights[4] = {};  // 1 to 3
+    engine::Sprite* frame = nullptr;
+    engine::Sprite* ring = nullptr;
+    engine::DrawNode* window = nullptr;
+    engine::ClippingNode* clip = nullptr;
+    engine::Sprite* bones = nullptr;
+    engine::Vec2 spot{};  // the break: the middle of the 100 × 100 square the probe must reach
+};
+
+// A syringe taken from its panel to the dot where the needle goes in; it
+// stops at `at` and injects.
+struct Injection {
+    engine::Sprite* panel;
+    engine::Sprite* syringe;
+    engine::Node* dot;
+    engine::Vec2 at;
+};
+
+// A tube taken from its panel to `at`, where the cream grows out of it to
+// `creamScale` over `time`, and the tube rests as long again.
+struct Squeeze {
+    engine::Sprite* tube;
+    engine::Sprite* panel;
+    engine::Sprite* cream;
+    engine::Vec2 at;
+    float creamScale;
+    double time;
+    bool burstWhenGrown;  // a burst on the cream once it has grown
+};
+
+// A needle lying on the first of a row of stitches; each tap draws the next.
+struct Stitching {
+    engine::Sprite* needle;
+    engine::Sprite* panel;
+    engine::Node* seam;                      // the burst after the last stitch
+    std::vector<engine::Sprite*> stitches;   // in sewing order
+    std::function<engine::Vec2(int n)> pull; // the needle's move while stitch n (from 1) is drawn
+    std::function<void(int n)> drawn;        // the level's own picture of stitch n, if any
+    bool tapSound;                           // "Tap Button.mp3" before the stitch sound
+};
+
+// Tweezers that take items one at a time to a drop rectangle. Their opacity
+// holds the state: 255 empty, 254 holding, so a child can let go of them
+// on the way and pick them up again where they lie.
+struct Carrying {
+    static constexpr uint8_t kEmpty = 255, kHolding = 254;
+    engine::Sprite* tweezers;
+    engine::Sprite* icon;                  // touched to pick the empty tweezers up
+    std::vector<engine::Sprite*> items;    // taken in any order, the first met
+    engine::Rect drop;                     // where the probe lets an item go
+    engine::Node* dropHint;                // where the hint leads with an item held
+    std::string emptyImage;
+    std::function<std::string(int item)> heldImage;  // item from 1
+    // The item (from 1) was taken, or let go into the drop rectangle.
+    std::function<void(int item)> taken{}, dropped{};
+};

@@ -1,0 +1,78 @@
+// Every level finished by the autoplay, which only follows the hints, for
+// both patients, with sound on and off, on the plain layout and squeezed on
+// a phone: every stage offered once and in order, no hint or touch off the
+// screen (the autoplay stops on one), the next button at the end.
+#include "app/Globals.h"
+#include "app/cli/Autoplay.h"
+#include "tests/levels/level_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Setting {
+    std::string name;
+    int level;
+    int charNo;
+    int music;
+    Size screen;
+    TargetPlatform platform;
+};
+
+void PrintTo(const Setting& s, std::ostream* os) { *os << s.name; }
+
+class LevelAutoplay : public LevelFixture, public ::testing::WithParamInterface<Setting> {};
+
+TEST_P(LevelAutoplay, FinishesTheLevelToItsNextButton) {
+    const Setting run = GetParam();
+    startLevel(run.level, run.charNo, run.screen, run.platform, run.music);
+    audio().clear();
+    Autoplay player(run.charNo);
+    playToEnd(player);
+    EXPECT_EQ(player.message(), "autoplay: level " + std::to_string(run.level) + " finished");
+
+    std::vector<int> stages;
+    for (const auto& e : events("stage")) stages.push_back(e["stage"].get<int>());
+    std::vector<int> all(size_t(level()->stageCount()));
+    for (size_t i = 0; i < all.size(); ++i) all[i] = int(i + 1);
+    EXPECT_EQ(stages, all);
+    ASSERT_EQ(events("complete").size(), 1u);
+
+    // The next button shows up 2 s later, pulsing, and the level stays on.
+    seconds(2.1);
+    Node* next = findImage("UI_Next.png");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->opacity(), 255);
+    EXPECT_LT(next->position().x, 2000);
+    EXPECT_EQ(level()->levelNumber(), run.level);
+
+    for (const auto& call : audio().calls())
+        if (call.op == "play") {
+            EXPECT_EQ(call.volume, float(run.music)) << call.file;
+        }
+    // The slide sounds are not even started with the sound off.
+    EXPECT_EQ(audio().count("play", "entry_sfx.mp3") > 0, run.music == 1);
+}
+
+// A level joins the table by its number here.
+constexpr int kLevels[] = {1};
+
+// Each level on the desktop and squeezed on a phone, for both patients, with sound on and off.
+std::vector<Setting> runs() {
+    std::vector<Setting> list;
+    for (int level : kLevels)
+        for (bool phone : {false, true})
+            for (int music : {1, 0})
+                for (int charNo : {1, 2}) {
+                    const std::string name = "L" + std::to_string(level) + (charNo == 1 ? "Boy" : "Girl") +
+                                             (phone ? "Android" : "Desktop") + (music == 1 ? "" : "Silent");
+                    list.push_back({name, level, charNo, music, phone ? Size{1080, 1920} : Size{768, 1024},
+                                    phone ? TargetPlatform::Android : TargetPlatform::Desktop});
+                }
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelAutoplay, ::testing::ValuesIn(runs()),
+                         [](const ::testing::TestParamInfo<Setting>& info) { return info.param.name; });
+
+}  // namespace
