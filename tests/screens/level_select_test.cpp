@@ -155,18 +155,21 @@ TEST_P(LevelTile, SetsTheLevelBurstsAndAsksForTheInterstitial) {
     }
 }
 
+// In the 0.2 s before the chosen level replaces the screen.
 TEST_F(LevelSelect, AfterAChoiceTilesAndArrowsWaitButHomeAnswers) {
     openReady();
     tap(kTopRight);
     ASSERT_EQ(LEVEL_NO, 2);
-    seconds(1);
     tap(kTopLeft);
     tap(kNext);
-    seconds(0.6);
+    frames(1);
     EXPECT_EQ(LEVEL_NO, 2);
     EXPECT_EQ(tile(1)->position().x, 215);
     tap(kHome);
     frames(1);
+    EXPECT_EQ(runningSceneName(), "SubLevelScreen");
+    // The level's replacement went with the screen.
+    seconds(0.5);
     EXPECT_EQ(runningSceneName(), "SubLevelScreen");
 }
 
