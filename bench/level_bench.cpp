@@ -1,6 +1,7 @@
-// Level 1: how long the HandBack scene takes to build once its images are
-// cached (goal 3 ms or less), and one frame of its busiest stage, the germ
-// game with germs falling (goal 50 µs or less, and no heap allocation).
+// The levels: how long each scene takes to build once its images are cached
+// (goal 3 ms or less), and one frame of its busiest stage (goal 50 µs or
+// less, and no heap allocation in the frames between its timed steps):
+// level 1's germ game with germs falling, level 2's drill at work.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
@@ -11,51 +12,40 @@
 #include "engine/assets.h"
 #include "engine/platform/headless/headless_runtime.h"
 #include "engine/random.h"
-#include "levels/HandBack.h"
+#include "levels/TreatmentScene.h"
 
 using namespace engine;
 
 namespace {
 
-// The game launched headless with the generated assets, level 1 entered once.
+// The game launched headless with the generated assets, a level entered once.
 struct Game {
-    Game() : rt({768, 1024}, TargetPlatform::Desktop) {
+    explicit Game(int level) : rt({768, 1024}, TargetPlatform::Desktop) {
         resetSharedGlobals();
         Assets::setRoot(MORVANE_BENCH_ASSETS);
         Random::shared().seed(1);
         rt.launch(app);
-        startInLevel(1, 1);
+        startInLevel(level, 1);
         rt.step();
+    }
+    TreatmentScene* level() const {
+        return dynamic_cast<TreatmentScene*>(Director::instance().runningScene()->children().front().get());
+    }
+    // Played by the hints until `until` holds.
+    template <class Until>
+    void playUntil(Until until) {
+        Autoplay player;
+        while (!until(*level())) {
+            player.step();
+            rt.step();
+        }
     }
     HeadlessRuntime rt;
     GameApp app;
 };
 
-void HandBackSceneCreation(benchmark::State& state) {
-    Game game;
-    for (auto _ : state) {
-        Ptr<Scene> scene = createScene("HandBack");
-        benchmark::DoNotOptimize(scene.get());
-        state.PauseTiming();
-        scene->cleanup();
-        scene = nullptr;
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(HandBackSceneCreation)->Unit(benchmark::kMillisecond);
-
-void HandBackGermGameFrame(benchmark::State& state) {
-    Game game;
-    // Played by the hints up to the germ game, then left alone with germs falling.
-    Autoplay player;
-    auto* level = dynamic_cast<HandBack*>(Director::instance().runningScene()->children().front().get());
-    while (level->stageReached() < 6) {
-        player.step();
-        game.rt.step();
-    }
-    game.rt.advance(8);
-    // A new germ every 2 s is built from sprites, and the patient changes mood
-    // every few seconds; the frames in between should allocate nothing.
+// Frames of the running level; the allocations they make are counted.
+void measureFrames(benchmark::State& state) {
     long frames = 0, allocatingFrames = 0;
     const long start = long(bench::allocationCount());
     for (auto _ : state) {
@@ -67,7 +57,42 @@ void HandBackGermGameFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = double(long(bench::allocationCount()) - start) / double(frames);
     state.counters["allocating_frames"] = double(allocatingFrames) / double(frames);
 }
+
+void SceneCreation(benchmark::State& state, int level, const char* name) {
+    Game game(level);
+    for (auto _ : state) {
+        Ptr<Scene> scene = createScene(name);
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene->cleanup();
+        scene = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(SceneCreation, HandBack, 1, "HandBack")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneCreation, Elbow, 2, "Elbow")->Unit(benchmark::kMillisecond);
+
+void HandBackGermGameFrame(benchmark::State& state) {
+    Game game(1);
+    // Played by the hints up to the germ game, then left alone with germs falling.
+    game.playUntil([](const TreatmentScene& level) { return level.stageReached() >= 6; });
+    game.rt.advance(8);
+    // A new germ every 2 s is built from sprites, and the patient changes mood
+    // every few seconds; the frames in between should allocate nothing.
+    measureFrames(state);
+}
 BENCHMARK(HandBackGermGameFrame)->Unit(benchmark::kMicrosecond);
+
+void ElbowDrillFrame(benchmark::State& state) {
+    Game game(2);
+    // The drill has met the hole: it drills, shakes and stops over ten seconds,
+    // its tip animated and the hole growing.
+    game.playUntil([](const TreatmentScene& level) { return level.stage(14).stepDone; });
+    game.rt.advance(1);
+    measureFrames(state);
+}
+// The drilling lasts about 600 frames: the measured ones stay inside it.
+BENCHMARK(ElbowDrillFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
 

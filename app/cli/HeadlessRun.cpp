@@ -84,18 +84,18 @@ bool wantsPictures(const Options& o, const std::vector<ScriptCommand>* script) {
 }
 
 // Plays until the autoplay finishes or gives up; then lets the next button come up.
-int autoplay(HeadlessRuntime& rt, const Options& o) {
+int autoplay(Run& run, const Options& o) {
     auto& director = Director::instance();
     Autoplay player(o.character);
     while (!director.hasEnded() && player.state() == Autoplay::State::Playing) {
         player.step();
-        rt.step();
+        run.frames(1);
     }
     if (player.state() == Autoplay::State::Stuck) {
         std::fprintf(stderr, "morvane: %s\n", player.message().c_str());
         return 1;
     }
-    rt.advance(2.5);
+    run.seconds(2.5);
     if (!player.message().empty()) std::printf("%s\n", player.message().c_str());
     return 0;
 }
@@ -126,7 +126,7 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
     auto& director = Director::instance();
     int status = 0;
     if (o.autoplay) {
-        status = autoplay(rt, o);
+        status = autoplay(run, o);
     } else if (script) {
         for (const auto& c : *script) {
             if (director.hasEnded()) break;

@@ -261,6 +261,14 @@ void drawWindow(Shape& s) {
     s.canvas.fillRoundRect(hole.x0, hole.y0, hole.x1, hole.y1, 0, Rgba{16, 32, 64, 230});
   } else {
     s.canvas.clearRect(hole.x0, hole.y0, hole.x1, hole.y1);
+    if (s.image.params.has("glass")) {
+      // A faint glass with cross hairs where the scanner looks (`tip`, else the middle).
+      s.canvas.fillRoundRect(hole.x0, hole.y0, hole.x1, hole.y1, 0, Rgba{200, 230, 255, 40});
+      Point at = s.image.params.point("tip", {(hole.x0 + hole.x1) / 2, (hole.y0 + hole.y1) / 2});
+      double cx = at.x, cy = at.y, arm = std::min(hole.x1 - hole.x0, hole.y1 - hole.y0) / 6;
+      s.canvas.fillRoundRect(cx - arm, cy - 1.5, cx + arm, cy + 1.5, 0, kTipColour);
+      s.canvas.fillRoundRect(cx - 1.5, cy - arm, cx + 1.5, cy + arm, 0, kTipColour);
+    }
     s.canvas.strokeRoundRect(hole.x0, hole.y0, hole.x1, hole.y1, 0, 3, s.image.params.colour("accent", s.outline));
   }
 }
