@@ -15,11 +15,7 @@ protected:
     // Plays until stage `n` is offered with touches open and no finger down.
     void reach(int n) {
         startLevel(1);
-        playWhile(player_, [&] {
-            return !(level()->stageReached() == n && !level()->isTouchLocked() && !player_.touching());
-        });
-        ASSERT_EQ(level()->currentStage(), n);
-        ASSERT_EQ(player_.state(), Autoplay::State::Playing);
+        LevelFixture::reach(player_, n);
     }
     std::vector<Node*> allImages(const std::string& image) const {
         std::vector<Node*> out;

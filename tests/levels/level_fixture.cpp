@@ -69,3 +69,9 @@ void LevelFixture::playToEnd(Autoplay& player) {
     playWhile(player, [] { return true; });
     EXPECT_EQ(player.state(), Autoplay::State::Finished) << player.message();
 }
+
+void LevelFixture::reach(Autoplay& player, int n) {
+    playWhile(player, [&] { return !(level()->stageReached() == n && !level()->isTouchLocked() && !player.touching()); });
+    ASSERT_EQ(level()->currentStage(), n);
+    ASSERT_EQ(player.state(), Autoplay::State::Playing);
+}

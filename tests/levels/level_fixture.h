@@ -30,4 +30,6 @@ protected:
     // Steps the autoplay and the game a frame at a time while `more` holds and the autoplay plays.
     void playWhile(Autoplay& player, const std::function<bool()>& more);
     void playToEnd(Autoplay& player);
+    // Plays until stage `n` is offered with touches open and no finger down.
+    void reach(Autoplay& player, int n);
 };

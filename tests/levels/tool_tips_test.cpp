@@ -63,7 +63,9 @@ TEST_P(ToolTips, ProbeActsOnTheDrawnTool) {
         Sprite* tool = st.tool;
         tool->setPosition(finger + st.toolOffset);
         if (st.pickUpTurn) tool->setRotation(*st.pickUpTurn);
-        const Node* probeSpace = st.probe ? st.probe->parent() : scene;
+        // A close-up's own probe works while the close-up is open.
+        Node* probeSpace = st.probe ? st.probe->parent() : scene;
+        if (st.probe) probeSpace->setScale(1);
         const Vec2 local = tool->convertToNodeSpace(probeSpace->convertToWorldSpace(finger + st.probeOffset));
         const Alpha& alpha = alphaOf(tool->imageName());
         ASSERT_GT(alpha.width, 0) << tool->imageName();

@@ -231,6 +231,8 @@ TEST_F(NextButton, LeadsThroughTheLoadingScreenWithTheNextLevelNumber) {
     EXPECT_EQ(LEVEL_NO, 2);
     seconds(1.1);
     EXPECT_EQ(runningSceneName(), "LoadingScreen");
+    seconds(5);
+    EXPECT_EQ(runningSceneName(), "Elbow");
 }
 
 TEST_F(NextButton, PressedDuringTheLevelButtonPulseLeavesWithoutTheLeavePopup) {
