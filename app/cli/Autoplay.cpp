@@ -43,7 +43,10 @@ Vec2 middleInWorld(const Node* node) {
 
 }  // namespace
 
-Autoplay::Autoplay(int character, double boundSeconds) : character_(character), bound_(boundSeconds) { since_ = Director::instance().time(); }
+Autoplay::Autoplay(int character, double boundSeconds, Scope scope)
+    : character_(character), bound_(boundSeconds), scope_(scope) {
+    since_ = Director::instance().time();
+}
 
 void Autoplay::step() {
     if (state_ != State::Playing) return;
@@ -59,9 +62,7 @@ void Autoplay::step() {
     }
     TreatmentScene* level = runningLevel();
     if (level && level->isComplete()) {
-        lift();
-        state_ = State::Finished;
-        message_ = "autoplay: level " + std::to_string(level->levelNumber()) + " finished";
+        levelComplete(*level);
         return;
     }
     if (director.time() - since_ > bound_) {
@@ -85,7 +86,33 @@ void Autoplay::progressed() {
     ops_.clear();
 }
 
+void Autoplay::printOutcome() const {
+    for (const std::string& line : finished_) std::printf("%s\n", line.c_str());
+    if (state_ == State::Stuck) std::fprintf(stderr, "morvane: %s\n", message_.c_str());
+    else if (finished_.empty() || message_ != finished_.back()) std::printf("%s\n", message_.c_str());
+}
+
 // ---------------------------------------------------------------- levels
+
+void Autoplay::levelComplete(TreatmentScene& level) {
+    lift();
+    if (level.levelNumber() != lastFinished_) {
+        lastFinished_ = level.levelNumber();
+        message_ = "autoplay: level " + std::to_string(lastFinished_) + " finished";
+        finished_.push_back(message_);
+        progressed();
+    }
+    if (scope_ == Scope::OneLevel) {
+        state_ = State::Finished;
+        return;
+    }
+    // On to the next level by the next button, once it is up and ready.
+    Node* next = findImage(&level, "UI_Next.png");
+    if (!next || next->opacity() != 255 || next->position().x > 10000) return;
+    const Vec2 at = middleInWorld(next);
+    touch(kBegan, at);
+    touch(kEnded, at);
+}
 
 void Autoplay::playLevel(TreatmentScene& level) {
     if (level.stageReached() != stage_) {
@@ -235,6 +262,12 @@ void Autoplay::playMenu() {
         at = screen->convertToWorldSpace(character_ == 2 ? Vec2{585, 490} : Vec2{200, 490});
         target = scene;
     } else if (name == "LevelScreen") {
+        // Back here after the last level, the whole game has been played.
+        if (lastFinished_ == 6) {
+            state_ = State::Finished;
+            message_ = "autoplay: the whole game finished";
+            return;
+        }
         // The first tile is level 1.
         target = findImage(scene, "MVR_010421LSFrameShd.png");
         if (!target) return;

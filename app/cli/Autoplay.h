@@ -5,11 +5,13 @@
 // drag to its end, then, while the stage does not advance, a slide that
 // lands the level's probe on the end and a rub across it; both legs of a
 // two-target hint. With no hint it waits. Before a level it presses the
-// menus' buttons. It gives up when nothing advances within a bound, and
+// menus' buttons, and for the whole game each level's next button. It gives
+// up when nothing advances within a bound, and
 // when a hint or a landing would take the finger off the screen.
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -18,15 +20,23 @@ class TreatmentScene;
 class Autoplay {
 public:
     enum class State { Playing, Finished, Stuck };
+    // One level ends the play when it is finished; the whole game goes on by
+    // each level's next button and ends on the level select screen after level 6.
+    enum class Scope { OneLevel, WholeGame };
 
     // `character` is the patient to choose on the character select screen (1 boy, 2 girl).
-    explicit Autoplay(int character = 1, double boundSeconds = 120);
+    explicit Autoplay(int character = 1, double boundSeconds = 120, Scope scope = Scope::OneLevel);
 
     // Called once before every frame.
     void step();
     State state() const { return state_; }
     // Why it stopped, naming the level and the stage.
     const std::string& message() const { return message_; }
+    // One line for each level finished, in order.
+    const std::vector<std::string>& finished() const { return finished_; }
+    // Once it has stopped: the levels finished on the standard output, then
+    // the whole game's end there too, or where it stuck on the error output.
+    void printOutcome() const;
     bool touching() const { return down_; }
 
 private:
@@ -37,6 +47,7 @@ private:
     };
 
     void playLevel(TreatmentScene& level);
+    void levelComplete(TreatmentScene& level);
     void playMenu();
     void plan(TreatmentScene& level);
     void run(TreatmentScene& level);
@@ -48,8 +59,11 @@ private:
 
     int character_;
     double bound_;
+    Scope scope_;
     State state_ = State::Playing;
     std::string message_;
+    std::vector<std::string> finished_;
+    int lastFinished_ = 0;  // the level last reported finished
     std::deque<Op> ops_;
     int opFrame_ = 0;
     engine::Vec2 slideFrom_, landAt_;

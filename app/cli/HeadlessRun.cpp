@@ -86,17 +86,17 @@ bool wantsPictures(const Options& o, const std::vector<ScriptCommand>* script) {
 // Plays until the autoplay finishes or gives up; then lets the next button come up.
 int autoplay(Run& run, const Options& o) {
     auto& director = Director::instance();
-    Autoplay player(o.character);
+    Autoplay player(o.character, 120, o.level ? Autoplay::Scope::OneLevel : Autoplay::Scope::WholeGame);
     while (!director.hasEnded() && player.state() == Autoplay::State::Playing) {
         player.step();
         run.frames(1);
     }
     if (player.state() == Autoplay::State::Stuck) {
-        std::fprintf(stderr, "morvane: %s\n", player.message().c_str());
+        player.printOutcome();
         return 1;
     }
     run.seconds(2.5);
-    if (!player.message().empty()) std::printf("%s\n", player.message().c_str());
+    if (player.state() == Autoplay::State::Finished) player.printOutcome();
     return 0;
 }
 

@@ -102,7 +102,8 @@ int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
     if (o.level) startInLevel(o.level, o.character);
     // The autoplay can be watched here; once the level is done the window stays for the player.
     std::optional<Autoplay> player;
-    if (o.autoplay) player.emplace(o.character);
+    if (o.autoplay)
+        player.emplace(o.character, 120, o.level ? Autoplay::Scope::OneLevel : Autoplay::Scope::WholeGame);
 
     std::vector<Step> steps = script ? unroll(*script, *rt, app) : std::vector<Step>{};
     size_t next = 0;
@@ -126,11 +127,8 @@ int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
         }
         if (player && player->state() == Autoplay::State::Playing) {
             player->step();
-            if (player->state() == Autoplay::State::Stuck) {
-                std::fprintf(stderr, "morvane: %s\n", player->message().c_str());
-                return 1;
-            }
-            if (player->state() == Autoplay::State::Finished) std::printf("%s\n", player->message().c_str());
+            if (player->state() != Autoplay::State::Playing) player->printOutcome();
+            if (player->state() == Autoplay::State::Stuck) return 1;
         }
         rt->step();
         shots.afterFrame([&rt](const std::string& path) { return rt->renderer().saveScreenshot(path); });
