@@ -76,3 +76,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelAutoplay, ::testing::ValuesIn(runs()),
                          [](const ::testing::TestParamInfo<Setting>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+class AutoplayOffScreen : public LevelFixture {};
+
+// A hint that leads off the screen is a fault of the level, named, not a touch to make.
+TEST_F(AutoplayOffScreen, AHintOffTheScreenStopsThePlayNamingLevelStageAndPoint) {
+    startLevel(2);
+    Autoplay player;
+    reach(player, 2);
+    // The cream of stage 3 is where its hint leads; put it beyond the right edge.
+    findImage("MVR_010421_V2OintmentDrop1.png")->setPosition({900, 249});
+    const int stagesBefore = int(events("stage").size());
+    playWhile(player, [] { return true; });
+    EXPECT_EQ(player.state(), Autoplay::State::Stuck);
+    EXPECT_EQ(player.message(), "autoplay: level 2 stage 3 leads to (900, 249), off the screen");
+    EXPECT_FALSE(player.touching());
+    EXPECT_EQ(int(events("stage").size()), stagesBefore + 1);
+}
+
+}  // namespace
