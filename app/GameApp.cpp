@@ -1,11 +1,12 @@
 #include "app/GameApp.h"
 
 #include "ads/Quillop.h"
-#include "app/Globals.h"
+#include "app/Scenes.h"
+#include "common/Globals.h"
+#include "common/SceneTable.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/director.h"
-#include "screens/LoadingScreen.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
@@ -28,63 +29,15 @@ bool GameApp::applicationDidFinishLaunching() {
     const TargetPlatform platform = director.targetPlatform();
     if (platform == TargetPlatform::Android || platform == TargetPlatform::IOS) iPhone5 = true;
 
+    registerScenes();
     createToolkit();
 
     Audio::play(kBackgroundMusic, true, float(MUSIC));
     Quillop::showBannerAdsTop();
-    director.runWithScene(LoadingScreen::scene().get());
+    director.runWithScene(createScene("LoadingScreen").get());
     return true;
 }
 
 void GameApp::applicationDidEnterBackground() { Director::instance().stopAnimation(); }
 
 void GameApp::applicationWillEnterForeground() { Director::instance().startAnimation(); }
-
-void GameApp::GetBannerHeight(Layer* layer) {
-    const double sy = layer->scaleY();
-    if (sy < 0.8 || sy > 0.81) return;
-    // An unknown screen height leaves the layer alone, and a height from the
-    // host outside 0 … half the screen is clamped, so the scale stays positive.
-    if (Device_Resosultion_Height <= 0) return;
-    layer->setAnchorPoint({0.5f, 0.0f});
-    layer->setPositionY(100);
-    int h = Quillop::getBannerHeight();
-    const int most = int(Device_Resosultion_Height / 2);
-    if (h < 0) h = 0;
-    if (h > most) h = most;
-    layer->setScaleY(layer->scaleY() - float(h) / Device_Resosultion_Height);
-}
-
-namespace {
-
-void squeeze(Layer* layer, bool alwaysVertical) {
-    if (iPhone5) {
-        if (!alwaysVertical && WinSize.width > WinSize.height) layer->setScaleX(0.8f);
-        else layer->setScaleY(0.8f);
-        BtnPosI5 = 120;
-        ToolPosI5 = 120;
-    } else {
-        BtnPosI5 = 0;
-        ToolPosI5 = 0;
-    }
-}
-
-void fitBanner(Layer* layer) {
-    GameApp::GetBannerHeight(layer);
-    // A banner that arrives late is still made room for, once.
-    layer->runAction(repeatForever(sequence(delayTime(1.0), callback([layer] { GameApp::GetBannerHeight(layer); }))));
-}
-
-}  // namespace
-
-void applyDeviceLayout(Layer* layer) {
-    squeeze(layer, false);
-    fitBanner(layer);
-}
-
-void applyTitleDeviceLayout(Layer* layer) {
-    squeeze(layer, true);
-    fitBanner(layer);
-}
-
-void applySqueezeOnly(Layer* layer) { squeeze(layer, false); }

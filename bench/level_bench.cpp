@@ -6,8 +6,8 @@
 
 #include "alloc_counter.h"
 #include "app/GameApp.h"
-#include "app/Globals.h"
-#include "app/SceneTable.h"
+#include "common/Globals.h"
+#include "common/SceneTable.h"
 #include "app/cli/Autoplay.h"
 #include "engine/assets.h"
 #include "engine/platform/headless/headless_runtime.h"

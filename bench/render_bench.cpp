@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "app/Globals.h"
-#include "app/SceneTable.h"
+#include "common/Globals.h"
+#include "common/SceneTable.h"
 #include "engine/assets.h"
 #include "engine/platform/headless/headless_runtime.h"
 #include "engine/random.h"

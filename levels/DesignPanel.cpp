@@ -1,7 +1,7 @@
 #include "levels/DesignPanel.h"
 
 #include "ads/Quillop.h"
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/audio/audio.h"
 #include "levels/TreatmentScene.h"
 #include "screens/ButtonPress.h"

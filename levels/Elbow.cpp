@@ -1,6 +1,6 @@
 #include "levels/Elbow.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"

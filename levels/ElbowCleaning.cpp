@@ -2,7 +2,7 @@
 // the cream squeezed on and rubbed in, the X-ray scan and the zoom.
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/Elbow.h"
 #include "toolkit/GeneratorClass2.h"

@@ -1,7 +1,7 @@
 // Level 2, stages 19 to 24: twelve stitches, the cream on the seam rubbed in
 // with the finger, the bandage design and its six turns, and the way back
 // out of the close-up to the bandaged arm.
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/Elbow.h"
 #include "toolkit/GeneratorClass2.h"

@@ -2,7 +2,7 @@
 // spread open, the loose bone piece taken out, the hole drilled, the bolt
 // set and hammered in, and the cut let close. (Stage 7, the injection, is
 // the shared form.)
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/Elbow.h"
 #include "toolkit/GeneratorClass2.h"

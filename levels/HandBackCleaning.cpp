@@ -2,7 +2,7 @@
 // loose skin and glass splinters.
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/random.h"

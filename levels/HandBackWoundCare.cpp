@@ -2,7 +2,7 @@
 // stitches, ointment, the bandage, and the level's completion.
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/HandBack.h"
 #include "toolkit/GeneratorClass2.h"

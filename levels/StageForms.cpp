@@ -1,5 +1,5 @@
 // The stage forms several levels share, written once on the treatment frame.
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/TreatmentScene.h"
 #include "toolkit/GeneratorClass2.h"

@@ -1,7 +1,7 @@
 #include "screens/IconAd.h"
 
 #include "ads/Quillop.h"
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "toolkit/GeneratorClass2.h"
 
 engine::Sprite* showIconAdWithFrame(engine::Node* layer, float x) {

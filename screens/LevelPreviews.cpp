@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"

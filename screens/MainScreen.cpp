@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "ads/Quillop.h"
-#include "app/GameApp.h"
-#include "app/Globals.h"
-#include "app/SceneTable.h"
+#include "common/DeviceLayout.h"
+#include "common/Globals.h"
+#include "common/SceneTable.h"
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "engine/random.h"

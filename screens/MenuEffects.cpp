@@ -1,6 +1,6 @@
 #include "screens/MenuEffects.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/audio/audio.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"

@@ -77,3 +77,7 @@ private:
     // Stored as the effects are asked; nothing reads it.
     bool effectFlag_ = false;
 };
+
+// Makes `Gen` if it is not there yet. Start does it; so do tests and
+// benchmarks that build a scene without starting the game.
+void createToolkit();

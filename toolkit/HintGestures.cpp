@@ -2,7 +2,7 @@
 // do next. Each loop cycle starts by placing the hint at its first point.
 #include <limits>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "engine/trace.h"
 #include "toolkit/GeneratorClass2.h"

@@ -1,6 +1,6 @@
 // The creating half of the toolkit: each call creates, attaches, scales,
 // places and (where asked) fades one node.
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
@@ -135,4 +135,10 @@ Label* GeneratorClass2::createLabel(Node* parent, std::string text, std::string 
 Label* GeneratorClass2::createLabelSystem(Node* parent, std::string text, std::string fontName, Vec2 position,
                                           float fontSize, Color3B colour, int z) {
     return placeLabel(Label::createWithSystemFont(text, fontName, fontSize), parent, position, colour, z);
+}
+
+void createToolkit() {
+    if (Gen) return;
+    Gen = new GeneratorClass2();
+    Gen->retain();  // held for good: never released, so never destroyed
 }

@@ -1,6 +1,6 @@
 // Rewards and slides: the stage-completed burst with its cheer and voice
 // line, free particle bursts, and tools sliding in and out of the screen.
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/particle_system.h"

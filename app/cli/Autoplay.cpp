@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/Globals.h"
-#include "app/SceneTable.h"
+#include "common/Globals.h"
+#include "common/SceneTable.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "levels/TreatmentScene.h"

@@ -1,5 +1,6 @@
 #include "ads/Quillop.h"
-#include "app/Globals.h"
+#include "common/DeviceLayout.h"
+#include "common/Globals.h"
 #include "engine/scene.h"
 #include "screens/LoadingScreen.h"
 #include "tests/support/game_fixture.h"
@@ -160,7 +161,7 @@ TEST_F(DeviceLayout, OnlyALayerAtTheSqueezedScaleIsFitted) {
     for (float scale : {1.0f, 0.79f, 0.82f}) {
         Ptr<Layer> l = Layer::create();
         l->setScaleY(scale);
-        GameApp::GetBannerHeight(l.get());
+        GetBannerHeight(l.get());
         EXPECT_EQ(l->scaleY(), scale);
         EXPECT_EQ(l->position().y, 0.0f);
     }

@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/director.h"
 #include "screens/LoadingScreen.h"
 #include "tests/support/game_fixture.h"

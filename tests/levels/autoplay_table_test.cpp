@@ -2,7 +2,7 @@
 // both patients, with sound on and off, on the plain layout and squeezed on
 // a phone: every stage offered once and in order, no hint or touch off the
 // screen (the autoplay stops on one), the next button at the end.
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/cli/Autoplay.h"
 #include "tests/levels/level_fixture.h"
 

@@ -1,6 +1,6 @@
 // Level 1 finished by the autoplay with the interruptions a child makes: the
 // leave-level popup, a scene over the level, going to the background.
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/cli/Autoplay.h"
 #include "tests/levels/level_fixture.h"
 

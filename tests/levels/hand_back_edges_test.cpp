@@ -1,6 +1,6 @@
 // Level 1's awkward moments played by hand: the autoplay brings the level to
 // a stage, then the test's own finger does what a child might.
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/cli/Autoplay.h"
 #include "engine/particle_system.h"
 #include "levels/HandBack.h"

@@ -1,8 +1,8 @@
 #include "tests/levels/level_fixture.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/cli/Autoplay.h"
-#include "app/SceneTable.h"
+#include "common/SceneTable.h"
 
 using namespace engine;
 

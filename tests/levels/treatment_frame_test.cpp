@@ -3,8 +3,8 @@
 // no hint without a stage, the leave-level popup pushed once and never over
 // the loading screen, the design strip's timing, hints and locks across two
 // visits, and germs swatted several at a time.
-#include "app/Globals.h"
-#include "app/SceneTable.h"
+#include "common/Globals.h"
+#include "common/SceneTable.h"
 #include "app/cli/Autoplay.h"
 #include "levels/HandBack.h"
 #include "tests/levels/level_fixture.h"

@@ -1,4 +1,4 @@
-#include "app/SceneTable.h"
+#include "common/SceneTable.h"
 #include "engine/progress_timer.h"
 #include "tests/loading/loading_fixture.h"
 

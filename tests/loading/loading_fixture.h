@@ -3,7 +3,7 @@
 #pragma once
 #include <cmath>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "screens/LoadingScreen.h"
 #include "tests/support/game_fixture.h"
 

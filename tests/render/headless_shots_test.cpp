@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/cli/HeadlessRun.h"
 #include "app/cli/Session.h"
 

@@ -2,7 +2,7 @@
 // choosing, the two pages of tiles, the corner buttons and the back key.
 #include <gtest/gtest.h>
 
-#include "app/SceneTable.h"
+#include "common/SceneTable.h"
 #include "tests/screens/menu_fixture.h"
 
 using engine::Director;

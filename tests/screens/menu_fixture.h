@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "app/Globals.h"
-#include "app/SceneTable.h"
+#include "common/Globals.h"
+#include "common/SceneTable.h"
 #include "engine/sprite.h"
 #include "tests/support/game_fixture.h"
 

@@ -2,10 +2,11 @@
 
 #include "app/DesktopAds.h"
 #include "app/cli/Session.h"
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/assets.h"
 #include "engine/random.h"
 #include "engine/trace.h"
+#include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include <regex>
 #include <set>
 
-#include "app/GameApp.h"
+#include "common/DeviceLayout.h"
 #include "engine/particle_system.h"
 #include "tests/toolkit/toolkit_fixture.h"
 

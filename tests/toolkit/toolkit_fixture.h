@@ -1,7 +1,7 @@
 // An engine running one empty scene with one layer, and a toolkit object to
 // build on it; the game itself is not started.
 #pragma once
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "engine/scene.h"
 #include "tests/support/game_fixture.h"
 #include "toolkit/GeneratorClass2.h"

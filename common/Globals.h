@@ -22,12 +22,11 @@ extern bool Is_Alert_Ad;
 // may not outlive the engine during static teardown.
 extern GeneratorClass2* Gen;
 
+// The background music every run starts with.
+inline constexpr const char* kBackgroundMusic = "MVR_010421BGMUSIC.mp3";
+
 // Where every node waits that is not in play yet.
 constexpr engine::Vec2 kParked{100000, 100000};
-
-// Makes `Gen` if it is not there yet. Start does it; so do tests and
-// benchmarks that build a scene without starting the game.
-void createToolkit();
 
 // Puts every global back to its value at process start (a fresh run).
 void resetSharedGlobals();

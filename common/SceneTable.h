@@ -1,10 +1,16 @@
-// Every scene the game can switch to, created by name. Screens and levels
-// are added here as they are built; a name that is not there yet gives null.
+// Every scene the game can switch to, created by name. Start-up fills the
+// table with every screen and level (app/Scenes.cpp), so that what lies
+// below it can switch scenes without knowing them; a name that is not there
+// gives null.
 #pragma once
 #include <string>
 
 #include "engine/scene.h"
 
+using SceneFactory = engine::Ptr<engine::Scene> (*)();
+
+// Adds or replaces the scene made by `factory` under `name`.
+void registerScene(const std::string& name, SceneFactory factory);
 engine::Ptr<engine::Scene> createScene(const std::string& name);
 // Replaces the running scene with the named one (a fade of `fade` seconds); nothing when it is not there.
 void switchToScene(const std::string& name, float fade = 0);

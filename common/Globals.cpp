@@ -1,8 +1,6 @@
-#include "app/Globals.h"
+#include "common/Globals.h"
 
 #include <cstring>
-
-#include "toolkit/GeneratorClass2.h"
 
 engine::Size WinSize;
 engine::Size ResolutionSize;
@@ -16,12 +14,6 @@ int32_t LEVEL_NO = 0;
 uint8_t VID_CHECK[10][10] = {};
 bool Is_Alert_Ad = false;
 GeneratorClass2* Gen = nullptr;
-
-void createToolkit() {
-    if (Gen) return;
-    Gen = new GeneratorClass2();
-    Gen->retain();  // held for good: never released, so never destroyed
-}
 
 void resetSharedGlobals() {
     WinSize = {};
