@@ -59,7 +59,6 @@ private:
     void wrap(engine::Vec2 p);
     void finish();
 
-    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* armShadow = nullptr;

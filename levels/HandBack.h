@@ -66,7 +66,6 @@ private:
     void wrap(engine::Vec2 p);
     void finish();
 
-    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

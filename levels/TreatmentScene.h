@@ -91,6 +91,8 @@ protected:
 
     // --- helpers for the levels ---
     Stage* current();
+    // Stage `n` of the table, numbered from 1 as the level's design counts them.
+    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
     void playSound(const std::string& name) const;
     // Starts the stage's looping rub sound unless it already plays.
     void startLoop(const std::string& name);
