@@ -55,47 +55,22 @@ void Elbow::seamRub() {
 // ---------------------------------------------------------------- 23, 24 bandage
 
 void Elbow::bandageTouch(Vec2 p) {
-    Stage& st = stageNo(23);
-    if (st.toolHeld || !bandagePanel->boundingBox().containsPoint(p)) return;
-    if (bandagePanel->opacity() != 255) {
-        pickUp(st, p, bandagePanel);
-        return;
-    }
-    // The first touch opens the design panel instead of giving the roll.
-    bandagePanel->setOpacity(254);
-    touchLocked = true;
-    Gen->ClearInstruction(this);
-    playSound("Tap Button.mp3");
-    sink(bandagePanel, 0.5f);
-    panel.open();
+    TreatmentScene::bandageTouch(stageNo(23), p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
 }
 
 void Elbow::bandageOn() {
-    if (!probeMeets(bandageLayers[1])) return;
-    stageNo(23).stepDone = true;
-    bandageRoll->runAction(sequence(spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)), callback([this] {
-                                        stepIndex = 1;
-                                        burst(bandageLayers[1]);
-                                        scheduleTouch(0.5f);
-                                    })));
+    layBandage(bandageLayers[1]->boundingBox(), bandageRoll, spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)),
+               bandageLayers[1]);
 }
 
 void Elbow::wrap(Vec2 p) {
-    if (!tapped(p, bandageRoll)) return;
-    const int turn = stepIndex;
-    bandageLayers[turn]->runAction(fadeIn(0.5));
-    playSound("Common_BandageSnd1.mp3");
-    bandageRoll->runAction(moveTo(1.0, kTurnEnd[turn]));
-    background->runAction(sequence(delayTime(1.0), callback([this, turn] {
-                                       if (turn != 6) {
-                                           ++stepIndex;
-                                           scheduleTouch(0.5f);
-                                           bandageRoll->runAction(
-                                               spawn(moveTo(0.5, kTurnStart[turn + 1]), rotateBy(0.5, 5)));
-                                           return;
-                                       }
-                                       finish();
-                                   })));
+    Wrapping turns{.roll = bandageRoll,
+                   .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                   .lay = [](int n) { return moveTo(1.0, kTurnEnd[n]); },
+                   .toStart = [](int n) { return spawn(moveTo(0.5, kTurnStart[n]), rotateBy(0.5, 5)); },
+                   .reopens = false,
+                   .done = [this] { finish(); }};
+    wrapTap(p, stageNo(24), turns);
 }
 
 void Elbow::finish() {

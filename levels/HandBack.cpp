@@ -158,6 +158,14 @@ void HandBack::createStages() {
     using K = StageKind;
     using H = HintKind;
     using R = ReturnForm;
+    carry = {.tweezers = tool[7],
+             .icon = icon[7],
+             .items = {glassPieces[1], glassPieces[2], glassPieces[3]},
+             .drop = {55, 265, 100, 100},
+             .dropHint = tray,
+             .emptyImage = "MVR_010421_V1UseTool71.png",
+             .heldImage = [](int) { return std::string("MVR_010421_V1UseTool72.png"); },
+             .dropped = [this](int) { glassInTray(); }};
     stages = {
         // 1 ice pack on the red marks
         {.kind = K::Rub, .icon = icon[1], .tool = tool[1], .targets = {redMarks[1], redMarks[2]}, .back = R::Rubbing,
@@ -187,19 +195,7 @@ void HandBack::createStages() {
         {.kind = K::Drag, .icon = icon[6], .tool = tool[6], .probeOffset = {0, 100}, .work = on(&HandBack::skinToolOn),
          .customHint = [this] { return Hint{HintKind::Move, toolIcons[6]->position(), skinFlaps[stepIndex]->position()}; }},
         // 10 tweezers carry the glass into the tray
-        {.kind = K::Carry, .icon = icon[7], .tool = tool[7], .back = R::Custom, .probeOffset = {-190, -45},
-         .work = on(&HandBack::tweezersMove), .began = tap(&HandBack::tweezersBegan),
-         .returned = [this] { tweezersBack(); },
-         .customHint =
-             [this] {
-                 if (toolSprites[7]->opacity() != 255)
-                     return Hint{HintKind::Move, toolSprites[7]->position(), tray->position()};
-                 for (int k = 1; k <= 3; ++k)
-                     if (glassPieces[k]->isVisible())
-                         return Hint{HintKind::Double, toolIcons[7]->position(), glassPieces[k]->position(),
-                                     tray->position()};
-                 return Hint{};
-             }},
+        carryStage(carry),
         // 11 cotton on the blood
         {.kind = K::Rub, .icon = icon[8], .tool = tool[8], .targets = {cutBloods[1], cutBloods[2], cutBloods[3]},
          .back = R::Rubbing, .work = on(&HandBack::cottonRub)},
@@ -253,6 +249,8 @@ void HandBack::createStages() {
         // 22 wrapping the hand
         {.kind = K::Tap, .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap, .began = tap(&HandBack::wrap)},
     };
+    // The tweezers take the glass with their tips, left of and below the grip.
+    stageNo(10).probeOffset = {-190, -45};
 }
 
 void HandBack::startOpening() {

@@ -44,9 +44,7 @@ private:
     void vacuumOn();
     void vacuumSpeck(engine::Vec2 p);
     void skinToolOn();
-    void tweezersBegan(engine::Vec2 p);
-    void tweezersMove();
-    void tweezersBack();
+    void glassInTray();
 
     // --- stages 11 to 22 ---
     void cottonRub();
@@ -97,4 +95,5 @@ private:
     engine::Sprite* miniToolIcon = nullptr;
     engine::Sprite* miniTool = nullptr;
     std::vector<engine::Sprite*> fallingGerms;
+    Carrying carry{};
 };

@@ -297,46 +297,14 @@ void HandBack::skinToolOn() {
 
 // ---------------------------------------------------------------- 10 glass
 
-namespace {
-constexpr uint8_t kTweezersEmpty = 255, kTweezersHolding = 254;
-const Rect kTrayDrop{55, 265, 100, 100};
-}  // namespace
-
-void HandBack::tweezersBegan(Vec2 p) {
-    Stage& st = stageNo(10);
-    Sprite* tweezers = toolSprites[7];
-    // Holding a splinter, the tweezers wait where they were left.
-    const bool empty = tweezers->opacity() == kTweezersEmpty;
-    const Rect grip = empty ? toolIcons[7]->boundingBox() : tweezers->boundingBox();
-    if (st.toolHeld || !grip.containsPoint(p)) return;
-    pickUp(st, p, toolIcons[7]);
-}
-
-void HandBack::tweezersMove() {
-    Sprite* tweezers = toolSprites[7];
-    if (tweezers->opacity() == kTweezersEmpty) {
-        // One splinter at a time: the first one met is taken.
-        for (int k = 1; k <= 3; ++k) {
-            Sprite* glass = glassPieces[k];
-            if (!glass->isVisible() || !probeMeets(glass)) continue;
-            tweezers->setOpacity(kTweezersHolding);
-            tweezers->setTexture("MVR_010421_V1UseTool72.png");
-            glass->setVisible(false);
-            playSound("Common_Plucker1.mp3");
-            return;
-        }
-        return;
-    }
-    if (!probe->boundingBox().intersectsRect(kTrayDrop)) return;
+void HandBack::glassInTray() {
     trayGlass[stepIndex]->setVisible(true);
-    tweezers->setTexture("MVR_010421_V1UseTool71.png");
-    tweezers->setOpacity(kTweezersEmpty);
-    playSound("Common_Plucker2.mp3");
     ++stepIndex;
     if (stepIndex < 4) return;
     stageNo(10).stepDone = true;
     stepIndex = 1;
     burst(tray);
+    Sprite* tweezers = toolSprites[7];
     flyHome(tweezers, toolIcons[7], [this, tweezers] {
         progressBar->runAction(easeBackOut(moveBy(0.5, {0, -500})));
         tweezers->setPosition(kParked);
@@ -344,15 +312,4 @@ void HandBack::tweezersMove() {
         toolIcons[7]->setVisible(true);
         scheduleTouch(0.5f);
     });
-}
-
-void HandBack::tweezersBack() {
-    Sprite* tweezers = toolSprites[7];
-    if (tweezers->opacity() == kTweezersEmpty) {
-        tweezers->runAction(sequence(moveTo(0.5, toolIcons[7]->position()), place(kParked)));
-        toolIcons[7]->runAction(sequence(delayTime(0.5), show()));
-        scheduleTouch(0.5f);
-        return;
-    }
-    setAllTouch(0);
 }

@@ -259,56 +259,26 @@ void HandBack::fingerBack() {
 
 // ---------------------------------------------------------------- 21, 22 bandage
 
-namespace {
-constexpr uint8_t kBandageOnTable = 255, kBandageChosen = 254;
-}
-
 void HandBack::bandageBegan(Vec2 p) {
-    Stage& st = stageNo(21);
-    Sprite* roll = toolIcons[14];
-    if (st.toolHeld || !roll->boundingBox().containsPoint(p)) return;
-    if (roll->opacity() != kBandageOnTable) {
-        pickUp(st, p, roll);
-        return;
-    }
-    // The first touch opens the design panel instead of giving the bandage.
-    roll->setOpacity(kBandageChosen);
-    touchLocked = true;
-    Gen->ClearInstruction(this);
-    playSound("Tap Button.mp3");
-    leave(toolIcons[13], false);
-    leave(roll, true);
-    panel.open();
+    TreatmentScene::bandageTouch(stageNo(21), p, toolIcons[14], [this] {
+        leave(toolIcons[13], false);
+        leave(toolIcons[14], true);
+    });
 }
 
 void HandBack::bandageOn() {
-    if (!probeMeets(bandageLayers[1])) return;
-    stageNo(21).stepDone = true;
-    toolSprites[14]->runAction(sequence(moveTo(0.5, {280, 476}), callback([this] {
-                                            burst(cuts[1]);
-                                            stepIndex = 1;
-                                            scheduleTouch(0.5f);
-                                        })));
+    layBandage(bandageLayers[1]->boundingBox(), toolSprites[14], moveTo(0.5, {280, 476}), cuts[1]);
 }
 
 void HandBack::wrap(Vec2 p) {
     Sprite* roll = toolSprites[14];
-    if (!roll->boundingBox().containsPoint(p)) return;
-    stageNo(22).stepDone = true;
-    touchLocked = true;
-    Gen->ClearInstruction(this);
-    bandageLayers[stepIndex]->runAction(fadeIn(0.5));
-    playSound("Common_BandageSnd1.mp3");
-    roll->runAction(sequence(moveBy(1.0, {290, 0}), callback([this, roll] {
-                                 if (stepIndex == 4) {
-                                     finish();
-                                     return;
-                                 }
-                                 ++stepIndex;
-                                 stageNo(22).stepDone = false;
-                                 scheduleTouch(0.5f);
-                                 roll->runAction(moveTo(0.5, {280, roll->position().y - 55}));
-                             })));
+    Wrapping turns{.roll = roll,
+                   .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                   .lay = [](int) { return moveBy(1.0, {290, 0}); },
+                   .toStart = [roll](int) { return moveTo(0.5, {280, roll->position().y - 55}); },
+                   .reopens = true,
+                   .done = [this] { finish(); }};
+    wrapTap(p, stageNo(22), turns);
 }
 
 void HandBack::finish() {

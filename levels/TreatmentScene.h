@@ -158,6 +158,13 @@ protected:
     void stitchTap(engine::Vec2 p, Stage& stage, const Stitching& sewing, std::function<void()> next);
     // The carrying stage of `carry`, whose nodes must live as long as the level.
     Stage carryStage(const Carrying& carry);
+    // The bandage stage's touch on its icon: the first opens the design panel
+    // (`opening` is the level's own part of it), later ones pick the roll up.
+    void bandageTouch(Stage& stage, engine::Vec2 p, engine::Sprite* icon, const std::function<void()>& opening);
+    // The roll's probe reached `target`: it is laid on by `move`, then a burst at `burstAt`.
+    bool layBandage(const engine::Rect& target, engine::Sprite* roll, engine::ActionPtr move, const engine::Node* burstAt);
+    // One tap on the roll: the next turn of `wrapping`.
+    void wrapTap(engine::Vec2 p, Stage& stage, const Wrapping& wrapping);
 
     // --- common members ---
     bool touchLocked = true;
