@@ -5,6 +5,7 @@
 // stage table names them with its own nodes.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,4 +73,9 @@ struct Carrying {
     std::function<std::string(int item)> heldImage;  // item from 1
     // The item (from 1) was taken, or let go into the drop rectangle.
     std::function<void(int item)> taken{}, dropped{};
+    // Items lying together in a picture (a close-up) whose boxes the layer
+    // cannot test: taken in their order where the probe meets this
+    // rectangle of the layer, the hint leading to `takeHint` inside it.
+    std::optional<engine::Rect> takeArea{};
+    engine::Vec2 takeHint{};
 };
