@@ -10,8 +10,10 @@ using namespace engine;
 Ptr<Scene> NailSurgery::scene() { return makeScene<NailSurgery>("NailSurgery"); }
 
 const LevelData& NailSurgery::data() const {
-    static const LevelData kLevel{5, {590, 25}, {590, -50}, false, {"MVR_010421_V2BandagePanel%i.png", 300, -400, 100, 50},
-                                  RubSoundOnReturn::Stopped};
+    // Every return stops the rub sound.
+    static const LevelData kLevel{
+        5, {590, 25}, {590, -50}, false, {"MVR_010421_V2BandagePanel%i.png", 300, -400, 100, 50},
+        RubSoundOnReturn::Stopped};
     return kLevel;
 }
 
@@ -144,9 +146,12 @@ void NailSurgery::createStages() {
          .work = on(&NailSurgery::tubeOn)},
         // 14 choosing the design, then laying the roll on
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
-         .work = on(&NailSurgery::bandageOn),
-         .began = [this](Vec2 p, Vec2) { bandageIconTouch(stageNo(14), p); },
-         .customHint = [this] { return bandageIconHint(stageNo(14), {395, 710}); }},
+         .work = on(&NailSurgery::bandageOn), .began = tap(&NailSurgery::bandageTap),
+         .customHint =
+             [this] {
+                 if (bandagePanel->opacity() == 255) return Hint{HintKind::Tap, bandagePanel->position()};
+                 return Hint{HintKind::Move, bandagePanel->position(), {395, 710}};
+             }},
         // 15 five turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&NailSurgery::wrap)},
     };

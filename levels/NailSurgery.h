@@ -36,7 +36,6 @@ protected:
 
 private:
     void createStages();
-    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
     // The panels come in pairs: the left one at (190, 150), the right one at (540, 150).
     void pairEnter(engine::Node* left, engine::Node* right, float delay);
     void pairLeave(engine::Node* left, engine::Node* right);
@@ -67,6 +66,7 @@ private:
     void tubeOn();
 
     // --- stages 14 and 15 ---
+    void bandageTap(engine::Vec2 p);
     void bandageOn();
     void wrap(engine::Vec2 p);
     void finish();

@@ -27,8 +27,8 @@ void NailSurgery::drip(const Dropper& d, Node* spot, Vec2 from, Vec2 fall, std::
     drop->runAction(sequence(spawn(scaleTo(0.5, 1.0f), moveBy(0.5, fall)), fadeOut(1.0)));
     spot->runAction(sequence(delayTime(0.5), fadeOut(1.0)));
     ProgressTimer* liquid = d.liquid;
-    d.liquid->runAction(
-        repeat(sequence(callback([liquid] { liquid->setPercentage(liquid->percentage() - 1.4f); }), delayTime(0.1)), 5));
+    ActionPtr lower = callback([liquid] { liquid->setPercentage(liquid->percentage() - 1.4f); });
+    d.liquid->runAction(repeat(sequence(std::move(lower), delayTime(0.1)), 5));
     d.glass->runAction(sequence(animate(frameList("MVR_010421_V6DropperF%i.png", {2, 3, 2, 1}), 0.125), delayTime(1.0),
                                 callback(std::move(dropped))));
 }
@@ -63,7 +63,8 @@ void NailSurgery::creamTap(Vec2 p) {
                                        }
                                        stepIndex = n + 1;
                                        scheduleTouch(0.5f);
-                                       applicator->runAction(moveTo(0.5, dirtSpots[n + 1]->position() + Vec2{135, -85}));
+                                       const Vec2 next = dirtSpots[n + 1]->position();
+                                       applicator->runAction(moveTo(0.5, next + Vec2{135, -85}));
                                    })));
 }
 

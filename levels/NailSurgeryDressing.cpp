@@ -14,34 +14,23 @@ Vec2 turnStart(int n) { return {475, 780.0f - 70.0f * float(n)}; }
 
 }  // namespace
 
+void NailSurgery::bandageTap(Vec2 p) {
+    bandageTouch(stageNo(14), p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
+}
+
 void NailSurgery::bandageOn() {
-    if (!probeMeets(Rect{370, 685, 50, 50})) return;
-    stageNo(14).stepDone = true;
-    bandageRoll->runAction(sequence(moveTo(0.5, turnStart(1)), callback([this] {
-                                        stepIndex = 1;
-                                        // The layers' own place, in the close-up's units, is where the burst goes.
-                                        burst(bandageLayers[1]);
-                                        scheduleTouch(0.5f);
-                                    })));
+    // The burst goes to the layers' own place, in the close-up's units.
+    layBandage(Rect{370, 685, 50, 50}, bandageRoll, moveTo(0.5, turnStart(1)), bandageLayers[1]);
 }
 
 void NailSurgery::wrap(Vec2 p) {
-    if (!tapped(p, bandageRoll)) return;
-    // The stage is closed while its turn is laid and opens again for the next.
-    stageNo(15).stepDone = true;
-    const int n = stepIndex;
-    bandageLayers[n]->runAction(fadeIn(0.5));
-    playSound("Common_BandageSnd1.mp3");
-    bandageRoll->runAction(sequence(moveBy(1.0, {155, 0}), callback([this, n] {
-                                        if (n == 5) {
-                                            finish();
-                                            return;
-                                        }
-                                        stepIndex = n + 1;
-                                        stageNo(15).stepDone = false;
-                                        scheduleTouch(0.5f);
-                                        bandageRoll->runAction(moveTo(0.5, turnStart(n + 1)));
-                                    })));
+    Wrapping turns{.roll = bandageRoll,
+                   .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                   .lay = [](int) { return moveBy(1.0, {155, 0}); },
+                   .toStart = [](int n) { return moveTo(0.5, turnStart(n)); },
+                   .reopens = true,
+                   .done = [this] { finish(); }};
+    wrapTap(p, stageNo(15), turns);
 }
 
 void NailSurgery::finish() {

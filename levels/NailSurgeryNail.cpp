@@ -32,20 +32,21 @@ void NailSurgery::iceRub() {
 void NailSurgery::suctionOn() {
     if (!probeMeets(Rect{395, 685, 50, 50})) return;
     stageNo(7).stepDone = true;
-    suctionTool->runAction(sequence(moveTo(0.5, {510, 440}), callback([this] {
-                                        playSound("Common_DirtVaccumSnd.mp3");
-                                        suctionTool->setTexture("MVR_010421_V5RasiU2.png");
-                                        rasiSpot->runAction(sequence(scaleTo(2.0, 0.0f), callback([this] {
-                                                                         suctionTool->setTexture("MVR_010421_V5RasiU1.png");
-                                                                         Gen->PlayCompPar(this, {420, 710}, true);
-                                                                     })));
-                                    }),
-                                    delayTime(2.25), moveTo(0.5, suctionPanel->position()), callback([this] {
-                                        suctionPanel->setVisible(true);
-                                        suctionTool->setPosition(kParked);
-                                        handOver(icePackPanel, syringePanel, {190, 150}, suctionPanel, markerPanel,
-                                                 {540, 150});
-                                    })));
+    auto suck = [this] {
+        playSound("Common_DirtVaccumSnd.mp3");
+        suctionTool->setTexture("MVR_010421_V5RasiU2.png");
+        rasiSpot->runAction(sequence(scaleTo(2.0, 0.0f), callback([this] {
+                                         suctionTool->setTexture("MVR_010421_V5RasiU1.png");
+                                         Gen->PlayCompPar(this, {420, 710}, true);
+                                     })));
+    };
+    auto home = [this] {
+        suctionPanel->setVisible(true);
+        suctionTool->setPosition(kParked);
+        handOver(icePackPanel, syringePanel, {190, 150}, suctionPanel, markerPanel, {540, 150});
+    };
+    suctionTool->runAction(sequence(moveTo(0.5, {510, 440}), callback(suck), delayTime(2.25),
+                                    moveTo(0.5, suctionPanel->position()), callback(home)));
 }
 
 // ---------------------------------------------------------------- 9, 10 the line and the cut

@@ -266,22 +266,47 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
 
 // ---------------------------------------------------------------- bandage
 
-void TreatmentScene::bandageIconTouch(Stage& st, Vec2 p) {
-    if (st.toolHeld || !st.icon->boundingBox().containsPoint(p)) return;
-    if (st.icon->opacity() != 255) {
-        pickUp(st, p, st.icon);
+void TreatmentScene::bandageTouch(Stage& st, Vec2 p, Sprite* icon, const std::function<void()>& opening) {
+    if (st.toolHeld || !icon->boundingBox().containsPoint(p)) return;
+    if (icon->opacity() != 255) {
+        pickUp(st, p, icon);
         return;
     }
     // The first touch opens the design panel instead of giving the roll.
-    st.icon->setOpacity(254);
+    icon->setOpacity(254);
     touchLocked = true;
     Gen->ClearInstruction(this);
     playSound("Tap Button.mp3");
-    sink(st.icon, 0.5f);
+    opening();
     panel.open();
 }
 
-Hint TreatmentScene::bandageIconHint(const Stage& st, Vec2 layOn) const {
-    if (st.icon->opacity() == 255) return {HintKind::Tap, inLayer(st.icon)};
-    return {HintKind::Move, inLayer(st.icon), layOn};
+bool TreatmentScene::layBandage(const Rect& target, Sprite* roll, ActionPtr move, const Node* burstAt) {
+    if (!probe->boundingBox().intersectsRect(target)) return false;
+    current()->stepDone = true;
+    roll->runAction(sequence(std::move(move), callback([this, burstAt] {
+                                 stepIndex = 1;
+                                 burst(burstAt);
+                                 scheduleTouch(0.5f);
+                             })));
+    return true;
+}
+
+void TreatmentScene::wrapTap(Vec2 p, Stage& st, const Wrapping& w) {
+    if (!tapped(p, w.roll)) return;
+    const int n = stepIndex;
+    if (w.reopens) st.stepDone = true;
+    w.layers[size_t(n - 1)]->runAction(fadeIn(0.5));
+    playSound("Common_BandageSnd1.mp3");
+    Stage* stage = &st;
+    w.roll->runAction(sequence(w.lay(n), callback([this, stage, w, n] {
+                                   if (n == int(w.layers.size())) {
+                                       w.done();
+                                       return;
+                                   }
+                                   ++stepIndex;
+                                   if (w.reopens) stage->stepDone = false;
+                                   scheduleTouch(0.5f);
+                                   w.roll->runAction(w.toStart(n + 1));
+                               })));
 }

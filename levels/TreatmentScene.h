@@ -91,6 +91,8 @@ protected:
 
     // --- helpers for the levels ---
     Stage* current();
+    // Stage `n` of the table, numbered from 1 as the level's design counts them.
+    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
     void playSound(const std::string& name) const;
     // Starts the stage's looping rub sound unless it already plays.
     void startLoop(const std::string& name);
@@ -162,11 +164,13 @@ protected:
     void stitchTap(engine::Vec2 p, Stage& stage, const Stitching& sewing, std::function<void()> next);
     // The carrying stage of `carry`, whose nodes must live as long as the level.
     Stage carryStage(const Carrying& carry);
-    // The bandage stage's icon. Its first tap (the icon at opacity 255) sinks
-    // it and opens the design panel; back from the designs, a touch on it
-    // picks the roll up. Its hint: a tap on it, then a move from it to `layOn`.
-    void bandageIconTouch(Stage& stage, engine::Vec2 p);
-    Hint bandageIconHint(const Stage& stage, engine::Vec2 layOn) const;
+    // The bandage stage's touch on its icon: the first opens the design panel
+    // (`opening` is the level's own part of it), later ones pick the roll up.
+    void bandageTouch(Stage& stage, engine::Vec2 p, engine::Sprite* icon, const std::function<void()>& opening);
+    // The roll's probe reached `target`: it is laid on by `move`, then a burst at `burstAt`.
+    bool layBandage(const engine::Rect& target, engine::Sprite* roll, engine::ActionPtr move, const engine::Node* burstAt);
+    // One tap on the roll: the next turn of `wrapping`.
+    void wrapTap(engine::Vec2 p, Stage& stage, const Wrapping& wrapping);
 
     // --- common members ---
     bool touchLocked = true;
