@@ -54,7 +54,8 @@ protected:
         const Rect box = level()->probeSprite()->boundingBox();
         const float w = box.size.width / 2 + gap, h = box.size.height / 2 + gap;
         const Vec2 mid{r.midX(), r.midY()};
-        const Vec2 probeAt[] = {{r.minX() - w, mid.y}, {r.maxX() + w, mid.y}, {mid.x, r.minY() - h}, {mid.x, r.maxY() + h}};
+        const Vec2 probeAt[] = {
+            {r.minX() - w, mid.y}, {r.maxX() + w, mid.y}, {mid.x, r.minY() - h}, {mid.x, r.maxY() + h}};
         return probeAt[side] - level()->stage(GetParam().stage).probeOffset;
     }
 };
@@ -100,7 +101,9 @@ const Area kAreas[] = {
          // The first tap opens the designs; the autoplay chooses one and closes them.
          Autoplay player;
          const Node* icon = image(t, "MVR_010421_V4ZPnlTool11.png");
-         t.playWhile(player, [&] { return !(icon->opacity() == 254 && !t.level()->isTouchLocked() && !player.touching()); });
+         t.playWhile(player, [&] {
+             return !(icon->opacity() == 254 && !t.level()->isTouchLocked() && !player.touching());
+         });
          ASSERT_FALSE(t.level()->stage(14).toolHeld);
          t.pickUp();
          ASSERT_TRUE(t.level()->stage(14).toolHeld);
