@@ -102,14 +102,14 @@ void NailSurgery::createStages() {
              .dropHint = tray,
              .emptyImage = "MVR_010421_V5TwizzerU.png",
              .heldImage = [](int n) { return numberedImage("MVR_010421_V5TwizzerU%i.png", n); },
+             .takeArea = Rect{330, 665, 100, 100},
+             .takeHint = {380, 715},
              .dropped =
                  [this](int n) {
                      trayPieces[n]->setVisible(true);
                      stepIndex = n + 1;
                      if (n == 2) piecesOut();
-                 },
-             .takeArea = Rect{330, 665, 100, 100},
-             .takeHint = {380, 715}};
+                 }};
     stages = {
         // 1 the applicator set on the first dirty spot
         {.kind = K::Drag, .icon = applicatorPanel, .tool = applicator, .probeOffset = {-132, 88},

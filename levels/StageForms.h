@@ -74,13 +74,13 @@ struct Carrying {
     engine::Node* dropHint;                // where the hint leads with an item held
     std::string emptyImage;
     std::function<std::string(int item)> heldImage;  // item from 1
-    // The item (from 1) was taken, or let go into the drop rectangle.
-    std::function<void(int item)> taken{}, dropped{};
     // Items lying together in a picture (a close-up) whose boxes the layer
     // cannot test: taken in their order where the probe meets this
     // rectangle of the layer, the hint leading to `takeHint` inside it.
     std::optional<engine::Rect> takeArea{};
     engine::Vec2 takeHint{};
+    // The item (from 1) was taken, or let go into the drop rectangle.
+    std::function<void(int item)> taken{}, dropped{};
 };
 
 // The bandage wrapped turn after turn, a tap on the roll each: layer n
