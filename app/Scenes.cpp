@@ -3,6 +3,7 @@
 #include "common/SceneTable.h"
 #include "levels/Elbow.h"
 #include "levels/HandBack.h"
+#include "levels/NailSurgery.h"
 #include "screens/Ad_Popup.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
@@ -16,5 +17,6 @@ void registerScenes() {
     registerScene("LevelScreen", &LevelScreen::scene);
     registerScene("LoadingScreen", &LoadingScreen::scene);
     registerScene("MainScreen", &MainScreen::scene);
+    registerScene("NailSurgery", &NailSurgery::scene);
     registerScene("SubLevelScreen", &SubLevelScreen::scene);
 }

@@ -1,7 +1,8 @@
 // The levels: how long each scene takes to build once its images are cached
 // (goal 3 ms or less), and one frame of its busiest stage (goal 50 µs or
 // less, and no heap allocation in the frames between its timed steps):
-// level 1's germ game with germs falling, level 2's drill at work.
+// level 1's germ game with germs falling, level 2's drill at work, a drop
+// of level 5's dropper.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
@@ -71,6 +72,7 @@ void SceneCreation(benchmark::State& state, int level, const char* name) {
 }
 BENCHMARK_CAPTURE(SceneCreation, HandBack, 1, "HandBack")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneCreation, Elbow, 2, "Elbow")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneCreation, NailSurgery, 5, "NailSurgery")->Unit(benchmark::kMillisecond);
 
 void HandBackGermGameFrame(benchmark::State& state) {
     Game game(1);
@@ -93,6 +95,16 @@ void ElbowDrillFrame(benchmark::State& state) {
 }
 // The drilling lasts about 600 frames: the measured ones stay inside it.
 BENCHMARK(ElbowDrillFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+void NailSurgeryDropFrame(benchmark::State& state) {
+    Game game(5);
+    // The first drop was tapped: it falls and fades, the spot fades, the
+    // liquid goes down, the glass is squeezed, and the burst follows.
+    game.playUntil([](const TreatmentScene& level) { return level.stageReached() == 4 && level.isTouchLocked(); });
+    measureFrames(state);
+}
+// One drop lasts 90 frames to its burst.
+BENCHMARK(NailSurgeryDropFrame)->Unit(benchmark::kMicrosecond)->Iterations(90);
 
 }  // namespace
 

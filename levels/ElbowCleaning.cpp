@@ -5,7 +5,6 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/Elbow.h"
-#include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
 
@@ -115,11 +114,9 @@ void Elbow::swabRub() {
 // ---------------------------------------------------------------- 6 zoom
 
 void Elbow::zoomTap(Vec2 p) {
-    if (!Rect{620, 190, 100, 100}.containsPoint(p)) return;
+    if (!tapped(p, Rect{620, 190, 100, 100})) return;
     zoomIn(zoomView);
     stageNo(6).stepDone = true;
-    touchLocked = true;
-    Gen->ClearInstruction(this);
     scheduleTouch(1.0f);
     playSound("Tap Button.mp3");
     rise(syringePanel, 0.5f);

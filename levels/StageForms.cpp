@@ -15,8 +15,10 @@ constexpr uint32_t kEndless = 4294967295u;
 
 // ---------------------------------------------------------------- taps and fingers
 
-bool TreatmentScene::tapped(Vec2 p, const Node* target) {
-    if (!target->boundingBox().containsPoint(p)) return false;
+bool TreatmentScene::tapped(Vec2 p, const Node* target) { return tapped(p, target->boundingBox()); }
+
+bool TreatmentScene::tapped(Vec2 p, const Rect& area) {
+    if (!area.containsPoint(p)) return false;
     touchLocked = true;
     Gen->ClearInstruction(this);
     return true;
@@ -30,13 +32,17 @@ void TreatmentScene::fingerDown(Stage& st, Vec2 p, const Node* area, const char*
     if (loop) startLoop(loop);
 }
 
-ActionPtr TreatmentScene::returnsHome(Sprite* tool, Sprite* panel, std::function<void()> then) {
-    return sequence(moveTo(0.5, panel->position()), callback([this, tool, panel, then = std::move(then)] {
+ActionPtr TreatmentScene::returnsHome(Sprite* tool, Sprite* panel, std::function<void()> then, float openAfter) {
+    return sequence(moveTo(0.5, panel->position()), callback([this, tool, panel, then = std::move(then), openAfter] {
                         tool->setPosition(kParked);
                         panel->setVisible(true);
-                        scheduleTouch(1.5f);
+                        scheduleTouch(openAfter);
                         if (then) then();
                     }));
+}
+
+ActionPtr TreatmentScene::drawLine(ProgressTimer* line, double step) {
+    return repeat(sequence(callback([line] { line->setPercentage(line->percentage() + 1); }), delayTime(step)), 100);
 }
 
 // ---------------------------------------------------------------- X-ray
@@ -217,10 +223,14 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
     st.work = [this, carry](Vec2) {
         Sprite* tweezers = carry->tweezers;
         if (tweezers->opacity() == Carrying::kEmpty) {
-            // One item at a time: the first one met is taken.
+            // One item at a time: the first one met is taken, or the next in
+            // order where they are taken from one place.
             for (size_t k = 0; k < carry->items.size(); ++k) {
                 Sprite* item = carry->items[k];
-                if (!item->isVisible() || !probeMeets(item)) continue;
+                if (!item->isVisible()) continue;
+                const bool met = carry->takeArea ? probeMeets(*carry->takeArea) : probeMeets(item);
+                if (!met && carry->takeArea) return;
+                if (!met) continue;
                 const int number = int(k + 1);
                 tweezers->setOpacity(Carrying::kHolding);
                 tweezers->setTag(number);
@@ -247,7 +257,8 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
             return Hint{HintKind::Move, inLayer(carry->tweezers), inLayer(carry->dropHint)};
         for (Sprite* item : carry->items)
             if (item->isVisible())
-                return Hint{HintKind::Double, inLayer(carry->icon), inLayer(item), inLayer(carry->dropHint)};
+                return Hint{HintKind::Double, inLayer(carry->icon), carry->takeArea ? carry->takeHint : inLayer(item),
+                            inLayer(carry->dropHint)};
         return Hint{};
     };
     return st;

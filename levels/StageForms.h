@@ -7,6 +7,7 @@
 // then wrapped turn by turn.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,11 @@ struct Carrying {
     engine::Node* dropHint;                // where the hint leads with an item held
     std::string emptyImage;
     std::function<std::string(int item)> heldImage;  // item from 1
+    // Items lying together in a picture (a close-up) whose boxes the layer
+    // cannot test: taken in their order where the probe meets this
+    // rectangle of the layer, the hint leading to `takeHint` inside it.
+    std::optional<engine::Rect> takeArea{};
+    engine::Vec2 takeHint{};
     // The item (from 1) was taken, or let go into the drop rectangle.
     std::function<void(int item)> taken{}, dropped{};
 };

@@ -65,6 +65,8 @@ struct Stage {
     engine::Node* hintFrom = nullptr;
     // Where the hint leads whatever its visibility: a target placed but hidden.
     engine::Node* hintTarget = nullptr;
+    // Where the hint leads when the target is a fixed rectangle of the layer: a point inside it.
+    std::optional<engine::Vec2> hintAt{};
     // The probe this stage tests with when not the layer's own (one inside a close-up).
     engine::Sprite* probe = nullptr;
     Home home = Home::Icon;

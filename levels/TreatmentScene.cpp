@@ -299,13 +299,14 @@ Hint TreatmentScene::hintFor(const Stage& st) const {
     const Node* target = st.hintTarget;
     for (const Node* t : st.targets)
         if (!target && t->isVisible()) target = t;
-    if (!target) return {};
+    if (!target && !st.hintAt) return {};
+    const Vec2 to = st.hintAt ? *st.hintAt : inLayer(target);
     const Node* from = st.hintFrom ? st.hintFrom : st.icon;
     switch (st.hint) {
         case HintKind::Move:
-            if (from) return {HintKind::Move, inLayer(from), inLayer(target)};
+            if (from) return {HintKind::Move, inLayer(from), to};
             break;
-        case HintKind::Tap: return {HintKind::Tap, inLayer(target)};
+        case HintKind::Tap: return {HintKind::Tap, to};
         case HintKind::Double:
         case HintKind::None: break;
     }
@@ -365,6 +366,8 @@ bool TreatmentScene::probeMeets(const Node* target) const {
     return probe->boundingBox().intersectsRect(target->boundingBox());
 }
 
+bool TreatmentScene::probeMeets(const Rect& area) const { return probe->boundingBox().intersectsRect(area); }
+
 void TreatmentScene::fade(Node* node, int step) { node->setOpacity(uint8_t(std::max(0, node->opacity() - step))); }
 
 void TreatmentScene::burst(const Node* at) { Gen->PlayCompPar(this, at->position(), true); }
@@ -387,8 +390,8 @@ void TreatmentScene::meterEnter(float wait, bool withSound, bool eased) {
 
 // ---------------------------------------------------------------- icons and panels
 
-void TreatmentScene::enterLeft(Node* icon, Vec2 at) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, 1.0f, false); }
-void TreatmentScene::enterRight(Node* icon, Vec2 at) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, 1.0f, true); }
+void TreatmentScene::enterLeft(Node* icon, Vec2 at, float delay) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, false); }
+void TreatmentScene::enterRight(Node* icon, Vec2 at, float delay) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, true); }
 void TreatmentScene::leave(Node* icon, bool right) { Gen->ObjExitEffect(icon, 4, 0.5f, 0.5f, right); }
 
 void TreatmentScene::handOver(Node* outLeft, Node* inLeft, Vec2 leftAt, Node* outRight, Node* inRight,

@@ -97,8 +97,9 @@ protected:
     // Starts the stage's looping rub sound unless it already plays.
     void startLoop(const std::string& name);
     void stopLoop();
-    // Whether the probe's box meets a node's box (both in this layer).
+    // Whether the probe's box meets a node's box (both in this layer), or a fixed rectangle of the layer.
     bool probeMeets(const engine::Node* target) const;
+    bool probeMeets(const engine::Rect& area) const;
     // Opacity down by `step`, not below 0.
     static void fade(engine::Node* node, int step);
     void addProgress(float percent) { progressBar->setPercentage(progressBar->percentage() + percent); }
@@ -115,9 +116,9 @@ protected:
     void meterEnter(float wait, bool withSound, bool eased = true);
 
     // --- the motions of tray icons and panels ---
-    // Icons slide in from below into a slot and leave downwards, left or right.
-    void enterLeft(engine::Node* icon, engine::Vec2 at = {190, 150});
-    void enterRight(engine::Node* icon, engine::Vec2 at = {540, 150});
+    // Icons slide in from below into a slot after `delay` and leave downwards, left or right.
+    void enterLeft(engine::Node* icon, engine::Vec2 at = {190, 150}, float delay = 1.0f);
+    void enterRight(engine::Node* icon, engine::Vec2 at = {540, 150}, float delay = 1.0f);
     void leave(engine::Node* icon, bool right);
     // Two icons leave and the next two come in; the touches open after 1.5 s.
     void handOver(engine::Node* outLeft, engine::Node* inLeft, engine::Vec2 leftAt, engine::Node* outRight,
@@ -135,13 +136,18 @@ protected:
     void completeLevel();
 
     // --- stage forms (StageForms.cpp) ---
-    // A tap stage's touch: inside `target`'s box it locks the touches and clears the hint.
+    // A tap stage's touch: inside `target`'s box, or a fixed rectangle of the
+    // layer, it locks the touches and clears the hint.
     bool tapped(engine::Vec2 p, const engine::Node* target);
+    bool tapped(engine::Vec2 p, const engine::Rect& area);
     // A rub with the finger: a touch in `area` holds the stage, and starts `loop` if one is named.
     void fingerDown(Stage& stage, engine::Vec2 p, const engine::Node* area, const char* loop);
     // The end of a tool's run: it flies to its panel, is parked, the panel shows
-    // again and the touches open after 1.5 s; then `then`.
-    engine::ActionPtr returnsHome(engine::Sprite* tool, engine::Sprite* panel, std::function<void()> then);
+    // again and the touches open after `openAfter`; then `then`.
+    engine::ActionPtr returnsHome(engine::Sprite* tool, engine::Sprite* panel, std::function<void()> then,
+                                  float openAfter = 1.5f);
+    // A line drawn by a marker or a blade: a hundred steps of 1 %, `step` seconds apart.
+    static engine::ActionPtr drawLine(engine::ProgressTimer* line, double step);
     // The scanner's nodes, in drawing order; the bones at `bonesAt` in the clip.
     XrayScanner createXray(const std::string& bonesImage, engine::Vec2 bonesAt, engine::Vec2 spot);
     // The scan stage, from `panel`: the finger moves the scanner until its probe finds the break.
