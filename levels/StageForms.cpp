@@ -30,13 +30,57 @@ void TreatmentScene::fingerDown(Stage& st, Vec2 p, const Node* area, const char*
     if (loop) startLoop(loop);
 }
 
-ActionPtr TreatmentScene::returnsHome(Sprite* tool, Sprite* panel, std::function<void()> then) {
-    return sequence(moveTo(0.5, panel->position()), callback([this, tool, panel, then = std::move(then)] {
+ActionPtr TreatmentScene::returnsHome(Sprite* tool, Sprite* panel, std::function<void()> then, float touchAfter) {
+    return sequence(moveTo(0.5, panel->position()), callback([this, tool, panel, touchAfter, then = std::move(then)] {
                         tool->setPosition(kParked);
                         panel->setVisible(true);
-                        scheduleTouch(1.5f);
+                        scheduleTouch(touchAfter);
                         if (then) then();
                     }));
+}
+
+void TreatmentScene::settle(Sprite* tool, Vec2 at, const Node* burstAt, float touchAfter) {
+    tool->runAction(sequence(moveTo(0.5, at), callback([this, burstAt, touchAfter] {
+                                 burst(burstAt);
+                                 scheduleTouch(touchAfter);
+                             })));
+}
+
+// ---------------------------------------------------------------- rubbing and tap steps
+
+bool TreatmentScene::rubMarks(const std::vector<Node*>& marks, const char* loop, float percent, int step) {
+    for (Node* mark : marks) {
+        if (!mark->isVisible() || !probeMeets(mark)) continue;
+        startLoop(loop);
+        addProgress(percent);
+        fade(mark, step);
+        if (mark->opacity() > 5) continue;
+        burst(mark);
+        ++stepIndex;
+        mark->setVisible(false);
+    }
+    return stepIndex > int(marks.size());
+}
+
+void TreatmentScene::tapStep(Vec2 p, Stage& st, const TapSteps& steps, const std::function<ActionPtr(Node*)>& work,
+                             std::function<void()> last) {
+    if (!tapped(p, steps.tool)) return;
+    const int n = stepIndex;
+    Node* item = steps.items[size_t(n - 1)];
+    Stage* stage = &st;
+    steps.tool->runAction(sequence(work(item), callback([this, stage, steps, n, item, last = std::move(last)] {
+                                       burst(item);
+                                       if (n != int(steps.items.size())) {
+                                           ++stepIndex;
+                                           scheduleTouch(0.5f);
+                                           const Vec2 next = steps.items[size_t(n)]->position();
+                                           steps.tool->runAction(moveTo(0.5, next + steps.waitAt));
+                                           return;
+                                       }
+                                       stage->stepDone = true;
+                                       stepIndex = 1;
+                                       last();
+                                   })));
 }
 
 // ---------------------------------------------------------------- X-ray
@@ -154,8 +198,8 @@ void TreatmentScene::squeeze(const Squeeze& s, std::function<void()> next) {
         callback([this, s, next = std::move(next)] {
             s.tube->setPosition(kParked);
             s.panel->setVisible(true);
-            scheduleTouch(1.5f);
-            sink(s.panel, 0.5f);
+            scheduleTouch(s.touchAfter);
+            if (s.panelSinks) sink(s.panel, 0.5f);
             next();
         })));
 }
@@ -165,10 +209,7 @@ void TreatmentScene::squeeze(const Squeeze& s, std::function<void()> next) {
 bool TreatmentScene::layNeedle(Sprite* needle, Sprite* firstStitch) {
     if (!needle->boundingBox().intersectsRect(firstStitch->boundingBox())) return false;
     current()->stepDone = true;
-    needle->runAction(sequence(moveTo(0.5, firstStitch->position()), callback([this, firstStitch] {
-                                   Gen->PlayCompPar(this, firstStitch->position(), true);
-                                   scheduleTouch(0.5f);
-                               })));
+    settle(needle, firstStitch->position(), firstStitch, 0.5f);
     return true;
 }
 
@@ -193,11 +234,31 @@ void TreatmentScene::stitchTap(Vec2 p, Stage& st, const Stitching& sewing, std::
             Gen->PlayCompPar(this, sewing.seam->position(), true);
             stage->stepDone = true;
             stepIndex = 1;
-            needle->runAction(returnsHome(needle, sewing.panel, [this, sewing, next] {
-                sink(sewing.panel, 0.5f);
-                next();
-            }));
+            needle->runAction(returnsHome(
+                needle, sewing.panel,
+                [this, sewing, next] {
+                    if (sewing.panelSinks) sink(sewing.panel, 0.5f);
+                    next();
+                },
+                sewing.touchAfter));
         })));
+}
+
+// ---------------------------------------------------------------- bandage
+
+void TreatmentScene::bandageTouch(Vec2 p, Stage& st, Sprite* icon, const std::function<void()>& away) {
+    if (st.toolHeld || !icon->boundingBox().containsPoint(p)) return;
+    if (icon->opacity() != 255) {
+        pickUp(st, p, icon);
+        return;
+    }
+    // The first touch opens the design panel instead of giving the bandage.
+    icon->setOpacity(254);
+    touchLocked = true;
+    Gen->ClearInstruction(this);
+    playSound("Tap Button.mp3");
+    away();
+    panel.open();
 }
 
 // ---------------------------------------------------------------- carrying
@@ -220,7 +281,9 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
             // One item at a time: the first one met is taken.
             for (size_t k = 0; k < carry->items.size(); ++k) {
                 Sprite* item = carry->items[k];
-                if (!item->isVisible() || !probeMeets(item)) continue;
+                const bool reached = carry->takenAtItsPoint ? probe->boundingBox().containsPoint(item->position())
+                                                            : probeMeets(item);
+                if (!item->isVisible() || !reached) continue;
                 const int number = int(k + 1);
                 tweezers->setOpacity(Carrying::kHolding);
                 tweezers->setTag(number);

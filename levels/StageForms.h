@@ -1,6 +1,7 @@
 // The nodes and numbers of the stage forms several levels share: the X-ray
 // scan, the injection, a tube squeezed onto the skin, a needle that sews a
-// row of stitches, and items carried by tweezers. The forms themselves are
+// row of stitches, items carried by tweezers, and a tool that works through
+// a row of items one tap at a time. The forms themselves are
 // operations of the treatment scene (StageForms.cpp), so that a level's
 // stage table names them with its own nodes.
 #pragma once
@@ -45,6 +46,9 @@ struct Squeeze {
     float creamScale;
     double time;
     bool burstWhenGrown;  // a burst on the cream once it has grown
+    // Once the tube is home: when the touches open, and whether its panel sinks away.
+    float touchAfter = 1.5f;
+    bool panelSinks = true;
 };
 
 // A needle lying on the first of a row of stitches; each tap draws the next.
@@ -56,6 +60,9 @@ struct Stitching {
     std::function<engine::Vec2(int n)> pull; // the needle's move while stitch n (from 1) is drawn
     std::function<void(int n)> drawn;        // the level's own picture of stitch n, if any
     bool tapSound;                           // "Tap Button.mp3" before the stitch sound
+    // Once the needle is home: when the touches open, and whether its panel sinks away.
+    float touchAfter = 1.5f;
+    bool panelSinks = true;
 };
 
 // Tweezers that take items one at a time to a drop rectangle. Their opacity
@@ -72,4 +79,16 @@ struct Carrying {
     std::function<std::string(int item)> heldImage;  // item from 1
     // The item (from 1) was taken, or let go into the drop rectangle.
     std::function<void(int item)> taken{}, dropped{};
+    // An item is taken when its position lies in the probe's box, rather than
+    // when the two boxes meet: the tips must reach the item itself.
+    bool takenAtItsPoint = false;
+};
+
+// A tool lying on the hand works through a row of items, one tap each (a
+// dropper over spots, a vacuum over specks); between taps it waits beside
+// the next item, at the item's position plus `waitAt`.
+struct TapSteps {
+    engine::Sprite* tool;
+    std::vector<engine::Node*> items;  // in order; `stepIndex` names the one at work
+    engine::Vec2 waitAt;
 };

@@ -138,8 +138,26 @@ protected:
     // A rub with the finger: a touch in `area` holds the stage, and starts `loop` if one is named.
     void fingerDown(Stage& stage, engine::Vec2 p, const engine::Node* area, const char* loop);
     // The end of a tool's run: it flies to its panel, is parked, the panel shows
-    // again and the touches open after 1.5 s; then `then`.
-    engine::ActionPtr returnsHome(engine::Sprite* tool, engine::Sprite* panel, std::function<void()> then);
+    // again and the touches open after `touchAfter`; then `then`.
+    engine::ActionPtr returnsHome(engine::Sprite* tool, engine::Sprite* panel, std::function<void()> then,
+                                  float touchAfter = 1.5f);
+    // A tool dragged onto its place glides to `at` and stays there for the tap
+    // stage that follows: a burst on `burstAt`, and the touches open after `touchAfter`.
+    void settle(engine::Sprite* tool, engine::Vec2 at, const engine::Node* burstAt, float touchAfter);
+    // One move of a rub over a list of marks: each visible mark the probe meets
+    // fades by `step` and adds `percent` to the meter, and one faded to 5 or
+    // less bursts, hides and counts in `stepIndex`. True once every mark is gone.
+    bool rubMarks(const std::vector<engine::Node*>& marks, const char* loop, float percent, int step);
+    // A tap on a tool lying on the hand: `work` sets item `stepIndex` going and
+    // gives what the tool does meanwhile; then a burst on the item, and the tool
+    // moves on to wait by the next one, the touches open after 0.5 s; after the
+    // last item the stage is done, `stepIndex` is 1 again and `last` runs.
+    void tapStep(engine::Vec2 p, Stage& stage, const TapSteps& steps,
+                 const std::function<engine::ActionPtr(engine::Node* item)>& work, std::function<void()> last);
+    // A touch on the bandage icon: the first (the icon at opacity 255) marks it
+    // 254, opens the design panel and lets `away` send the icons off; any later
+    // one picks the bandage up.
+    void bandageTouch(engine::Vec2 p, Stage& stage, engine::Sprite* icon, const std::function<void()>& away);
     // The scanner's nodes, in drawing order; the bones at `bonesAt` in the clip.
     XrayScanner createXray(const std::string& bonesImage, engine::Vec2 bonesAt, engine::Vec2 spot);
     // The scan stage, from `panel`: the finger moves the scanner until its probe finds the break.
