@@ -142,7 +142,7 @@ void FrontHand::createStages() {
          .customHint = [] { return Hint{HintKind::Double, {250, 415}, {285, 445}, {250, 415}}; }},
         // 13 choosing and laying on the bandage
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandage, .work = on(&FrontHand::bandageOn),
-         .began = [this](Vec2 p, Vec2) { bandageTouch(p, stageNo(13), bandagePanel, [this] { leave(bandagePanel, true); }); },
+         .began = [this](Vec2 p, Vec2) { bandageTouch(stageNo(13), p, bandagePanel, [this] { leave(bandagePanel, true); }); },
          .customHint =
              [this] {
                  if (bandagePanel->opacity() == 255) return Hint{HintKind::Tap, bandagePanel->position()};

@@ -59,8 +59,6 @@ private:
     void fingerRub();
     void bandageOn();
 
-    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
-
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;
     engine::Sprite* redMarks[4] = {};

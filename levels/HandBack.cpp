@@ -244,13 +244,7 @@ void HandBack::createStages() {
         // 21 choosing and placing the bandage
         {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-100, 0},
          .work = on(&HandBack::bandageOn),
-         .began =
-             [this](Vec2 p, Vec2) {
-                 bandageTouch(p, stageNo(21), toolIcons[14], [this] {
-                     leave(toolIcons[13], false);
-                     leave(toolIcons[14], true);
-                 });
-             },
+         .began = tap(&HandBack::bandageBegan),
          .customHint =
              [this] {
                  if (toolIcons[14]->opacity() == 255) return Hint{HintKind::Tap, toolIcons[14]->position()};

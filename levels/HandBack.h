@@ -61,11 +61,11 @@ private:
     void fingerBegan(engine::Vec2 p);
     void fingerRub();
     void fingerBack();
+    void bandageBegan(engine::Vec2 p);
     void bandageOn();
     void wrap(engine::Vec2 p);
     void finish();
 
-    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

@@ -244,23 +244,6 @@ void TreatmentScene::stitchTap(Vec2 p, Stage& st, const Stitching& sewing, std::
         })));
 }
 
-// ---------------------------------------------------------------- bandage
-
-void TreatmentScene::bandageTouch(Vec2 p, Stage& st, Sprite* icon, const std::function<void()>& away) {
-    if (st.toolHeld || !icon->boundingBox().containsPoint(p)) return;
-    if (icon->opacity() != 255) {
-        pickUp(st, p, icon);
-        return;
-    }
-    // The first touch opens the design panel instead of giving the bandage.
-    icon->setOpacity(254);
-    touchLocked = true;
-    Gen->ClearInstruction(this);
-    playSound("Tap Button.mp3");
-    away();
-    panel.open();
-}
-
 // ---------------------------------------------------------------- carrying
 
 Stage TreatmentScene::carryStage(const Carrying& c) {
@@ -314,4 +297,21 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
         return Hint{};
     };
     return st;
+}
+
+// ---------------------------------------------------------------- bandage
+
+void TreatmentScene::bandageTouch(Stage& st, Vec2 p, Sprite* icon, const std::function<void()>& opening) {
+    if (st.toolHeld || !icon->boundingBox().containsPoint(p)) return;
+    if (icon->opacity() != 255) {
+        pickUp(st, p, icon);
+        return;
+    }
+    // The first touch opens the design panel instead of giving the roll.
+    icon->setOpacity(254);
+    touchLocked = true;
+    Gen->ClearInstruction(this);
+    playSound("Tap Button.mp3");
+    opening();
+    panel.open();
 }

@@ -1,7 +1,6 @@
 // The nodes and numbers of the stage forms several levels share: the X-ray
 // scan, the injection, a tube squeezed onto the skin, a needle that sews a
-// row of stitches, items carried by tweezers, and a tool that works through
-// a row of items one tap at a time. The forms themselves are
+// row of stitches, and items carried by tweezers. The forms themselves are
 // operations of the treatment scene (StageForms.cpp), so that a level's
 // stage table names them with its own nodes.
 #pragma once

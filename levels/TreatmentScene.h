@@ -91,6 +91,8 @@ protected:
 
     // --- helpers for the levels ---
     Stage* current();
+    // Stage `n` of the table, numbered from 1 as the level's design counts them.
+    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
     void playSound(const std::string& name) const;
     // Starts the stage's looping rub sound unless it already plays.
     void startLoop(const std::string& name);
@@ -154,10 +156,6 @@ protected:
     // last item the stage is done, `stepIndex` is 1 again and `last` runs.
     void tapStep(engine::Vec2 p, Stage& stage, const TapSteps& steps,
                  const std::function<engine::ActionPtr(engine::Node* item)>& work, std::function<void()> last);
-    // A touch on the bandage icon: the first (the icon at opacity 255) marks it
-    // 254, opens the design panel and lets `away` send the icons off; any later
-    // one picks the bandage up.
-    void bandageTouch(engine::Vec2 p, Stage& stage, engine::Sprite* icon, const std::function<void()>& away);
     // The scanner's nodes, in drawing order; the bones at `bonesAt` in the clip.
     XrayScanner createXray(const std::string& bonesImage, engine::Vec2 bonesAt, engine::Vec2 spot);
     // The scan stage, from `panel`: the finger moves the scanner until its probe finds the break.
@@ -174,6 +172,9 @@ protected:
     void stitchTap(engine::Vec2 p, Stage& stage, const Stitching& sewing, std::function<void()> next);
     // The carrying stage of `carry`, whose nodes must live as long as the level.
     Stage carryStage(const Carrying& carry);
+    // The bandage stage's touch on its icon: the first opens the design panel
+    // (`opening` is the level's own part of it), later ones pick the roll up.
+    void bandageTouch(Stage& stage, engine::Vec2 p, engine::Sprite* icon, const std::function<void()>& opening);
 
     // --- common members ---
     bool touchLocked = true;
