@@ -2,6 +2,7 @@
 
 #include "common/SceneTable.h"
 #include "levels/Elbow.h"
+#include "levels/FrontHand.h"
 #include "levels/HandBack.h"
 #include "levels/NailSurgery.h"
 #include "screens/Ad_Popup.h"
@@ -13,6 +14,7 @@
 void registerScenes() {
     registerScene("Ad_Popup", &Ad_Popup::scene);
     registerScene("Elbow", &Elbow::scene);
+    registerScene("FrontHand", &FrontHand::scene);
     registerScene("HandBack", &HandBack::scene);
     registerScene("LevelScreen", &LevelScreen::scene);
     registerScene("LoadingScreen", &LoadingScreen::scene);

@@ -2,7 +2,8 @@
 // (goal 3 ms or less), and one frame of its busiest stage (goal 50 µs or
 // less, and no heap allocation in the frames between its timed steps):
 // level 1's germ game with germs falling, level 2's drill at work, a drop
-// of level 5's dropper.
+// of level 5's dropper, level 6's vacuum sucking up a speck while a drop
+// still fades.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
@@ -73,6 +74,7 @@ void SceneCreation(benchmark::State& state, int level, const char* name) {
 BENCHMARK_CAPTURE(SceneCreation, HandBack, 1, "HandBack")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneCreation, Elbow, 2, "Elbow")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneCreation, NailSurgery, 5, "NailSurgery")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneCreation, FrontHand, 6, "FrontHand")->Unit(benchmark::kMillisecond);
 
 void HandBackGermGameFrame(benchmark::State& state) {
     Game game(1);
@@ -105,6 +107,17 @@ void NailSurgeryDropFrame(benchmark::State& state) {
 }
 // One drop lasts 90 frames to its burst.
 BENCHMARK(NailSurgeryDropFrame)->Unit(benchmark::kMicrosecond)->Iterations(90);
+
+void FrontHandVacuumFrame(benchmark::State& state) {
+    Game game(6);
+    // The first speck is tapped: it shrinks for 2 s under the nozzle, with the
+    // tray, panels and spent drops still on the layer and the patient in his moods.
+    game.playUntil([](const TreatmentScene& level) { return level.stageReached() >= 6 && level.isTouchLocked(); });
+    game.rt.advance(0.1);
+    measureFrames(state);
+}
+// The suck lasts 120 frames: the measured ones stay inside it.
+BENCHMARK(FrontHandVacuumFrame)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace
 

@@ -24,19 +24,7 @@ constexpr float kGermFallSeconds = 12;
 // ---------------------------------------------------------------- 1 ice pack
 
 void HandBack::iceRub() {
-    for (int k = 1; k <= 2; ++k) {
-        Sprite* mark = redMarks[k];
-        if (!mark->isVisible() || !probeMeets(mark)) continue;
-        startLoop("Common_IcePackSnd.mp3");
-        addProgress(1);
-        fade(mark, 5);
-        if (mark->opacity() < 6) {
-            burst(mark);
-            ++stepIndex;
-            mark->setVisible(false);
-        }
-    }
-    if (stepIndex < 3) return;
+    if (!rubMarks(stageNo(1).targets, "Common_IcePackSnd.mp3", 1, 5)) return;
     stageNo(1).stepDone = true;
     stepIndex = 1;
     stopLoop();
@@ -232,29 +220,21 @@ void HandBack::vacuumOn() {
 
 void HandBack::vacuumSpeck(Vec2 p) {
     Sprite* vacuum = toolSprites[5];
-    if (!vacuum->boundingBox().containsPoint(p)) return;
-    stageNo(8).stepDone = true;
-    touchLocked = true;
-    Gen->ClearInstruction(this);
-    dustSpecks[stepIndex]->runAction(scaleTo(2.0, 0.0f));
-    playSound("Common_DirtVaccumSnd.mp3");
-    vacuum->runAction(sequence(delayTime(2.0), callback([this, vacuum] {
-                                   burst(dustSpecks[stepIndex]);
-                                   if (stepIndex == 5) {
-                                       flyHome(vacuum, toolIcons[5], [this, vacuum] {
-                                           vacuum->setPosition(kParked);
-                                           toolIcons[5]->setVisible(true);
-                                           stepIndex = 1;
-                                           setAllTouch(0);
-                                       });
-                                       return;
-                                   }
-                                   ++stepIndex;
-                                   stageNo(8).stepDone = false;
-                                   scheduleTouch(0.5f);
-                                   const Vec2 next = dustSpecks[stepIndex]->position();
-                                   vacuum->runAction(moveTo(0.5, {next.x + 34, next.y - 245}));
-                               })));
+    const TapSteps specks{vacuum, {std::begin(dustSpecks) + 1, std::end(dustSpecks)}, {34, -245}};
+    tapStep(
+        p, stageNo(8), specks,
+        [this](Node* speck) {
+            speck->runAction(scaleTo(2.0, 0.0f));
+            playSound("Common_DirtVaccumSnd.mp3");
+            return delayTime(2.0);
+        },
+        [this, vacuum] {
+            flyHome(vacuum, toolIcons[5], [this, vacuum] {
+                vacuum->setPosition(kParked);
+                toolIcons[5]->setVisible(true);
+                setAllTouch(0);
+            });
+        });
 }
 
 // ---------------------------------------------------------------- 9 loose skin

@@ -67,7 +67,8 @@ void NailSurgery::createLevelNodes() {
         return s;
     };
     applicator = tool("MVR_010421_V3UseTool7.png", -60);
-    dropper = createDropper();
+    // Its drops leave 125 below the glass and fall 45 onto their spot.
+    dropper = createDropper({0, -125}, {0, -45});
     icePack = tool("MVR_010421_V1UseTool1.png", 0);
     suctionTool = tool("MVR_010421_V5RasiU1.png", 0, {0.5f, 0.8f});
     syringe = tool("MVR_010421_V2InjectionUAn1.png", -30);

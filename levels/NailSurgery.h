@@ -12,14 +12,6 @@
 #include "levels/StageForms.h"
 #include "levels/TreatmentScene.h"
 
-// A dropper: its glass, the glass's back and the liquid bar inside it, which
-// every drop lowers by 7 %. Levels 3 and 6 drip with the same three pictures.
-struct Dropper {
-    engine::Sprite* glass = nullptr;
-    engine::Sprite* back = nullptr;
-    engine::ProgressTimer* liquid = nullptr;
-};
-
 class NailSurgery : public TreatmentScene {
 public:
     static engine::Ptr<engine::Scene> scene();
@@ -42,12 +34,6 @@ private:
 
     // --- the dropper ---
     // Parked at z 5, its liquid at 55 %.
-    Dropper createDropper();
-    // One drop leaves the glass at `from` (relative to it) and falls by
-    // `fall` onto `spot`, which fades; the bar goes down; the glass is
-    // squeezed, and `dropped` runs 1.0 s after the squeeze.
-    void drip(const Dropper& d, engine::Node* spot, engine::Vec2 from, engine::Vec2 fall,
-              std::function<void()> dropped);
 
     // --- stages 1 to 5 ---
     void applicatorOn();

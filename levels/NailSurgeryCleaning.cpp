@@ -8,31 +8,6 @@
 
 using namespace engine;
 
-// ---------------------------------------------------------------- the dropper
-
-Dropper NailSurgery::createDropper() {
-    Dropper d;
-    d.glass = Gen->GetSprite(this, 1, "MVR_010421_V6DropperF1.png", kParked, 5);
-    d.back = Gen->GetSprite(d.glass, 1, "MVR_010421_V6DropperB3.png", Gen->GetCenter(d.glass), -2);
-    d.liquid = Gen->GetVerticalProgress(d.glass, 1, "MVR_010421_V6DropperB1.png", Gen->GetCenter(d.glass));
-    d.liquid->setPercentage(55);
-    d.liquid->setLocalZOrder(-1);
-    return d;
-}
-
-void NailSurgery::drip(const Dropper& d, Node* spot, Vec2 from, Vec2 fall, std::function<void()> dropped) {
-    playSound("Common_DropSnd.mp3");
-    // Each drop is a sprite of its own, left on the layer once it has faded.
-    Sprite* drop = Gen->GetSprite(this, 0.5f, "MVR_010421_V3DropperDrop.png", d.glass->position() + from, 1);
-    drop->runAction(sequence(spawn(scaleTo(0.5, 1.0f), moveBy(0.5, fall)), fadeOut(1.0)));
-    spot->runAction(sequence(delayTime(0.5), fadeOut(1.0)));
-    ProgressTimer* liquid = d.liquid;
-    ActionPtr lower = callback([liquid] { liquid->setPercentage(liquid->percentage() - 1.4f); });
-    d.liquid->runAction(repeat(sequence(std::move(lower), delayTime(0.1)), 5));
-    d.glass->runAction(sequence(animate(frameList("MVR_010421_V6DropperF%i.png", {2, 3, 2, 1}), 0.125), delayTime(1.0),
-                                callback(std::move(dropped))));
-}
-
 // ---------------------------------------------------------------- 1, 2 cream
 
 void NailSurgery::applicatorOn() {
@@ -80,7 +55,7 @@ void NailSurgery::dropTap(Vec2 p) {
     if (!tapped(p, dropper.glass)) return;
     playSound("Tap Button.mp3");
     const int n = stepIndex;
-    drip(dropper, dropSpots[n], {0, -125}, {0, -45}, [this, n] {
+    dropper.glass->runAction(sequence(drip(dropper, dropSpots[n]), callback([this, n] {
         burst(dropSpots[n]);
         Sprite* glass = dropper.glass;
         if (n == 4) {
@@ -94,7 +69,7 @@ void NailSurgery::dropTap(Vec2 p) {
         stepIndex = n + 1;
         scheduleTouch(0.5f);
         glass->runAction(moveTo(0.5, dropSpots[n + 1]->position() + Vec2{5, 168}));
-    });
+    })));
 }
 
 // ---------------------------------------------------------------- 5 zoom

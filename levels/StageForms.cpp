@@ -45,6 +45,50 @@ ActionPtr TreatmentScene::drawLine(ProgressTimer* line, double step) {
     return repeat(sequence(callback([line] { line->setPercentage(line->percentage() + 1); }), delayTime(step)), 100);
 }
 
+void TreatmentScene::settle(Sprite* tool, Vec2 at, const Node* burstAt, float touchAfter) {
+    tool->runAction(sequence(moveTo(0.5, at), callback([this, burstAt, touchAfter] {
+                                 burst(burstAt);
+                                 scheduleTouch(touchAfter);
+                             })));
+}
+
+// ---------------------------------------------------------------- rubbing and tap steps
+
+bool TreatmentScene::rubMarks(const std::vector<Node*>& marks, const char* loop, float percent, int step) {
+    for (Node* mark : marks) {
+        if (!mark->isVisible() || !probeMeets(mark)) continue;
+        startLoop(loop);
+        addProgress(percent);
+        fade(mark, step);
+        if (mark->opacity() > 5) continue;
+        burst(mark);
+        ++stepIndex;
+        mark->setVisible(false);
+    }
+    return stepIndex > int(marks.size());
+}
+
+void TreatmentScene::tapStep(Vec2 p, Stage& st, const TapSteps& steps, const std::function<ActionPtr(Node*)>& work,
+                             std::function<void()> last) {
+    if (!tapped(p, steps.tool)) return;
+    const int n = stepIndex;
+    Node* item = steps.items[size_t(n - 1)];
+    Stage* stage = &st;
+    steps.tool->runAction(sequence(work(item), callback([this, stage, steps, n, item, last = std::move(last)] {
+                                       burst(item);
+                                       if (n != int(steps.items.size())) {
+                                           ++stepIndex;
+                                           scheduleTouch(0.5f);
+                                           const Vec2 next = steps.items[size_t(n)]->position();
+                                           steps.tool->runAction(moveTo(0.5, next + steps.waitAt));
+                                           return;
+                                       }
+                                       stage->stepDone = true;
+                                       stepIndex = 1;
+                                       last();
+                                   })));
+}
+
 // ---------------------------------------------------------------- X-ray
 
 XrayScanner TreatmentScene::createXray(const std::string& bonesImage, Vec2 bonesAt, Vec2 spot) {
@@ -160,8 +204,8 @@ void TreatmentScene::squeeze(const Squeeze& s, std::function<void()> next) {
         callback([this, s, next = std::move(next)] {
             s.tube->setPosition(kParked);
             s.panel->setVisible(true);
-            scheduleTouch(1.5f);
-            sink(s.panel, 0.5f);
+            scheduleTouch(s.touchAfter);
+            if (s.panelSinks) sink(s.panel, 0.5f);
             next();
         })));
 }
@@ -171,10 +215,7 @@ void TreatmentScene::squeeze(const Squeeze& s, std::function<void()> next) {
 bool TreatmentScene::layNeedle(Sprite* needle, Sprite* firstStitch) {
     if (!needle->boundingBox().intersectsRect(firstStitch->boundingBox())) return false;
     current()->stepDone = true;
-    needle->runAction(sequence(moveTo(0.5, firstStitch->position()), callback([this, firstStitch] {
-                                   Gen->PlayCompPar(this, firstStitch->position(), true);
-                                   scheduleTouch(0.5f);
-                               })));
+    settle(needle, firstStitch->position(), firstStitch, 0.5f);
     return true;
 }
 
@@ -199,10 +240,13 @@ void TreatmentScene::stitchTap(Vec2 p, Stage& st, const Stitching& sewing, std::
             Gen->PlayCompPar(this, sewing.seam->position(), true);
             stage->stepDone = true;
             stepIndex = 1;
-            needle->runAction(returnsHome(needle, sewing.panel, [this, sewing, next] {
-                sink(sewing.panel, 0.5f);
-                next();
-            }));
+            needle->runAction(returnsHome(
+                needle, sewing.panel,
+                [this, sewing, next] {
+                    if (sewing.panelSinks) sink(sewing.panel, 0.5f);
+                    next();
+                },
+                sewing.touchAfter));
         })));
 }
 
@@ -228,7 +272,10 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
             for (size_t k = 0; k < carry->items.size(); ++k) {
                 Sprite* item = carry->items[k];
                 if (!item->isVisible()) continue;
-                const bool met = carry->takeArea ? probeMeets(*carry->takeArea) : probeMeets(item);
+                bool met;
+                if (carry->takeArea) met = probeMeets(*carry->takeArea);
+                else if (carry->takenAtItsPoint) met = probe->boundingBox().containsPoint(item->position());
+                else met = probeMeets(item);
                 if (!met && carry->takeArea) return;
                 if (!met) continue;
                 const int number = int(k + 1);
@@ -309,4 +356,28 @@ void TreatmentScene::wrapTap(Vec2 p, Stage& st, const Wrapping& w) {
                                    scheduleTouch(0.5f);
                                    w.roll->runAction(w.toStart(n + 1));
                                })));
+}
+
+// ---------------------------------------------------------------- dropper
+
+Dropper TreatmentScene::createDropper(Vec2 dropFrom, Vec2 fall) {
+    Dropper d{.dropFrom = dropFrom, .fall = fall};
+    d.glass = Gen->GetSprite(this, 1, "MVR_010421_V6DropperF1.png", kParked, 5);
+    d.back = Gen->GetSprite(d.glass, 1, "MVR_010421_V6DropperB3.png", Gen->GetCenter(d.glass), -2);
+    d.liquid = Gen->GetVerticalProgress(d.glass, 1, "MVR_010421_V6DropperB1.png", Gen->GetCenter(d.glass));
+    d.liquid->setPercentage(55);
+    d.liquid->setLocalZOrder(-1);
+    return d;
+}
+
+ActionPtr TreatmentScene::drip(const Dropper& d, Node* spot) {
+    playSound("Common_DropSnd.mp3");
+    // Each drop is a sprite of its own, left on the layer once it has faded.
+    Sprite* drop = Gen->GetSprite(this, 0.5f, "MVR_010421_V3DropperDrop.png", d.glass->position() + d.dropFrom, 1);
+    drop->runAction(sequence(spawn(scaleTo(0.5, 1.0f), moveBy(0.5, d.fall)), fadeOut(1.0)));
+    spot->runAction(sequence(delayTime(0.5), fadeOut(1.0)));
+    ProgressTimer* liquid = d.liquid;
+    liquid->runAction(
+        repeat(sequence(callback([liquid] { liquid->setPercentage(liquid->percentage() - 1.4f); }), delayTime(0.1)), 5));
+    return sequence(animate(frameList("MVR_010421_V6DropperF%i.png", {2, 3, 2, 1}), 0.125), delayTime(1.0));
 }

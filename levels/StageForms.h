@@ -14,6 +14,7 @@
 #include "engine/actions/action.h"
 #include "engine/clipping_node.h"
 #include "engine/draw_node.h"
+#include "engine/progress_timer.h"
 #include "engine/sprite.h"
 
 // The scanner of levels 2 and 4: three lights that turn red one by one over
@@ -49,6 +50,9 @@ struct Squeeze {
     float creamScale;
     double time;
     bool burstWhenGrown;  // a burst on the cream once it has grown
+    // Once the tube is home: when the touches open, and whether its panel sinks away.
+    float touchAfter = 1.5f;
+    bool panelSinks = true;
 };
 
 // A needle lying on the first of a row of stitches; each tap draws the next.
@@ -60,6 +64,9 @@ struct Stitching {
     std::function<engine::Vec2(int n)> pull; // the needle's move while stitch n (from 1) is drawn
     std::function<void(int n)> drawn;        // the level's own picture of stitch n, if any
     bool tapSound;                           // "Tap Button.mp3" before the stitch sound
+    // Once the needle is home: when the touches open, and whether its panel sinks away.
+    float touchAfter = 1.5f;
+    bool panelSinks = true;
 };
 
 // Tweezers that take items one at a time to a drop rectangle. Their opacity
@@ -81,6 +88,18 @@ struct Carrying {
     engine::Vec2 takeHint{};
     // The item (from 1) was taken, or let go into the drop rectangle.
     std::function<void(int item)> taken{}, dropped{};
+    // An item is taken when its position lies in the probe's box, rather than
+    // when the two boxes meet: the tips must reach the item itself.
+    bool takenAtItsPoint = false;
+};
+
+// A tool lying on the hand works through a row of items, one tap each (a
+// dropper over spots, a vacuum over specks); between taps it waits beside
+// the next item, at the item's position plus `waitAt`.
+struct TapSteps {
+    engine::Sprite* tool;
+    std::vector<engine::Node*> items;  // in order; `stepIndex` names the one at work
+    engine::Vec2 waitAt;
 };
 
 // The bandage wrapped turn after turn, a tap on the roll each: layer n
@@ -93,4 +112,13 @@ struct Wrapping {
     std::function<engine::ActionPtr(int n)> toStart;    // the roll's move to the start of turn n
     bool reopens;  // the stage is marked done for each tap and opens itself again
     std::function<void()> done;
+};
+
+// A dropper: its glass, the liquid inside (a bar that each drop lowers) and
+// the glass's back. A drop leaves the glass at `dropFrom` and falls by `fall`.
+struct Dropper {
+    engine::Sprite* glass = nullptr;
+    engine::Sprite* back = nullptr;
+    engine::ProgressTimer* liquid = nullptr;
+    engine::Vec2 dropFrom{}, fall{};
 };

@@ -148,6 +148,19 @@ protected:
                                   float openAfter = 1.5f);
     // A line drawn by a marker or a blade: a hundred steps of 1 %, `step` seconds apart.
     static engine::ActionPtr drawLine(engine::ProgressTimer* line, double step);
+    // A tool dragged onto its place glides to `at` and stays there for the tap
+    // stage that follows: a burst on `burstAt`, and the touches open after `touchAfter`.
+    void settle(engine::Sprite* tool, engine::Vec2 at, const engine::Node* burstAt, float touchAfter);
+    // One move of a rub over a list of marks: each visible mark the probe meets
+    // fades by `step` and adds `percent` to the meter, and one faded to 5 or
+    // less bursts, hides and counts in `stepIndex`. True once every mark is gone.
+    bool rubMarks(const std::vector<engine::Node*>& marks, const char* loop, float percent, int step);
+    // A tap on a tool lying on the hand: `work` sets item `stepIndex` going and
+    // gives what the tool does meanwhile; then a burst on the item, and the tool
+    // moves on to wait by the next one, the touches open after 0.5 s; after the
+    // last item the stage is done, `stepIndex` is 1 again and `last` runs.
+    void tapStep(engine::Vec2 p, Stage& stage, const TapSteps& steps,
+                 const std::function<engine::ActionPtr(engine::Node* item)>& work, std::function<void()> last);
     // The scanner's nodes, in drawing order; the bones at `bonesAt` in the clip.
     XrayScanner createXray(const std::string& bonesImage, engine::Vec2 bonesAt, engine::Vec2 spot);
     // The scan stage, from `panel`: the finger moves the scanner until its probe finds the break.
@@ -169,6 +182,11 @@ protected:
     void bandageTouch(Stage& stage, engine::Vec2 p, engine::Sprite* icon, const std::function<void()>& opening);
     // The roll's probe reached `target`: it is laid on by `move`, then a burst at `burstAt`.
     bool layBandage(const engine::Rect& target, engine::Sprite* roll, engine::ActionPtr move, const engine::Node* burstAt);
+    // The dropper of levels 3, 5 and 6, parked, its liquid at 55 %.
+    Dropper createDropper(engine::Vec2 dropFrom, engine::Vec2 fall);
+    // One drop onto `spot`, which fades; the liquid goes down. Gives the
+    // glass's squeeze (1.5 s) for the level to run with what follows.
+    engine::ActionPtr drip(const Dropper& dropper, engine::Node* spot);
     // One tap on the roll: the next turn of `wrapping`.
     void wrapTap(engine::Vec2 p, Stage& stage, const Wrapping& wrapping);
 
