@@ -3,6 +3,7 @@
 #include <map>
 
 #include "levels/Elbow.h"
+#include "levels/Finger.h"
 #include "levels/HandBack.h"
 #include "screens/Ad_Popup.h"
 #include "screens/LevelScreen.h"
@@ -21,6 +22,7 @@ const std::map<std::string, Factory>& factories() {
     static const std::map<std::string, Factory> table = {
         {"Ad_Popup", &Ad_Popup::scene},
         {"Elbow", &Elbow::scene},
+        {"Finger", &Finger::scene},
         {"HandBack", &HandBack::scene},
         {"LevelScreen", &LevelScreen::scene},
         {"LoadingScreen", &LoadingScreen::scene},

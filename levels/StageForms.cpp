@@ -44,6 +44,7 @@ ActionPtr TreatmentScene::returnsHome(Sprite* tool, Sprite* panel, std::function
 XrayScanner TreatmentScene::createXray(const std::string& bonesImage, Vec2 bonesAt, Vec2 spot) {
     XrayScanner x;
     x.spot = spot;
+    x.burstAt = spot;
     x.scanner = Gen->GetSprite(this, 1, "MVR_010421_V2XrayU.png", kParked, 5);
     x.scanner->setAnchorPoint({0.4f, 0.15f});
     const Vec2 lightAt[] = {{271, 37}, {293, 37}, {316, 37}};
@@ -66,7 +67,7 @@ XrayScanner TreatmentScene::createXray(const std::string& bonesImage, Vec2 bones
 
 Stage TreatmentScene::xrayStage(XrayScanner& x, Sprite* panel) {
     XrayScanner* xray = &x;
-    const Rect square{x.spot.x - 50, x.spot.y - 50, 100, 100};
+    const Rect square{x.spot.x - x.square / 2, x.spot.y - x.square / 2, x.square, x.square};
     Stage st{.kind = StageKind::Drag, .icon = panel, .tool = x.scanner, .probeOffset = {150, -75}};
     st.began = [this, xray, panel](Vec2 p, Vec2) {
         Stage& s = *current();
@@ -91,16 +92,17 @@ Stage TreatmentScene::xrayStage(XrayScanner& x, Sprite* panel) {
         }
         xray->frame->runAction(sequence(delayTime(3.0), moveTo(0.5, panel->position()), place(kParked)));
         xray->scanner->runAction(sequence(delayTime(3.0), callback([this, xray, ring] {
-                                              Gen->PlayCompPar(this, xray->spot, true);
+                                              Gen->PlayCompPar(this, xray->burstAt, true);
                                               ring->stopAllActions();
                                               ring->setPosition(kParked);
                                               xray->window->setPosition(kParked);
                                           }),
                                           moveTo(0.5, panel->position()), place(kParked),
-                                          callback([this, panel] {
+                                          callback([this, xray, panel] {
                                               panel->setVisible(true);
                                               scheduleTouch(1.5f);
-                                              sink(panel, 0.5f);
+                                              panelAfterUse(panel);
+                                              if (xray->done) xray->done();
                                           })));
     };
     st.back = ReturnForm::Custom;
@@ -125,7 +127,7 @@ Stage TreatmentScene::injectionStage(const Injection& shot, std::function<void()
             moveTo(0.5, shot.at), callback([this, shot] {
                 playSound("Common_InjectionSnd.mp3");
                 shot.dot->runAction(sequence(fadeIn(0.25), delayTime(1.0), fadeOut(1.0)));
-                shot.syringe->runAction(animate(frameList("MVR_010421_V2InjectionUAn%i.png", 2, 5), 0.3));
+                shot.syringe->runAction(animate(frameList(shot.frames, 2, 5), 0.3));
             }),
             delayTime(1.5), returnsHome(shot.syringe, shot.panel, [this, shot, next] {
                 Gen->PlayCompPar(this, shot.dot->position(), true);
@@ -154,8 +156,8 @@ void TreatmentScene::squeeze(const Squeeze& s, std::function<void()> next) {
         callback([this, s, next = std::move(next)] {
             s.tube->setPosition(kParked);
             s.panel->setVisible(true);
-            scheduleTouch(1.5f);
-            sink(s.panel, 0.5f);
+            scheduleTouch(s.touchAfter);
+            panelAfterUse(s.panel);
             next();
         })));
 }
@@ -194,7 +196,7 @@ void TreatmentScene::stitchTap(Vec2 p, Stage& st, const Stitching& sewing, std::
             stage->stepDone = true;
             stepIndex = 1;
             needle->runAction(returnsHome(needle, sewing.panel, [this, sewing, next] {
-                sink(sewing.panel, 0.5f);
+                panelAfterUse(sewing.panel);
                 next();
             }));
         })));
@@ -210,9 +212,11 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
         Stage& s = *current();
         // Holding an item, the tweezers wait where they were left.
         const bool empty = carry->tweezers->opacity() == Carrying::kEmpty;
-        const Rect grip = empty ? carry->icon->boundingBox() : carry->tweezers->boundingBox();
+        const Rect grip = empty && carry->icon ? carry->icon->boundingBox() : carry->tweezers->boundingBox();
         if (s.toolHeld || !grip.containsPoint(p)) return;
+        const Vec2 home = s.pickUpPoint;
         pickUp(s, p, carry->icon);
+        if (!empty) s.pickUpPoint = home;
     };
     st.work = [this, carry](Vec2) {
         Sprite* tweezers = carry->tweezers;
@@ -245,10 +249,38 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
     st.customHint = [this, carry] {
         if (carry->tweezers->opacity() != Carrying::kEmpty)
             return Hint{HintKind::Move, inLayer(carry->tweezers), inLayer(carry->dropHint)};
+        const Node* from = carry->icon ? carry->icon : carry->tweezers;
         for (Sprite* item : carry->items)
             if (item->isVisible())
-                return Hint{HintKind::Double, inLayer(carry->icon), inLayer(item), inLayer(carry->dropHint)};
+                return Hint{HintKind::Double, inLayer(from), inLayer(item), inLayer(carry->dropHint)};
         return Hint{};
     };
     return st;
+}
+
+// ---------------------------------------------------------------- bandage
+
+namespace {
+constexpr uint8_t kBandageOnTable = 255, kBandageChosen = 254;
+}  // namespace
+
+void TreatmentScene::bandageTouch(Vec2 p, Stage& st, std::function<void()> clearTable) {
+    Sprite* icon = st.icon;
+    if (st.toolHeld || !icon->boundingBox().containsPoint(p)) return;
+    if (icon->opacity() != kBandageOnTable) {
+        pickUp(st, p, icon);
+        return;
+    }
+    // The first touch opens the design panel instead of giving the roll.
+    icon->setOpacity(kBandageChosen);
+    touchLocked = true;
+    Gen->ClearInstruction(this);
+    playSound("Tap Button.mp3");
+    clearTable();
+    panel.open();
+}
+
+Hint TreatmentScene::bandageHint(const Stage& st, const Node* firstLayer) const {
+    if (st.icon->opacity() == kBandageOnTable) return {HintKind::Tap, inLayer(st.icon)};
+    return {HintKind::Move, inLayer(st.icon), inLayer(firstLayer)};
 }
