@@ -1,6 +1,8 @@
-// Level 3's close-up played by hand where the autoplay cannot look: hints
-// that lead to the close-up's pictures on a squeezed phone layout, the
-// dropper's liquid and drops, and the tray and plucker swapping the bones.
+// Level 3's close-up where the autoplay cannot look: hints that lead to the
+// close-up's pictures on a squeezed phone layout, the dust remover's first
+// speck reached from the screen's edge, the dropper's liquid and drops, and
+// the tray and the plucker swapping the bones, partly played by hand.
+#include <algorithm>
 #include <cmath>
 
 #include "app/Globals.h"
@@ -67,6 +69,27 @@ INSTANTIATE_TEST_SUITE_P(Stages, FingerCloseUpHints,
                              return "Stage" + std::to_string(info.param.stage) +
                                     (info.param.phone ? "Phone" : "Desktop");
                          });
+
+// ---------------------------------------------------------------- the dust remover
+
+// Its nozzle works 180 above the finger on the screen, and the first speck
+// is drawn 168 up: the finger must go to the very bottom of the desktop
+// screen, and goes no further.
+TEST_F(FingerCloseUp, TheFirstSpeckIsReachedWithTheFingerAtTheScreensEdge) {
+    reach(8);
+    // The close-up's probe follows every move of the finger, 60 left and 320 up in the close-up's numbers.
+    const Sprite* probe = level()->probeSprite();
+    auto finger = [&] { return world(probe->position() - Vec2{-60, 320}); };
+    float lowest = 1e9f;
+    playWhile(player_, [&] {
+        lowest = std::min(lowest, finger().y);
+        return !level()->stage(8).stepDone;
+    });
+    lowest = std::min(lowest, finger().y);
+    EXPECT_TRUE(level()->stage(8).stepDone) << player_.message();
+    EXPECT_GE(lowest, 0.0f);
+    EXPECT_LT(lowest, 30.0f);
+}
 
 // ---------------------------------------------------------------- the dropper
 
@@ -188,6 +211,21 @@ TEST_F(FingerCloseUp, PluckerLetGoHoldingANewBoneKeepsItAndLaterGoesHomeToWhereI
     seconds(0.6);
     EXPECT_EQ(plucker->position(), home);
     EXPECT_EQ(plucker->rotation(), 70.0f);
+}
+
+// ---------------------------------------------------------------- the way in
+
+class FingerWayIn : public LevelFixture {};
+
+TEST_F(FingerWayIn, LevelTwosNextButtonLeadsThroughTheLoadingScreenIntoTheFinger) {
+    startLevel(2);
+    Autoplay player;
+    playToEnd(player);
+    seconds(2.1);
+    tapImage("UI_Next.png");
+    EXPECT_EQ(LEVEL_NO, 3);
+    seconds(6.1);
+    EXPECT_EQ(runningSceneName(), "Finger");
 }
 
 }  // namespace
