@@ -215,9 +215,12 @@ void Elbow::createStages() {
          .customHint = [] { return Hint{HintKind::Double, {390, 461}, {470, 549}, {390, 461}}; }},
         // 23 choosing and laying on the bandage
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
-         .work = on(&Elbow::bandageOn),
-         .began = [this](Vec2 p, Vec2) { bandageTouch(p, stageNo(23), [this] { sink(bandagePanel, 0.5f); }); },
-         .customHint = [this] { return bandageHint(stageNo(23), bandageLayers[1]); }},
+         .work = on(&Elbow::bandageOn), .began = tap(&Elbow::bandageTouch),
+         .customHint =
+             [this] {
+                 if (bandagePanel->opacity() == 255) return Hint{HintKind::Tap, bandagePanel->position()};
+                 return Hint{HintKind::Move, bandagePanel->position(), bandageLayers[1]->position()};
+             }},
         // 24 six turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Elbow::wrap)},
     };

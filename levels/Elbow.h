@@ -54,6 +54,7 @@ private:
     void sewTap(engine::Vec2 p);
     void seamCreamOn();
     void seamRub();
+    void bandageTouch(engine::Vec2 p);
     void bandageOn();
     void wrap(engine::Vec2 p);
     void finish();

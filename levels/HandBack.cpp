@@ -244,14 +244,12 @@ void HandBack::createStages() {
         // 21 choosing and placing the bandage
         {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-100, 0},
          .work = on(&HandBack::bandageOn),
-         .began =
-             [this](Vec2 p, Vec2) {
-                 bandageTouch(p, stageNo(21), [this] {
-                     leave(toolIcons[13], false);
-                     leave(toolIcons[14], true);
-                 });
-             },
-         .customHint = [this] { return bandageHint(stageNo(21), bandageLayers[1]); }},
+         .began = tap(&HandBack::bandageBegan),
+         .customHint =
+             [this] {
+                 if (toolIcons[14]->opacity() == 255) return Hint{HintKind::Tap, toolIcons[14]->position()};
+                 return Hint{HintKind::Move, toolIcons[14]->position(), bandageLayers[1]->position()};
+             }},
         // 22 wrapping the hand
         {.kind = K::Tap, .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap, .began = tap(&HandBack::wrap)},
     };

@@ -61,6 +61,7 @@ private:
     void fingerBegan(engine::Vec2 p);
     void fingerRub();
     void fingerBack();
+    void bandageBegan(engine::Vec2 p);
     void bandageOn();
     void wrap(engine::Vec2 p);
     void finish();

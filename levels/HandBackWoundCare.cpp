@@ -259,6 +259,28 @@ void HandBack::fingerBack() {
 
 // ---------------------------------------------------------------- 21, 22 bandage
 
+namespace {
+constexpr uint8_t kBandageOnTable = 255, kBandageChosen = 254;
+}
+
+void HandBack::bandageBegan(Vec2 p) {
+    Stage& st = stageNo(21);
+    Sprite* roll = toolIcons[14];
+    if (st.toolHeld || !roll->boundingBox().containsPoint(p)) return;
+    if (roll->opacity() != kBandageOnTable) {
+        pickUp(st, p, roll);
+        return;
+    }
+    // The first touch opens the design panel instead of giving the bandage.
+    roll->setOpacity(kBandageChosen);
+    touchLocked = true;
+    Gen->ClearInstruction(this);
+    playSound("Tap Button.mp3");
+    leave(toolIcons[13], false);
+    leave(roll, true);
+    panel.open();
+}
+
 void HandBack::bandageOn() {
     if (!probeMeets(bandageLayers[1])) return;
     stageNo(21).stepDone = true;
