@@ -2,6 +2,7 @@
 
 #include "common/SceneTable.h"
 #include "levels/Elbow.h"
+#include "levels/Finger.h"
 #include "levels/FrontHand.h"
 #include "levels/HandBack.h"
 #include "levels/NailSurgery.h"
@@ -14,6 +15,7 @@
 void registerScenes() {
     registerScene("Ad_Popup", &Ad_Popup::scene);
     registerScene("Elbow", &Elbow::scene);
+    registerScene("Finger", &Finger::scene);
     registerScene("FrontHand", &FrontHand::scene);
     registerScene("HandBack", &HandBack::scene);
     registerScene("LevelScreen", &LevelScreen::scene);

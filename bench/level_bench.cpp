@@ -1,9 +1,9 @@
 // The levels: how long each scene takes to build once its images are cached
 // (goal 3 ms or less), and one frame of its busiest stage (goal 50 µs or
 // less, and no heap allocation in the frames between its timed steps):
-// level 1's germ game with germs falling, level 2's drill at work, a drop
-// of level 5's dropper, level 6's vacuum sucking up a speck while a drop
-// still fades.
+// level 1's germ game with germs falling, level 2's drill at work, level 3's
+// dropper dripping in the close-up, a drop of level 5's dropper, level 6's
+// vacuum sucking up a speck while a drop still fades.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
@@ -73,6 +73,7 @@ void SceneCreation(benchmark::State& state, int level, const char* name) {
 }
 BENCHMARK_CAPTURE(SceneCreation, HandBack, 1, "HandBack")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneCreation, Elbow, 2, "Elbow")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneCreation, Finger, 3, "Finger")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneCreation, NailSurgery, 5, "NailSurgery")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneCreation, FrontHand, 6, "FrontHand")->Unit(benchmark::kMillisecond);
 
@@ -97,6 +98,20 @@ void ElbowDrillFrame(benchmark::State& state) {
 }
 // The drilling lasts about 600 frames: the measured ones stay inside it.
 BENCHMARK(ElbowDrillFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+void FingerDripFrame(benchmark::State& state) {
+    Game game(3);
+    // The sixth drop falls: the dropper squeezes, its liquid sinks, the spot
+    // fades, and the five drops before it still lie on the layer.
+    game.playUntil([](TreatmentScene& level) {
+        int drops = 0;
+        for (const auto& child : level.children()) drops += child->imageName() == "MVR_010421_V3DropperDrop.png";
+        return drops == 6;
+    });
+    measureFrames(state);
+}
+// A drop's step lasts 120 frames: the measured ones stay inside it.
+BENCHMARK(FingerDripFrame)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 void NailSurgeryDropFrame(benchmark::State& state) {
     Game game(5);

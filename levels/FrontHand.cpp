@@ -25,7 +25,7 @@ Ptr<Scene> FrontHand::scene() { return makeScene<FrontHand>("FrontHand"); }
 const LevelData& FrontHand::data() const {
     // The design strip of this level is the tall one.
     static const LevelData kLevel{6, {590, 25}, {590, -50}, false, {"MVR_010421_V6BandageP%i.png", 320, -440, 175, 87.5f},
-                                   RubSoundOnReturn::Stopped};
+                                   RubSoundOnReturn::Stopped, PanelAfterUse::Stays};
     return kLevel;
 }
 

@@ -64,9 +64,7 @@ void FrontHand::sewTap(Vec2 p) {
                      // The cut closes a little with every stitch.
                      .drawn = [this](int) { woundCut->runAction(scaleTo(0.5, 1.0f, woundCut->scaleY() - 0.01f)); },
                      .tapSound = true,
-                     .touchAfter = 0.5f,
-                     // The needle's panel leaves with the cream's, after the rub.
-                     .panelSinks = false};
+                     .touchAfter = 0.5f};
     stitchTap(p, stageNo(10), sewing, [] {});
 }
 
@@ -75,7 +73,7 @@ void FrontHand::sewTap(Vec2 p) {
 void FrontHand::creamOn() {
     if (!probeMeets(woundCream)) return;
     stageNo(11).stepDone = true;
-    squeeze({creamTube, creamPanel, woundCream, {411, 384}, 0.25f, 1.0, true, 1.0f, false}, [this] { meterDown(0.5f); });
+    squeeze({creamTube, creamPanel, woundCream, {411, 384}, 0.25f, 1.0, true, 1.0f}, [this] { meterDown(0.5f); });
 }
 
 void FrontHand::fingerRub() {

@@ -94,6 +94,7 @@ void TreatmentScene::tapStep(Vec2 p, Stage& st, const TapSteps& steps, const std
 XrayScanner TreatmentScene::createXray(const std::string& bonesImage, Vec2 bonesAt, Vec2 spot) {
     XrayScanner x;
     x.spot = spot;
+    x.burstAt = spot;
     x.scanner = Gen->GetSprite(this, 1, "MVR_010421_V2XrayU.png", kParked, 5);
     x.scanner->setAnchorPoint({0.4f, 0.15f});
     const Vec2 lightAt[] = {{271, 37}, {293, 37}, {316, 37}};
@@ -116,7 +117,7 @@ XrayScanner TreatmentScene::createXray(const std::string& bonesImage, Vec2 bones
 
 Stage TreatmentScene::xrayStage(XrayScanner& x, Sprite* panel) {
     XrayScanner* xray = &x;
-    const Rect square{x.spot.x - 50, x.spot.y - 50, 100, 100};
+    const Rect square{x.spot.x - x.square / 2, x.spot.y - x.square / 2, x.square, x.square};
     Stage st{.kind = StageKind::Drag, .icon = panel, .tool = x.scanner, .probeOffset = {150, -75}};
     st.began = [this, xray, panel](Vec2 p, Vec2) {
         Stage& s = *current();
@@ -141,16 +142,17 @@ Stage TreatmentScene::xrayStage(XrayScanner& x, Sprite* panel) {
         }
         xray->frame->runAction(sequence(delayTime(3.0), moveTo(0.5, panel->position()), place(kParked)));
         xray->scanner->runAction(sequence(delayTime(3.0), callback([this, xray, ring] {
-                                              Gen->PlayCompPar(this, xray->spot, true);
+                                              Gen->PlayCompPar(this, xray->burstAt, true);
                                               ring->stopAllActions();
                                               ring->setPosition(kParked);
                                               xray->window->setPosition(kParked);
                                           }),
                                           moveTo(0.5, panel->position()), place(kParked),
-                                          callback([this, panel] {
+                                          callback([this, xray, panel] {
                                               panel->setVisible(true);
                                               scheduleTouch(1.5f);
-                                              sink(panel, 0.5f);
+                                              panelAfterUse(panel);
+                                              if (xray->done) xray->done();
                                           })));
     };
     st.back = ReturnForm::Custom;
@@ -175,7 +177,7 @@ Stage TreatmentScene::injectionStage(const Injection& shot, std::function<void()
             moveTo(0.5, shot.at), callback([this, shot] {
                 playSound("Common_InjectionSnd.mp3");
                 shot.dot->runAction(sequence(fadeIn(0.25), delayTime(1.0), fadeOut(1.0)));
-                shot.syringe->runAction(animate(frameList("MVR_010421_V2InjectionUAn%i.png", 2, 5), 0.3));
+                shot.syringe->runAction(animate(frameList(shot.frames, 2, 5), 0.3));
             }),
             delayTime(1.5), returnsHome(shot.syringe, shot.panel, [this, shot, next] {
                 Gen->PlayCompPar(this, shot.dot->position(), true);
@@ -205,7 +207,7 @@ void TreatmentScene::squeeze(const Squeeze& s, std::function<void()> next) {
             s.tube->setPosition(kParked);
             s.panel->setVisible(true);
             scheduleTouch(s.touchAfter);
-            if (s.panelSinks) sink(s.panel, 0.5f);
+            panelAfterUse(s.panel);
             next();
         })));
 }
@@ -243,7 +245,7 @@ void TreatmentScene::stitchTap(Vec2 p, Stage& st, const Stitching& sewing, std::
             needle->runAction(returnsHome(
                 needle, sewing.panel,
                 [this, sewing, next] {
-                    if (sewing.panelSinks) sink(sewing.panel, 0.5f);
+                    panelAfterUse(sewing.panel);
                     next();
                 },
                 sewing.touchAfter));
@@ -260,9 +262,11 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
         Stage& s = *current();
         // Holding an item, the tweezers wait where they were left.
         const bool empty = carry->tweezers->opacity() == Carrying::kEmpty;
-        const Rect grip = empty ? carry->icon->boundingBox() : carry->tweezers->boundingBox();
+        const Rect grip = empty && carry->icon ? carry->icon->boundingBox() : carry->tweezers->boundingBox();
         if (s.toolHeld || !grip.containsPoint(p)) return;
+        const Vec2 home = s.pickUpPoint;
         pickUp(s, p, carry->icon);
+        if (!empty) s.pickUpPoint = home;
     };
     st.work = [this, carry](Vec2) {
         Sprite* tweezers = carry->tweezers;
@@ -302,9 +306,10 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
     st.customHint = [this, carry] {
         if (carry->tweezers->opacity() != Carrying::kEmpty)
             return Hint{HintKind::Move, inLayer(carry->tweezers), inLayer(carry->dropHint)};
+        const Node* from = carry->icon ? carry->icon : carry->tweezers;
         for (Sprite* item : carry->items)
             if (item->isVisible())
-                return Hint{HintKind::Double, inLayer(carry->icon), carry->takeArea ? carry->takeHint : inLayer(item),
+                return Hint{HintKind::Double, inLayer(from), carry->takeArea ? carry->takeHint : inLayer(item),
                             inLayer(carry->dropHint)};
         return Hint{};
     };
@@ -380,4 +385,9 @@ ActionPtr TreatmentScene::drip(const Dropper& d, Node* spot) {
     liquid->runAction(
         repeat(sequence(callback([liquid] { liquid->setPercentage(liquid->percentage() - 1.4f); }), delayTime(0.1)), 5));
     return sequence(animate(frameList("MVR_010421_V6DropperF%i.png", {2, 3, 2, 1}), 0.125), delayTime(1.0));
+}
+
+Hint TreatmentScene::bandageHint(const Stage& st, const Node* firstLayer) const {
+    if (st.icon->opacity() == 255) return {HintKind::Tap, inLayer(st.icon)};
+    return {HintKind::Move, inLayer(st.icon), inLayer(firstLayer)};
 }

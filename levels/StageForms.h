@@ -28,16 +28,20 @@ struct XrayScanner {
     engine::DrawNode* window = nullptr;
     engine::ClippingNode* clip = nullptr;
     engine::Sprite* bones = nullptr;
-    engine::Vec2 spot{};  // the break: the middle of the 100 × 100 square the probe must reach
+    engine::Vec2 spot{};    // the break: the middle of the square the probe must reach
+    float square = 100;     // that square's side
+    engine::Vec2 burstAt{}; // where the burst goes once the break is found (the spot, unless the level says)
+    std::function<void()> done{};  // the scanner is home and its panel shown
 };
 
 // A syringe taken from its panel to the dot where the needle goes in; it
-// stops at `at` and injects.
+// stops at `at` and injects, pressing its plunger through frames 2 to 5.
 struct Injection {
     engine::Sprite* panel;
     engine::Sprite* syringe;
     engine::Node* dot;
     engine::Vec2 at;
+    const char* frames = "MVR_010421_V2InjectionUAn%i.png";
 };
 
 // A tube taken from its panel to `at`, where the cream grows out of it to
@@ -50,9 +54,7 @@ struct Squeeze {
     float creamScale;
     double time;
     bool burstWhenGrown;  // a burst on the cream once it has grown
-    // Once the tube is home: when the touches open, and whether its panel sinks away.
-    float touchAfter = 1.5f;
-    bool panelSinks = true;
+    float touchAfter = 1.5f;  // the touches open this long after the tube is home
 };
 
 // A needle lying on the first of a row of stitches; each tap draws the next.
@@ -64,18 +66,18 @@ struct Stitching {
     std::function<engine::Vec2(int n)> pull; // the needle's move while stitch n (from 1) is drawn
     std::function<void(int n)> drawn;        // the level's own picture of stitch n, if any
     bool tapSound;                           // "Tap Button.mp3" before the stitch sound
-    // Once the needle is home: when the touches open, and whether its panel sinks away.
-    float touchAfter = 1.5f;
-    bool panelSinks = true;
+    float touchAfter = 1.5f;                 // the touches open this long after the needle is home
 };
 
 // Tweezers that take items one at a time to a drop rectangle. Their opacity
 // holds the state: 255 empty, 254 holding, so a child can let go of them
-// on the way and pick them up again where they lie.
+// on the way and pick them up again where they lie. Left holding, they keep
+// the home they were first taken from.
 struct Carrying {
     static constexpr uint8_t kEmpty = 255, kHolding = 254;
     engine::Sprite* tweezers;
-    engine::Sprite* icon;                  // touched to pick the empty tweezers up
+    // Touched to pick the empty tweezers up; none for tweezers that lie on the table.
+    engine::Sprite* icon;
     std::vector<engine::Sprite*> items;    // taken in any order, the first met
     engine::Rect drop;                     // where the probe lets an item go
     engine::Node* dropHint;                // where the hint leads with an item held

@@ -240,7 +240,8 @@ void TreatmentScene::pickUp(Stage& st, Vec2 p, Node* hidden) {
     touchLocked = true;
     Gen->ClearInstruction(this);
     playSound("Tap Button.mp3");
-    if (hidden) hidden->setVisible(false);
+    // A tool that lies on the table is its own icon, and stays in view.
+    if (hidden && hidden != st.tool) hidden->setVisible(false);
     if (!st.tool) return;
     if (st.home == Home::PickUpPoint) st.pickUpPoint = st.tool->position();
     st.tool->setPosition(p);
@@ -363,7 +364,7 @@ void TreatmentScene::stopLoop() {
 }
 
 bool TreatmentScene::probeMeets(const Node* target) const {
-    return probe->boundingBox().intersectsRect(target->boundingBox());
+    return probeSprite()->boundingBox().intersectsRect(target->boundingBox());
 }
 
 bool TreatmentScene::probeMeets(const Rect& area) const { return probe->boundingBox().intersectsRect(area); }
@@ -409,6 +410,10 @@ void TreatmentScene::rise(Node* panel, float wait, float distance) {
 
 void TreatmentScene::sink(Node* panel, float wait, float distance) {
     panel->runAction(sequence(delayTime(wait), slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -distance}))));
+}
+
+void TreatmentScene::panelAfterUse(Node* panel) {
+    if (data().panels == PanelAfterUse::Sinks) sink(panel, 0.5f);
 }
 
 void TreatmentScene::flyHome(Node* tool, const Node* home, std::function<void()> then) {

@@ -23,6 +23,12 @@ enum class RubSoundOnReturn {
     KeptOn,             // a return never stops it; the stage itself does
 };
 
+// What becomes of a tool's panel once the tool is home from its work.
+enum class PanelAfterUse {
+    Sinks,  // a panel that rose from below the table sinks away again
+    Stays,  // a tray icon stays in its slot until the level hands the tray over
+};
+
 // The values that differ between levels in the common frame.
 struct LevelData {
     int level;                      // 1 to 6
@@ -30,6 +36,7 @@ struct LevelData {
     bool hideSleeve;                // levels 2 and 4 hide the slot "L_slive"
     DesignPanelData panel;
     RubSoundOnReturn rubSound = RubSoundOnReturn::Stopped;
+    PanelAfterUse panels = PanelAfterUse::Sinks;
 };
 
 class TreatmentScene : public engine::Layer {
@@ -97,7 +104,9 @@ protected:
     // Starts the stage's looping rub sound unless it already plays.
     void startLoop(const std::string& name);
     void stopLoop();
-    // Whether the probe's box meets a node's box (both in this layer), or a fixed rectangle of the layer.
+    // Whether the current stage's probe box meets a node's box, or a fixed
+    // rectangle of the layer, as the engine reports both (a close-up's probe
+    // and its pictures share their space).
     bool probeMeets(const engine::Node* target) const;
     bool probeMeets(const engine::Rect& area) const;
     // Opacity down by `step`, not below 0.
@@ -105,7 +114,8 @@ protected:
     void addProgress(float percent) { progressBar->setPercentage(progressBar->percentage() + percent); }
     void burst(const engine::Node* at);
     void scheduleTouch(float delay);
-    // Picks a stage's tool up: flags, hint cleared, sound, `hidden` hidden, the
+    // Picks a stage's tool up: flags, hint cleared, sound, `hidden` hidden
+    // (never the tool itself, when it is picked up where it lies), the
     // pick-up point kept, the tool at p and turned as the stage says.
     void pickUp(Stage& stage, engine::Vec2 p, engine::Node* hidden);
     // The return of a plain stage: the tool goes home (turning if the stage
@@ -126,6 +136,8 @@ protected:
     // A panel below the screen rises into view, or sinks away, by `distance` after `wait`.
     void rise(engine::Node* panel, float wait, float distance = 500);
     void sink(engine::Node* panel, float wait, float distance = 500);
+    // A shared form's tool is home: its panel sinks, where the level's panels do.
+    void panelAfterUse(engine::Node* panel);
     // The tool flies to `home` in 0.5 s, then `then` runs.
     void flyHome(engine::Node* tool, const engine::Node* home, std::function<void()> then);
     // The close-up grows over the scene, or shrinks away, with its sound.
@@ -163,17 +175,19 @@ protected:
                  const std::function<engine::ActionPtr(engine::Node* item)>& work, std::function<void()> last);
     // The scanner's nodes, in drawing order; the bones at `bonesAt` in the clip.
     XrayScanner createXray(const std::string& bonesImage, engine::Vec2 bonesAt, engine::Vec2 spot);
-    // The scan stage, from `panel`: the finger moves the scanner until its probe finds the break.
+    // The scan stage, from `panel`: the finger moves the scanner until its
+    // probe finds the break; `xray.done` runs when the scanner is home.
     Stage xrayStage(XrayScanner& xray, engine::Sprite* panel);
     // The injection stage; `next` runs when the syringe is home.
     Stage injectionStage(const Injection& shot, std::function<void()> next);
     // The tube reached its target: it squeezes, rests and goes home, then the
-    // panel sinks and `next` runs.
+    // panel goes as the level's panels go and `next` runs.
     void squeeze(const Squeeze& squeeze, std::function<void()> next);
     // The needle's own box covers the first stitch: it is laid there.
     bool layNeedle(engine::Sprite* needle, engine::Sprite* firstStitch);
     // One tap on the needle: stitch `stepIndex` is drawn; after the last the
-    // stage is done, the needle goes home, its panel sinks and `next` runs.
+    // stage is done, the needle goes home, its panel goes as the level's
+    // panels go and `next` runs.
     void stitchTap(engine::Vec2 p, Stage& stage, const Stitching& sewing, std::function<void()> next);
     // The carrying stage of `carry`, whose nodes must live as long as the level.
     Stage carryStage(const Carrying& carry);
@@ -187,6 +201,9 @@ protected:
     // One drop onto `spot`, which fades; the liquid goes down. Gives the
     // glass's squeeze (1.5 s) for the level to run with what follows.
     engine::ActionPtr drip(const Dropper& dropper, engine::Node* spot);
+    // The bandage stage's hint: a tap on the icon until the designs were
+    // opened, then a move from the icon to the first layer.
+    Hint bandageHint(const Stage& stage, const engine::Node* firstLayer) const;
     // One tap on the roll: the next turn of `wrapping`.
     void wrapTap(engine::Vec2 p, Stage& stage, const Wrapping& wrapping);
 

@@ -1,5 +1,7 @@
 #include "app/cli/Autoplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "common/Globals.h"
@@ -34,6 +36,18 @@ Node* findImage(Node* node, const std::string& image) {
     for (const auto& child : node->children())
         if (Node* found = findImage(child.get(), image)) return found;
     return nullptr;
+}
+
+// The screen in world units, less `insetX` and `insetY` at each edge.
+Rect screenArea(float insetX, float insetY) {
+    const Director& director = Director::instance();
+    const Size frame = director.frameSize();
+    const Vec2 low = director.screenToWorld({0, frame.height}), high = director.screenToWorld({frame.width, 0});
+    return {low.x + insetX, low.y + insetY, high.x - low.x - 2 * insetX, high.y - low.y - 2 * insetY};
+}
+
+Vec2 clampInto(const Rect& area, Vec2 p) {
+    return {std::clamp(p.x, area.minX(), area.maxX()), std::clamp(p.y, area.minY(), area.maxY())};
 }
 
 Vec2 middleInWorld(const Node* node) {
@@ -174,7 +188,7 @@ void Autoplay::run(TreatmentScene& level) {
                 // Land: the finger goes where the probe then lies on the point.
                 if (op.kind == Op::Land) {
                     const Vec2 probe = toWorld(level.probePoint());
-                    landAt_ = landAt_ - (probe - finger_);
+                    landAt_ = landingOnScreen(level, landAt_ - (probe - finger_));
                 }
             }
             if (frame == 0 && !onScreen(level, landAt_)) return;
@@ -187,7 +201,7 @@ void Autoplay::run(TreatmentScene& level) {
             // Across the point where the finger landed, back and forth.
             const float side = (frame % 4 < 2 ? 1.0f : -1.0f) * kRubReach;
             const float lift = (frame % 2 == 0 ? 0.5f : -0.5f) * kRubReach;
-            touch(kMoved, landAt_ + Vec2{side, lift});
+            touch(kMoved, clampInto(screenArea(0, 0), landAt_ + Vec2{side, lift}));
             done = frame + 1 >= op.frames;
             break;
         }
@@ -202,6 +216,19 @@ void Autoplay::lift() {
     if (down_) touch(kEnded, finger_);
     ops_.clear();
     opFrame_ = 0;
+}
+
+Vec2 Autoplay::landingOnScreen(TreatmentScene& level, Vec2 world) const {
+    if (screenArea(0, 0).containsPoint(world)) return world;
+    const Vec2 edge = clampInto(screenArea(kRubReach, kRubReach / 2), world);
+    // The probe's box in world units: the finger may stop short of the landing by half of it.
+    const Sprite* probe = level.probeSprite();
+    const Rect box = probe->boundingBox();
+    const Vec2 lo = probe->parent()->convertToWorldSpace(box.origin);
+    const Vec2 hi = probe->parent()->convertToWorldSpace(box.origin + Vec2{box.size.width, box.size.height});
+    const Vec2 shift = edge - world;
+    if (std::abs(shift.x) > std::abs(hi.x - lo.x) / 2 || std::abs(shift.y) > std::abs(hi.y - lo.y) / 2) return world;
+    return edge;
 }
 
 bool Autoplay::onScreen(TreatmentScene& level, Vec2 world) {

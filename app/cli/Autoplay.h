@@ -6,8 +6,10 @@
 // lands the level's probe on the end and a rub across it; both legs of a
 // two-target hint. With no hint it waits. Before a level it presses the
 // menus' buttons, and for the whole game each level's next button. It gives
-// up when nothing advances within a bound, and
-// when a hint or a landing would take the finger off the screen.
+// up when nothing advances within a bound, and when a hint or a landing would
+// take the finger off the screen. A landing just off the screen is made at
+// its edge instead, as a child would, where the probe's box still covers the
+// point; no rub leaves the screen.
 #pragma once
 #include <deque>
 #include <string>
@@ -55,6 +57,9 @@ private:
     void touch(int phase, engine::Vec2 world);
     // Whether a point lies on the screen; if not, the autoplay stops and says where.
     bool onScreen(TreatmentScene& level, engine::Vec2 world);
+    // A landing off the screen moved onto it, the rub's reach inside its
+    // edge, when the probe's box there still covers the point; else unchanged.
+    engine::Vec2 landingOnScreen(TreatmentScene& level, engine::Vec2 world) const;
     void progressed();
 
     int character_;
