@@ -47,14 +47,11 @@ private:
     void hammerOn();
     void hammerBlow(engine::Vec2 p);
     void scissorsRelease(engine::Vec2 p);
-    // A line is drawn by a hundred small steps of `step` seconds.
-    static engine::ActionPtr drawLine(engine::ProgressTimer* line, double step);
 
     // --- stages 19 to 24 ---
     void sewTap(engine::Vec2 p);
     void seamCreamOn();
     void seamRub();
-    void bandageTouch(engine::Vec2 p);
     void bandageOn();
     void wrap(engine::Vec2 p);
     void finish();

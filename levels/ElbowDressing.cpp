@@ -54,25 +54,7 @@ void Elbow::seamRub() {
 
 // ---------------------------------------------------------------- 23, 24 bandage
 
-void Elbow::bandageTouch(Vec2 p) {
-    Stage& st = stageNo(23);
-    if (st.toolHeld || !bandagePanel->boundingBox().containsPoint(p)) return;
-    if (bandagePanel->opacity() != 255) {
-        pickUp(st, p, bandagePanel);
-        return;
-    }
-    // The first touch opens the design panel instead of giving the roll.
-    bandagePanel->setOpacity(254);
-    touchLocked = true;
-    Gen->ClearInstruction(this);
-    playSound("Tap Button.mp3");
-    sink(bandagePanel, 0.5f);
-    panel.open();
-}
-
 void Elbow::bandageOn() {
-    if (!probeMeets(bandageLayers[1])) return;
-    stageNo(23).stepDone = true;
     bandageRoll->runAction(sequence(spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)), callback([this] {
                                         stepIndex = 1;
                                         burst(bandageLayers[1]);

@@ -10,10 +10,6 @@
 
 using namespace engine;
 
-ActionPtr Elbow::drawLine(ProgressTimer* line, double step) {
-    return repeat(sequence(callback([line] { line->setPercentage(line->percentage() + 1); }), delayTime(step)), 100);
-}
-
 // ---------------------------------------------------------------- 8 to 10 the skin
 
 void Elbow::markerOnSkin() {

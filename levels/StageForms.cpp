@@ -150,7 +150,7 @@ void TreatmentScene::squeeze(const Squeeze& s, std::function<void()> next) {
                                             if (s.burstWhenGrown) Gen->PlayCompPar(this, s.cream->position(), true);
                                         })));
         }),
-        delayTime(s.time), spawn(moveTo(0.5, s.panel->position()), rotateTo(0.5, 0)),
+        delayTime(s.rest.value_or(s.time)), spawn(moveTo(0.5, s.panel->position()), rotateTo(0.5, 0)),
         callback([this, s, next = std::move(next)] {
             s.tube->setPosition(kParked);
             s.panel->setVisible(true);
@@ -198,6 +198,45 @@ void TreatmentScene::stitchTap(Vec2 p, Stage& st, const Stitching& sewing, std::
                 next();
             }));
         })));
+}
+
+// ---------------------------------------------------------------- bandage
+
+Stage TreatmentScene::bandageStage(Sprite* bandagePanel, Sprite* roll, Vec2 probeOffset, Node* firstLayer,
+                                   std::function<void()> laid) {
+    Stage st{.kind = StageKind::Drag, .icon = bandagePanel, .tool = roll, .probeOffset = probeOffset};
+    st.began = [this, bandagePanel](Vec2 p, Vec2) {
+        Stage& s = *current();
+        if (s.toolHeld || !bandagePanel->boundingBox().containsPoint(p)) return;
+        if (bandagePanel->opacity() != 255) {
+            pickUp(s, p, bandagePanel);
+            return;
+        }
+        // The first touch opens the design panel instead of giving the roll;
+        // the panel's opacity remembers that it was opened.
+        bandagePanel->setOpacity(254);
+        touchLocked = true;
+        Gen->ClearInstruction(this);
+        playSound("Tap Button.mp3");
+        sink(bandagePanel, 0.5f);
+        panel.open();
+    };
+    st.work = [this, firstLayer, laid = std::move(laid)](Vec2) {
+        if (!probeMeets(firstLayer)) return;
+        current()->stepDone = true;
+        laid();
+    };
+    st.customHint = [this, bandagePanel, firstLayer] {
+        if (bandagePanel->opacity() == 255) return Hint{HintKind::Tap, bandagePanel->position()};
+        return Hint{HintKind::Move, bandagePanel->position(), inLayer(firstLayer)};
+    };
+    return st;
+}
+
+// ---------------------------------------------------------------- lines
+
+ActionPtr TreatmentScene::drawLine(ProgressTimer* line, double step) {
+    return repeat(sequence(callback([line] { line->setPercentage(line->percentage() + 1); }), delayTime(step)), 100);
 }
 
 // ---------------------------------------------------------------- carrying

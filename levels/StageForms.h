@@ -5,6 +5,7 @@
 // stage table names them with its own nodes.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ struct Injection {
 };
 
 // A tube taken from its panel to `at`, where the cream grows out of it to
-// `creamScale` over `time`, and the tube rests as long again.
+// `creamScale` over `time`, and the tube rests as long again (or `rest`).
 struct Squeeze {
     engine::Sprite* tube;
     engine::Sprite* panel;
@@ -45,6 +46,7 @@ struct Squeeze {
     float creamScale;
     double time;
     bool burstWhenGrown;  // a burst on the cream once it has grown
+    std::optional<double> rest{};
 };
 
 // A needle lying on the first of a row of stitches; each tap draws the next.

@@ -156,6 +156,13 @@ protected:
     void stitchTap(engine::Vec2 p, Stage& stage, const Stitching& sewing, std::function<void()> next);
     // The carrying stage of `carry`, whose nodes must live as long as the level.
     Stage carryStage(const Carrying& carry);
+    // The bandage stage: the first touch on its panel opens the design panel
+    // (Done brings the panel back), the next picks the roll up; once the
+    // roll's probe meets `firstLayer` the stage is done and `laid` runs.
+    Stage bandageStage(engine::Sprite* bandagePanel, engine::Sprite* roll, engine::Vec2 probeOffset,
+                       engine::Node* firstLayer, std::function<void()> laid);
+    // A line drawn by a hundred small steps of `step` seconds (a marker's stroke, a cut).
+    static engine::ActionPtr drawLine(engine::ProgressTimer* line, double step);
 
     // --- common members ---
     bool touchLocked = true;
