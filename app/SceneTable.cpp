@@ -4,6 +4,7 @@
 
 #include "levels/Elbow.h"
 #include "levels/HandBack.h"
+#include "levels/Morvane.h"
 #include "screens/Ad_Popup.h"
 #include "screens/LevelScreen.h"
 #include "screens/LoadingScreen.h"
@@ -25,6 +26,7 @@ const std::map<std::string, Factory>& factories() {
         {"LevelScreen", &LevelScreen::scene},
         {"LoadingScreen", &LoadingScreen::scene},
         {"MainScreen", &MainScreen::scene},
+        {"Morvane", &Morvane::scene},
         {"SubLevelScreen", &SubLevelScreen::scene},
     };
     return table;
