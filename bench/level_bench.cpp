@@ -1,7 +1,7 @@
 // The levels: how long each scene takes to build once its images are cached
 // (goal 3 ms or less), and one frame of its busiest stage (goal 50 µs or
 // less, and no heap allocation in the frames between its timed steps):
-// level 1's germ game with germs falling, level 2's drill at work.
+// level 1's germ game with germs falling, level 2's and level 4's drills at work.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
@@ -71,6 +71,7 @@ void SceneCreation(benchmark::State& state, int level, const char* name) {
 }
 BENCHMARK_CAPTURE(SceneCreation, HandBack, 1, "HandBack")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneCreation, Elbow, 2, "Elbow")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneCreation, Morvane, 4, "Morvane")->Unit(benchmark::kMillisecond);
 
 void HandBackGermGameFrame(benchmark::State& state) {
     Game game(1);
@@ -93,6 +94,17 @@ void ElbowDrillFrame(benchmark::State& state) {
 }
 // The drilling lasts about 600 frames: the measured ones stay inside it.
 BENCHMARK(ElbowDrillFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+void MorvaneDrillFrame(benchmark::State& state) {
+    Game game(4);
+    // The first tap on the drill: it spins and shakes for 2 s over the plate,
+    // the hole growing under it, with the plate, screws and scissors in the cut.
+    game.playUntil([](const TreatmentScene& level) { return level.stageReached() == 11 && level.isTouchLocked(); });
+    game.rt.advance(0.1);
+    measureFrames(state);
+}
+// The run lasts 120 frames: the measured ones stay inside it.
+BENCHMARK(MorvaneDrillFrame)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace
 
