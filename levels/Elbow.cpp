@@ -214,7 +214,13 @@ void Elbow::createStages() {
          .began = [this](Vec2 p, Vec2) { fingerDown(stageNo(22), p, stitchCream, "Common_Ointment2Snd.mp3"); },
          .customHint = [] { return Hint{HintKind::Double, {390, 461}, {470, 549}, {390, 461}}; }},
         // 23 choosing and laying on the bandage
-        bandageStage(bandagePanel, bandageRoll, {-100, 0}, bandageLayers[1], [this] { bandageOn(); }),
+        {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
+         .work = on(&Elbow::bandageOn), .began = tap(&Elbow::bandageTouch),
+         .customHint =
+             [this] {
+                 if (bandagePanel->opacity() == 255) return Hint{HintKind::Tap, bandagePanel->position()};
+                 return Hint{HintKind::Move, bandagePanel->position(), bandageLayers[1]->position()};
+             }},
         // 24 six turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Elbow::wrap)},
     };

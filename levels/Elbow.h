@@ -52,11 +52,11 @@ private:
     void sewTap(engine::Vec2 p);
     void seamCreamOn();
     void seamRub();
+    void bandageTouch(engine::Vec2 p);
     void bandageOn();
     void wrap(engine::Vec2 p);
     void finish();
 
-    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* armShadow = nullptr;

@@ -54,30 +54,23 @@ void Elbow::seamRub() {
 
 // ---------------------------------------------------------------- 23, 24 bandage
 
+void Elbow::bandageTouch(Vec2 p) {
+    TreatmentScene::bandageTouch(stageNo(23), p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
+}
+
 void Elbow::bandageOn() {
-    bandageRoll->runAction(sequence(spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)), callback([this] {
-                                        stepIndex = 1;
-                                        burst(bandageLayers[1]);
-                                        scheduleTouch(0.5f);
-                                    })));
+    layBandage(bandageLayers[1]->boundingBox(), bandageRoll, spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)),
+               bandageLayers[1]);
 }
 
 void Elbow::wrap(Vec2 p) {
-    if (!tapped(p, bandageRoll)) return;
-    const int turn = stepIndex;
-    bandageLayers[turn]->runAction(fadeIn(0.5));
-    playSound("Common_BandageSnd1.mp3");
-    bandageRoll->runAction(moveTo(1.0, kTurnEnd[turn]));
-    background->runAction(sequence(delayTime(1.0), callback([this, turn] {
-                                       if (turn != 6) {
-                                           ++stepIndex;
-                                           scheduleTouch(0.5f);
-                                           bandageRoll->runAction(
-                                               spawn(moveTo(0.5, kTurnStart[turn + 1]), rotateBy(0.5, 5)));
-                                           return;
-                                       }
-                                       finish();
-                                   })));
+    Wrapping turns{.roll = bandageRoll,
+                   .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                   .lay = [](int n) { return moveTo(1.0, kTurnEnd[n]); },
+                   .toStart = [](int n) { return spawn(moveTo(0.5, kTurnStart[n]), rotateBy(0.5, 5)); },
+                   .reopens = false,
+                   .done = [this] { finish(); }};
+    wrapTap(p, stageNo(24), turns);
 }
 
 void Elbow::finish() {

@@ -177,7 +177,13 @@ void Morvane::createStages() {
          .began = [this](Vec2 p, Vec2) { fingerDown(stageNo(19), p, stitchCream, nullptr); },
          .customHint = [] { return Hint{HintKind::Double, {332, 397}, {459, 436}, {332, 397}}; }},
         // 20 choosing and laying on the bandage
-        bandageStage(bandagePanel, bandageRoll, {-100, 0}, bandageLayers[1], [this] { rollOn(); }),
+        {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
+         .work = on(&Morvane::rollOn), .began = tap(&Morvane::bandageTouch),
+         .customHint =
+             [this] {
+                 if (bandagePanel->opacity() == 255) return Hint{HintKind::Tap, bandagePanel->position()};
+                 return Hint{HintKind::Move, bandagePanel->position(), bandageLayers[1]->position()};
+             }},
         // 21 five turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Morvane::wrap)},
     };

@@ -71,31 +71,23 @@ void Morvane::seamRub() {
 
 // ---------------------------------------------------------------- 20, 21 bandage
 
+void Morvane::bandageTouch(Vec2 p) {
+    TreatmentScene::bandageTouch(stageNo(20), p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
+}
+
 void Morvane::rollOn() {
-    bandageRoll->runAction(sequence(moveTo(0.5, rollAt(1)), callback([this] {
-                                        stepIndex = 1;
-                                        burst(bandageLayers[1]);
-                                        scheduleTouch(0.5f);
-                                    })));
+    layBandage(bandageLayers[1]->boundingBox(), bandageRoll, moveTo(0.5, rollAt(1)), bandageLayers[1]);
 }
 
 void Morvane::wrap(Vec2 p) {
-    if (!tapped(p, bandageRoll)) return;
-    // Done while the turn is laid; the stage opens again for the next turn.
-    stageNo(21).stepDone = true;
-    const int turn = stepIndex;
-    bandageLayers[turn]->runAction(fadeIn(0.5));
-    playSound("Common_BandageSnd1.mp3");
-    bandageRoll->runAction(sequence(moveBy(1.0, {50, -150}), callback([this, turn] {
-                                        if (turn == kTurns) {
-                                            finish();
-                                            return;
-                                        }
-                                        stepIndex = turn + 1;
-                                        stageNo(21).stepDone = false;
-                                        scheduleTouch(0.5f);
-                                        bandageRoll->runAction(moveTo(0.5, rollAt(turn + 1)));
-                                    })));
+    // Each turn marks the stage done while it is laid and opens it again for the next.
+    Wrapping turns{.roll = bandageRoll,
+                   .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                   .lay = [](int) { return moveBy(1.0, {50, -150}); },
+                   .toStart = [](int n) { return moveTo(0.5, rollAt(n)); },
+                   .reopens = true,
+                   .done = [this] { finish(); }};
+    wrapTap(p, stageNo(21), turns);
 }
 
 void Morvane::finish() {

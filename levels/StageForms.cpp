@@ -39,6 +39,10 @@ ActionPtr TreatmentScene::returnsHome(Sprite* tool, Sprite* panel, std::function
                     }));
 }
 
+ActionPtr TreatmentScene::drawLine(ProgressTimer* line, double step) {
+    return repeat(sequence(callback([line] { line->setPercentage(line->percentage() + 1); }), delayTime(step)), 100);
+}
+
 // ---------------------------------------------------------------- X-ray
 
 XrayScanner TreatmentScene::createXray(const std::string& bonesImage, Vec2 bonesAt, Vec2 spot) {
@@ -200,45 +204,6 @@ void TreatmentScene::stitchTap(Vec2 p, Stage& st, const Stitching& sewing, std::
         })));
 }
 
-// ---------------------------------------------------------------- bandage
-
-Stage TreatmentScene::bandageStage(Sprite* bandagePanel, Sprite* roll, Vec2 probeOffset, Node* firstLayer,
-                                   std::function<void()> laid) {
-    Stage st{.kind = StageKind::Drag, .icon = bandagePanel, .tool = roll, .probeOffset = probeOffset};
-    st.began = [this, bandagePanel](Vec2 p, Vec2) {
-        Stage& s = *current();
-        if (s.toolHeld || !bandagePanel->boundingBox().containsPoint(p)) return;
-        if (bandagePanel->opacity() != 255) {
-            pickUp(s, p, bandagePanel);
-            return;
-        }
-        // The first touch opens the design panel instead of giving the roll;
-        // the panel's opacity remembers that it was opened.
-        bandagePanel->setOpacity(254);
-        touchLocked = true;
-        Gen->ClearInstruction(this);
-        playSound("Tap Button.mp3");
-        sink(bandagePanel, 0.5f);
-        panel.open();
-    };
-    st.work = [this, firstLayer, laid = std::move(laid)](Vec2) {
-        if (!probeMeets(firstLayer)) return;
-        current()->stepDone = true;
-        laid();
-    };
-    st.customHint = [this, bandagePanel, firstLayer] {
-        if (bandagePanel->opacity() == 255) return Hint{HintKind::Tap, bandagePanel->position()};
-        return Hint{HintKind::Move, bandagePanel->position(), inLayer(firstLayer)};
-    };
-    return st;
-}
-
-// ---------------------------------------------------------------- lines
-
-ActionPtr TreatmentScene::drawLine(ProgressTimer* line, double step) {
-    return repeat(sequence(callback([line] { line->setPercentage(line->percentage() + 1); }), delayTime(step)), 100);
-}
-
 // ---------------------------------------------------------------- carrying
 
 Stage TreatmentScene::carryStage(const Carrying& c) {
@@ -290,4 +255,51 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
         return Hint{};
     };
     return st;
+}
+
+// ---------------------------------------------------------------- bandage
+
+void TreatmentScene::bandageTouch(Stage& st, Vec2 p, Sprite* icon, const std::function<void()>& opening) {
+    if (st.toolHeld || !icon->boundingBox().containsPoint(p)) return;
+    if (icon->opacity() != 255) {
+        pickUp(st, p, icon);
+        return;
+    }
+    // The first touch opens the design panel instead of giving the roll.
+    icon->setOpacity(254);
+    touchLocked = true;
+    Gen->ClearInstruction(this);
+    playSound("Tap Button.mp3");
+    opening();
+    panel.open();
+}
+
+bool TreatmentScene::layBandage(const Rect& target, Sprite* roll, ActionPtr move, const Node* burstAt) {
+    if (!probe->boundingBox().intersectsRect(target)) return false;
+    current()->stepDone = true;
+    roll->runAction(sequence(std::move(move), callback([this, burstAt] {
+                                 stepIndex = 1;
+                                 burst(burstAt);
+                                 scheduleTouch(0.5f);
+                             })));
+    return true;
+}
+
+void TreatmentScene::wrapTap(Vec2 p, Stage& st, const Wrapping& w) {
+    if (!tapped(p, w.roll)) return;
+    const int n = stepIndex;
+    if (w.reopens) st.stepDone = true;
+    w.layers[size_t(n - 1)]->runAction(fadeIn(0.5));
+    playSound("Common_BandageSnd1.mp3");
+    Stage* stage = &st;
+    w.roll->runAction(sequence(w.lay(n), callback([this, stage, w, n] {
+                                   if (n == int(w.layers.size())) {
+                                       w.done();
+                                       return;
+                                   }
+                                   ++stepIndex;
+                                   if (w.reopens) stage->stepDone = false;
+                                   scheduleTouch(0.5f);
+                                   w.roll->runAction(w.toStart(n + 1));
+                               })));
 }

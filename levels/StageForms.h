@@ -2,13 +2,16 @@
 // scan, the injection, a tube squeezed onto the skin, a needle that sews a
 // row of stitches, and items carried by tweezers. The forms themselves are
 // operations of the treatment scene (StageForms.cpp), so that a level's
-// stage table names them with its own nodes.
+// stage table names them with its own nodes. The bandage forms are there too:
+// the first touch on its icon opens the design panel, the roll is laid on,
+// then wrapped turn by turn.
 #pragma once
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/actions/action.h"
 #include "engine/clipping_node.h"
 #include "engine/draw_node.h"
 #include "engine/sprite.h"
@@ -74,4 +77,16 @@ struct Carrying {
     std::function<std::string(int item)> heldImage;  // item from 1
     // The item (from 1) was taken, or let go into the drop rectangle.
     std::function<void(int item)> taken{}, dropped{};
+};
+
+// The bandage wrapped turn after turn, a tap on the roll each: layer n
+// fades in while the roll lays it, then the roll goes to the start of the
+// next turn and the touches open again; after the last turn, `done`.
+struct Wrapping {
+    engine::Sprite* roll;
+    std::vector<engine::Sprite*> layers;                // in wrapping order
+    std::function<engine::ActionPtr(int n)> lay;        // the roll's move while turn n (from 1) is laid
+    std::function<engine::ActionPtr(int n)> toStart;    // the roll's move to the start of turn n
+    bool reopens;  // the stage is marked done for each tap and opens itself again
+    std::function<void()> done;
 };

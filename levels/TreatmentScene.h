@@ -91,6 +91,8 @@ protected:
 
     // --- helpers for the levels ---
     Stage* current();
+    // Stage `n` of the table, numbered from 1 as the level's design counts them.
+    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
     void playSound(const std::string& name) const;
     // Starts the stage's looping rub sound unless it already plays.
     void startLoop(const std::string& name);
@@ -137,6 +139,8 @@ protected:
     bool tapped(engine::Vec2 p, const engine::Node* target);
     // A rub with the finger: a touch in `area` holds the stage, and starts `loop` if one is named.
     void fingerDown(Stage& stage, engine::Vec2 p, const engine::Node* area, const char* loop);
+    // A line drawn by a hundred small steps of `step` seconds (a marker's stroke, a cut).
+    static engine::ActionPtr drawLine(engine::ProgressTimer* line, double step);
     // The end of a tool's run: it flies to its panel, is parked, the panel shows
     // again and the touches open after 1.5 s; then `then`.
     engine::ActionPtr returnsHome(engine::Sprite* tool, engine::Sprite* panel, std::function<void()> then);
@@ -156,13 +160,13 @@ protected:
     void stitchTap(engine::Vec2 p, Stage& stage, const Stitching& sewing, std::function<void()> next);
     // The carrying stage of `carry`, whose nodes must live as long as the level.
     Stage carryStage(const Carrying& carry);
-    // The bandage stage: the first touch on its panel opens the design panel
-    // (Done brings the panel back), the next picks the roll up; once the
-    // roll's probe meets `firstLayer` the stage is done and `laid` runs.
-    Stage bandageStage(engine::Sprite* bandagePanel, engine::Sprite* roll, engine::Vec2 probeOffset,
-                       engine::Node* firstLayer, std::function<void()> laid);
-    // A line drawn by a hundred small steps of `step` seconds (a marker's stroke, a cut).
-    static engine::ActionPtr drawLine(engine::ProgressTimer* line, double step);
+    // The bandage stage's touch on its icon: the first opens the design panel
+    // (`opening` is the level's own part of it), later ones pick the roll up.
+    void bandageTouch(Stage& stage, engine::Vec2 p, engine::Sprite* icon, const std::function<void()>& opening);
+    // The roll's probe reached `target`: it is laid on by `move`, then a burst at `burstAt`.
+    bool layBandage(const engine::Rect& target, engine::Sprite* roll, engine::ActionPtr move, const engine::Node* burstAt);
+    // One tap on the roll: the next turn of `wrapping`.
+    void wrapTap(engine::Vec2 p, Stage& stage, const Wrapping& wrapping);
 
     // --- common members ---
     bool touchLocked = true;
