@@ -5,6 +5,7 @@
 #include "levels/Finger.h"
 #include "levels/FrontHand.h"
 #include "levels/HandBack.h"
+#include "levels/Morvane.h"
 #include "levels/NailSurgery.h"
 #include "screens/Ad_Popup.h"
 #include "screens/LevelScreen.h"
@@ -21,6 +22,7 @@ void registerScenes() {
     registerScene("LevelScreen", &LevelScreen::scene);
     registerScene("LoadingScreen", &LoadingScreen::scene);
     registerScene("MainScreen", &MainScreen::scene);
+    registerScene("Morvane", &Morvane::scene);
     registerScene("NailSurgery", &NailSurgery::scene);
     registerScene("SubLevelScreen", &SubLevelScreen::scene);
 }

@@ -1,9 +1,9 @@
 // The levels: how long each scene takes to build once its images are cached
 // (goal 3 ms or less), and one frame of its busiest stage (goal 50 µs or
 // less, and no heap allocation in the frames between its timed steps):
-// level 1's germ game with germs falling, level 2's drill at work, level 3's
-// dropper dripping in the close-up, a drop of level 5's dropper, level 6's
-// vacuum sucking up a speck while a drop still fades.
+// level 1's germ game with germs falling, level 2's and level 4's drills at
+// work, level 3's dropper dripping in the close-up, a drop of level 5's
+// dropper, level 6's vacuum sucking up a speck while a drop still fades.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
@@ -74,6 +74,7 @@ void SceneCreation(benchmark::State& state, int level, const char* name) {
 BENCHMARK_CAPTURE(SceneCreation, HandBack, 1, "HandBack")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneCreation, Elbow, 2, "Elbow")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneCreation, Finger, 3, "Finger")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneCreation, Morvane, 4, "Morvane")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneCreation, NailSurgery, 5, "NailSurgery")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneCreation, FrontHand, 6, "FrontHand")->Unit(benchmark::kMillisecond);
 
@@ -112,6 +113,17 @@ void FingerDripFrame(benchmark::State& state) {
 }
 // A drop's step lasts 120 frames: the measured ones stay inside it.
 BENCHMARK(FingerDripFrame)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+void MorvaneDrillFrame(benchmark::State& state) {
+    Game game(4);
+    // The first tap on the drill: it spins and shakes for 2 s over the plate,
+    // the hole growing under it, with the plate, screws and scissors in the cut.
+    game.playUntil([](const TreatmentScene& level) { return level.stageReached() == 11 && level.isTouchLocked(); });
+    game.rt.advance(0.1);
+    measureFrames(state);
+}
+// The run lasts 120 frames: the measured ones stay inside it.
+BENCHMARK(MorvaneDrillFrame)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 void NailSurgeryDropFrame(benchmark::State& state) {
     Game game(5);

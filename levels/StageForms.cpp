@@ -202,7 +202,7 @@ void TreatmentScene::squeeze(const Squeeze& s, std::function<void()> next) {
                                             if (s.burstWhenGrown) Gen->PlayCompPar(this, s.cream->position(), true);
                                         })));
         }),
-        delayTime(s.time), spawn(moveTo(0.5, s.panel->position()), rotateTo(0.5, 0)),
+        delayTime(s.rest.value_or(s.time)), spawn(moveTo(0.5, s.panel->position()), rotateTo(0.5, 0)),
         callback([this, s, next = std::move(next)] {
             s.tube->setPosition(kParked);
             s.panel->setVisible(true);

@@ -45,7 +45,7 @@ struct Injection {
 };
 
 // A tube taken from its panel to `at`, where the cream grows out of it to
-// `creamScale` over `time`, and the tube rests as long again.
+// `creamScale` over `time`, and the tube rests as long again (or `rest`).
 struct Squeeze {
     engine::Sprite* tube;
     engine::Sprite* panel;
@@ -55,6 +55,7 @@ struct Squeeze {
     double time;
     bool burstWhenGrown;  // a burst on the cream once it has grown
     float touchAfter = 1.5f;  // the touches open this long after the tube is home
+    std::optional<double> rest{};
 };
 
 // A needle lying on the first of a row of stitches; each tap draws the next.

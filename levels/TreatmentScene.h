@@ -154,12 +154,12 @@ protected:
     bool tapped(engine::Vec2 p, const engine::Rect& area);
     // A rub with the finger: a touch in `area` holds the stage, and starts `loop` if one is named.
     void fingerDown(Stage& stage, engine::Vec2 p, const engine::Node* area, const char* loop);
+    // A line drawn by a hundred small steps of `step` seconds (a marker's stroke, a cut).
+    static engine::ActionPtr drawLine(engine::ProgressTimer* line, double step);
     // The end of a tool's run: it flies to its panel, is parked, the panel shows
     // again and the touches open after `openAfter`; then `then`.
     engine::ActionPtr returnsHome(engine::Sprite* tool, engine::Sprite* panel, std::function<void()> then,
                                   float openAfter = 1.5f);
-    // A line drawn by a marker or a blade: a hundred steps of 1 %, `step` seconds apart.
-    static engine::ActionPtr drawLine(engine::ProgressTimer* line, double step);
     // A tool dragged onto its place glides to `at` and stays there for the tap
     // stage that follows: a burst on `burstAt`, and the touches open after `touchAfter`.
     void settle(engine::Sprite* tool, engine::Vec2 at, const engine::Node* burstAt, float touchAfter);

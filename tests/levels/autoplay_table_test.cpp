@@ -55,7 +55,7 @@ TEST_P(LevelAutoplay, FinishesTheLevelToItsNextButton) {
 }
 
 // A level joins the table by its number here.
-constexpr int kLevels[] = {1, 2, 3, 5, 6};
+constexpr int kLevels[] = {1, 2, 3, 4, 5, 6};
 
 // Each level on the desktop and squeezed on a phone, for both patients, with sound on and off.
 std::vector<Setting> runs() {

@@ -77,7 +77,7 @@ TEST_P(ToolTips, ProbeActsOnTheDrawnTool) {
     EXPECT_GT(checked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ToolTips, ::testing::Values(1, 2, 3, 5, 6),
+INSTANTIATE_TEST_SUITE_P(Levels, ToolTips, ::testing::Values(1, 2, 3, 4, 5, 6),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_P(BetweenLevels, ReplaceOpensTheNextLevelAtOnce) {
     EXPECT_EQ(adCalls("interstitialAd").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BetweenLevels, ::testing::Values(3, 5, 7));
+INSTANTIATE_TEST_SUITE_P(Levels, BetweenLevels, ::testing::Values(3, 4, 5, 7));
 
 TEST_F(Loading, ALevelNotInTheSceneTableLeavesTheScreenAsItIs) {
     start(8);

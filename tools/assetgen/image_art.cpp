@@ -316,12 +316,30 @@ void drawBolt(Shape& s) {
   s.canvas.fillRoundRect(0, top - s.h * 0.14, s.w, top, 3, s.outline);
 }
 
-// An injury on skin: a slit that opens and closes over the frames.
+// An injury on skin: a slit that opens and closes over the frames. With
+// `angle=` (degrees, anticlockwise) the slit runs along that slope, as long
+// as the picture allows, `thick=` wide when fully open: a cut along a
+// slanted line, drawn on an upright picture.
 void drawWound(Shape& s) {
   double open = std::sin(frameFraction(s.image.params) * std::numbers::pi);
   Rgba skin = s.image.params.colour("accent", Rgba{240, 196, 160, 255});
   s.canvas.fillEllipse(s.w / 2, s.h / 2, s.w / 2 - 1, s.h / 2 - 1, skin);
-  s.canvas.fillEllipse(s.w / 2, s.h / 2, s.w * 0.36, s.h * (0.05 + 0.3 * open), s.colour);
+  if (!s.image.params.has("angle")) {
+    s.canvas.fillEllipse(s.w / 2, s.h / 2, s.w * 0.36, s.h * (0.05 + 0.3 * open), s.colour);
+    return;
+  }
+  double a = s.image.params.number("angle", 0) * std::numbers::pi / 180;
+  double c = std::abs(std::cos(a)), sn = std::abs(std::sin(a));
+  double half = s.image.params.number("thick", std::min(s.w, s.h) * 0.6) / 2;
+  // The same length in every frame: the one that fits the slit fully open.
+  double along = 0.95 * std::min(c > 1e-6 ? (s.w / 2 - half * sn) / c : 1e9, sn > 1e-6 ? (s.h / 2 - half * c) / sn : 1e9);
+  double across = half * (0.1 + 0.9 * open);
+  std::vector<Point> slit;
+  for (int i = 0; i < 64; ++i) {
+    double t = 2 * std::numbers::pi * i / 64, x = along * std::cos(t), y = across * std::sin(t);
+    slit.push_back({s.w / 2 + x * std::cos(a) - y * std::sin(a), s.h / 2 + x * std::sin(a) + y * std::cos(a)});
+  }
+  s.canvas.fillPolygon(slit, s.colour);
 }
 
 // Scissors pointing left, blades opening by frame; the blade tips are marked.

@@ -91,7 +91,7 @@ const std::map<std::string, ValueType>& imageKeys() {
       {"y", ValueType::Number},   {"thick", ValueType::Number},  {"frame", ValueType::Frame},
       {"n", ValueType::Number},   {"radius", ValueType::Number}, {"outline", ValueType::Colour},
       {"layer", ValueType::Text}, {"spots", ValueType::Number},  {"accent", ValueType::Colour},
-      {"glass", ValueType::Number},
+      {"glass", ValueType::Number}, {"angle", ValueType::Number},
   };
   return keys;
 }
