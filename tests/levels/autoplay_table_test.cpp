@@ -97,3 +97,43 @@ TEST_F(AutoplayOffScreen, AHintOffTheScreenStopsThePlayNamingLevelStageAndPoint)
 }
 
 }  // namespace
+
+namespace {
+
+struct Game {
+    std::string name;
+    int charNo;
+    Size screen;
+    TargetPlatform platform;
+};
+
+void PrintTo(const Game& g, std::ostream* os) { *os << g.name; }
+
+class WholeGameAutoplay : public LevelFixture, public ::testing::WithParamInterface<Game> {};
+
+// From the loading screen through the menus, the six levels by their next
+// buttons and the loading screen between them, back to the level select.
+TEST_P(WholeGameAutoplay, PlaysEveryLevelInTurnAndEndsOnTheLevelSelect) {
+    const Game game = GetParam();
+    launch(game.screen, game.platform);
+    Autoplay player(game.charNo, 120, Autoplay::Scope::WholeGame);
+    playToEnd(player);
+    EXPECT_EQ(player.message(), "autoplay: the whole game finished");
+    EXPECT_EQ(CharNo, game.charNo);
+    std::vector<int> completed;
+    for (const auto& e : events("complete")) completed.push_back(e["level"].get<int>());
+    EXPECT_EQ(completed, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(player.finished().size(), 6u);
+    EXPECT_EQ(player.finished()[5], "autoplay: level 6 finished");
+    EXPECT_EQ(runningSceneName(), "LevelScreen");
+    EXPECT_EQ(LEVEL_NO, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WholeGameAutoplay,
+                         ::testing::Values(Game{"BoyDesktop", 1, {768, 1024}, TargetPlatform::Desktop},
+                                           Game{"GirlDesktop", 2, {768, 1024}, TargetPlatform::Desktop},
+                                           Game{"BoyAndroid", 1, {1080, 1920}, TargetPlatform::Android},
+                                           Game{"GirlAndroid", 2, {1080, 1920}, TargetPlatform::Android}),
+                         [](const ::testing::TestParamInfo<Game>& info) { return info.param.name; });
+
+}  // namespace
