@@ -177,6 +177,32 @@ void BM_SceneTextureMemory(benchmark::State& state) {
 
 BENCHMARK(BM_SceneTextureMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Each level side by side: its scene built cold (its pictures read from disk
+// into textures for the first time), and the texture memory it holds once it
+// runs alone. The warm creation is in the level benchmarks.
+void BM_LevelSceneCold(benchmark::State& state, const char* name) {
+    size_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        state.ResumeTiming();
+        Ptr<Scene> scene = createScene(name);
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene = nullptr;
+        game->visit(name, bytes);
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["texture_bytes"] = double(bytes);
+}
+BENCHMARK_CAPTURE(BM_LevelSceneCold, HandBack, "HandBack")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelSceneCold, Elbow, "Elbow")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelSceneCold, Finger, "Finger")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelSceneCold, Morvane, "Morvane")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelSceneCold, NailSurgery, "NailSurgery")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelSceneCold, FrontHand, "FrontHand")->Iterations(5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
