@@ -132,8 +132,6 @@ void Elbow::createLevelNodes() {
 }
 
 void Elbow::createStages() {
-    auto on = [this](void (Elbow::*handler)()) { return [this, handler](Vec2) { (this->*handler)(); }; };
-    auto tap = [this](void (Elbow::*handler)(Vec2)) { return [this, handler](Vec2 p, Vec2) { (this->*handler)(p); }; };
     using K = StageKind;
     using H = HintKind;
     using R = ReturnForm;
@@ -216,11 +214,7 @@ void Elbow::createStages() {
         // 23 choosing and laying on the bandage
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
          .work = on(&Elbow::bandageOn), .began = tap(&Elbow::bandageTouch),
-         .customHint =
-             [this] {
-                 if (bandagePanel->opacity() == 255) return Hint{HintKind::Tap, bandagePanel->position()};
-                 return Hint{HintKind::Move, bandagePanel->position(), bandageLayers[1]->position()};
-             }},
+         .customHint = [this] { return bandageHint(stageNo(23), bandageLayers[1]->position()); }},
         // 24 six turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Elbow::wrap)},
     };

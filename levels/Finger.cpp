@@ -120,8 +120,6 @@ void Finger::createLevelNodes() {
 }
 
 void Finger::createStages() {
-    auto on = [this](void (Finger::*handler)()) { return [this, handler](Vec2) { (this->*handler)(); }; };
-    auto tap = [this](void (Finger::*handler)(Vec2)) { return [this, handler](Vec2 p, Vec2) { (this->*handler)(p); }; };
     using K = StageKind;
     using H = HintKind;
     using R = ReturnForm;
@@ -208,7 +206,7 @@ void Finger::createStages() {
                      leave(bandagePanel, true);
                  });
              },
-         .customHint = [this] { return bandageHint(stageNo(16), bandageLayers[1]); }},
+         .customHint = [this] { return bandageHint(stageNo(16), inLayer(bandageLayers[1])); }},
         // 17 five turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Finger::wrap)},
     };

@@ -90,10 +90,6 @@ void FrontHand::createLevelNodes() {
 }
 
 void FrontHand::createStages() {
-    auto on = [this](void (FrontHand::*handler)()) { return [this, handler](Vec2) { (this->*handler)(); }; };
-    auto tap = [this](void (FrontHand::*handler)(Vec2)) {
-        return [this, handler](Vec2 p, Vec2) { (this->*handler)(p); };
-    };
     using K = StageKind;
     using H = HintKind;
     using R = ReturnForm;
@@ -143,11 +139,7 @@ void FrontHand::createStages() {
         // 13 choosing and laying on the bandage
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandage, .work = on(&FrontHand::bandageOn),
          .began = [this](Vec2 p, Vec2) { bandageTouch(stageNo(13), p, bandagePanel, [this] { leave(bandagePanel, true); }); },
-         .customHint =
-             [this] {
-                 if (bandagePanel->opacity() == 255) return Hint{HintKind::Tap, bandagePanel->position()};
-                 return Hint{HintKind::Move, bandagePanel->position(), bloodStain->position()};
-             }},
+         .customHint = [this] { return bandageHint(stageNo(13), bloodStain->position()); }},
     };
     // The tweezers are held below and left of the finger, their tips further still.
     stageNo(4).toolOffset = {-30, -100};

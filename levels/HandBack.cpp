@@ -151,10 +151,6 @@ void HandBack::createLevelNodes() {
 void HandBack::createStages() {
     Sprite* const* icon = toolIcons;
     Sprite* const* tool = toolSprites;
-    auto on = [this](void (HandBack::*handler)()) { return [this, handler](Vec2) { (this->*handler)(); }; };
-    auto tap = [this](void (HandBack::*handler)(Vec2)) {
-        return [this, handler](Vec2 p, Vec2) { (this->*handler)(p); };
-    };
     using K = StageKind;
     using H = HintKind;
     using R = ReturnForm;
@@ -241,11 +237,7 @@ void HandBack::createStages() {
         {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-100, 0},
          .work = on(&HandBack::bandageOn),
          .began = tap(&HandBack::bandageBegan),
-         .customHint =
-             [this] {
-                 if (toolIcons[14]->opacity() == 255) return Hint{HintKind::Tap, toolIcons[14]->position()};
-                 return Hint{HintKind::Move, toolIcons[14]->position(), bandageLayers[1]->position()};
-             }},
+         .customHint = [this] { return bandageHint(stageNo(21), bandageLayers[1]->position()); }},
         // 22 wrapping the hand
         {.kind = K::Tap, .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap, .began = tap(&HandBack::wrap)},
     };

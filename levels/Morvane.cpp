@@ -115,8 +115,6 @@ void Morvane::createLevelNodes() {
 }
 
 void Morvane::createStages() {
-    auto on = [this](void (Morvane::*handler)()) { return [this, handler](Vec2) { (this->*handler)(); }; };
-    auto tap = [this](void (Morvane::*handler)(Vec2)) { return [this, handler](Vec2 p, Vec2) { (this->*handler)(p); }; };
     using K = StageKind;
     using H = HintKind;
     using R = ReturnForm;
@@ -179,11 +177,7 @@ void Morvane::createStages() {
         // 20 choosing and laying on the bandage
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
          .work = on(&Morvane::rollOn), .began = tap(&Morvane::bandageTouch),
-         .customHint =
-             [this] {
-                 if (bandagePanel->opacity() == 255) return Hint{HintKind::Tap, bandagePanel->position()};
-                 return Hint{HintKind::Move, bandagePanel->position(), bandageLayers[1]->position()};
-             }},
+         .customHint = [this] { return bandageHint(stageNo(20), bandageLayers[1]->position()); }},
         // 21 five turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Morvane::wrap)},
     };

@@ -90,10 +90,6 @@ void NailSurgery::createLevelNodes() {
 }
 
 void NailSurgery::createStages() {
-    auto on = [this](void (NailSurgery::*handler)()) { return [this, handler](Vec2) { (this->*handler)(); }; };
-    auto tap = [this](void (NailSurgery::*handler)(Vec2)) {
-        return [this, handler](Vec2 p, Vec2) { (this->*handler)(p); };
-    };
     using K = StageKind;
     using H = HintKind;
     carry = {.tweezers = tweezers,
@@ -148,11 +144,7 @@ void NailSurgery::createStages() {
         // 14 choosing the design, then laying the roll on
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
          .work = on(&NailSurgery::bandageOn), .began = tap(&NailSurgery::bandageTap),
-         .customHint =
-             [this] {
-                 if (bandagePanel->opacity() == 255) return Hint{HintKind::Tap, bandagePanel->position()};
-                 return Hint{HintKind::Move, bandagePanel->position(), {395, 710}};
-             }},
+         .customHint = [this] { return bandageHint(stageNo(14), {395, 710}); }},
         // 15 five turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&NailSurgery::wrap)},
     };

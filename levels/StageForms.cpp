@@ -387,7 +387,7 @@ ActionPtr TreatmentScene::drip(const Dropper& d, Node* spot) {
     return sequence(animate(frameList("MVR_010421_V6DropperF%i.png", {2, 3, 2, 1}), 0.125), delayTime(1.0));
 }
 
-Hint TreatmentScene::bandageHint(const Stage& st, const Node* firstLayer) const {
+Hint TreatmentScene::bandageHint(const Stage& st, Vec2 firstLayer) const {
     if (st.icon->opacity() == 255) return {HintKind::Tap, inLayer(st.icon)};
-    return {HintKind::Move, inLayer(st.icon), inLayer(firstLayer)};
+    return {HintKind::Move, inLayer(st.icon), firstLayer};
 }

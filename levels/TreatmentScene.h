@@ -97,6 +97,18 @@ protected:
     virtual void bandageToolBack() = 0;
 
     // --- helpers for the levels ---
+    // A stage table's handlers from a level's member functions: a move's
+    // work, and a touch begin that needs only the point in the layer.
+    template <class Level>
+    std::function<void(engine::Vec2)> on(void (Level::*handler)()) {
+        Level* level = static_cast<Level*>(this);
+        return [level, handler](engine::Vec2) { (level->*handler)(); };
+    }
+    template <class Level>
+    std::function<void(engine::Vec2, engine::Vec2)> tap(void (Level::*handler)(engine::Vec2)) {
+        Level* level = static_cast<Level*>(this);
+        return [level, handler](engine::Vec2 p, engine::Vec2) { (level->*handler)(p); };
+    }
     Stage* current();
     // Stage `n` of the table, numbered from 1 as the level's design counts them.
     Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
@@ -203,7 +215,7 @@ protected:
     engine::ActionPtr drip(const Dropper& dropper, engine::Node* spot);
     // The bandage stage's hint: a tap on the icon until the designs were
     // opened, then a move from the icon to the first layer.
-    Hint bandageHint(const Stage& stage, const engine::Node* firstLayer) const;
+    Hint bandageHint(const Stage& stage, engine::Vec2 firstLayer) const;
     // One tap on the roll: the next turn of `wrapping`.
     void wrapTap(engine::Vec2 p, Stage& stage, const Wrapping& wrapping);
 
