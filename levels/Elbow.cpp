@@ -103,24 +103,18 @@ void Elbow::createLevelNodes() {
     creamPanel = Gen->GetSprite(this, 1, "MVR_010421_V2PnlTool1.png", {575, -270});
     bandagePanel = Gen->GetSprite(this, 1, "MVR_010421_V2BandagePanel1.png", {575, -270});
 
-    auto tool = [this](const char* image, float turn, Vec2 anchor = {0.5f, 0.5f}) {
-        Sprite* s = Gen->GetSprite(this, 1, image, kParked, 5);
-        s->setAnchorPoint(anchor);
-        s->setRotation(turn);
-        return s;
-    };
-    syringe = tool("MVR_010421_V2InjectionUAn1.png", -30);
-    marker = tool("MVR_010421_V2MarkerU.png", 60);
-    scalpel = tool("MVR_010421_V2KnifeU.png", -30);
-    scissors = tool("MVR_010421_V2ScissorUAn1.png", 0);
-    cutter = tool("MVR_010421_V2CutterUAn1.png", 120);
-    tweezers = tool("MVR_010421_V2TwizzerU1.png", 30, {0.5f, 0.8f});
-    drill = tool("MVR_010421_V2DrillU.png", -45, {0.3f, 0.3f});
-    bolt = tool("MVR_010421_V2BoltAn1.png", 30);
-    hammer = tool("MVR_010421_V2HammerU.png", -60, {0.5f, 0.3f});
-    needle = tool("MVR_010421_V2NeedleU.png", 50, {0.2f, 0});
-    creamTube = tool("MVR_010421_V2OintmentU1.png", 15);
-    bandageRoll = tool("MVR_010421_V2BandageU1.png", 0);
+    syringe = heldTool("MVR_010421_V2InjectionUAn1.png", -30);
+    marker = heldTool("MVR_010421_V2MarkerU.png", 60);
+    scalpel = heldTool("MVR_010421_V2KnifeU.png", -30);
+    scissors = heldTool("MVR_010421_V2ScissorUAn1.png", 0);
+    cutter = heldTool("MVR_010421_V2CutterUAn1.png", 120);
+    tweezers = heldTool("MVR_010421_V2TwizzerU1.png", 30, {0.5f, 0.8f});
+    drill = heldTool("MVR_010421_V2DrillU.png", -45, {0.3f, 0.3f});
+    bolt = heldTool("MVR_010421_V2BoltAn1.png", 30);
+    hammer = heldTool("MVR_010421_V2HammerU.png", -60, {0.5f, 0.3f});
+    needle = heldTool("MVR_010421_V2NeedleU.png", 50, {0.2f, 0});
+    creamTube = heldTool("MVR_010421_V2OintmentU1.png", 15);
+    bandageRoll = heldTool("MVR_010421_V2BandageU1.png", 0);
     cutterButton = Gen->GetSprite(cutter, 1, "MVR_010421_V2CutterUBtn.png", {65, 170});
     drillTip = Gen->GetSprite(drill, 1, "MVR_010421_V2DrillFAn1.png", {368, 285}, -1);
 

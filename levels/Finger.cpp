@@ -75,19 +75,13 @@ void Finger::createLevelNodes() {
         trayBones[k]->setVisible(false);
     }
 
-    auto tool = [this](const char* image, float turn, Vec2 anchor = {0.5f, 0.5f}) {
-        Sprite* s = Gen->GetSprite(this, 1, image, kParked, 5);
-        s->setAnchorPoint(anchor);
-        s->setRotation(turn);
-        return s;
-    };
-    tweezers = tool("MVR_010421_V3UseTool1.png", 0);
-    swab = tool("MVR_010421_V3UseTool2.png", 0);
-    syringe = tool("MVR_010421_V3UseTool3An1.png", -30);
-    magnifier = tool("MVR_010421_V3UseTool5.png", 0, {0.5f, 0.25f});
-    needle = tool("MVR_010421_V2NeedleU.png", 50, {0.2f, 0});
-    ointmentTube = tool("MVR_010421_V2OintmentU1.png", 15);
-    bandageRoll = tool("MVR_010421_V1UseTool141.png", 0);
+    tweezers = heldTool("MVR_010421_V3UseTool1.png", 0);
+    swab = heldTool("MVR_010421_V3UseTool2.png", 0);
+    syringe = heldTool("MVR_010421_V3UseTool3An1.png", -30);
+    magnifier = heldTool("MVR_010421_V3UseTool5.png", 0, {0.5f, 0.25f});
+    needle = heldTool("MVR_010421_V2NeedleU.png", 50, {0.2f, 0});
+    ointmentTube = heldTool("MVR_010421_V2OintmentU1.png", 15);
+    bandageRoll = heldTool("MVR_010421_V1UseTool141.png", 0);
     bandageRoll->setScale(0.5f);
     swabStain = Gen->GetSprite(swab, 1, "MVR_010421_V3UseTool2F.png", Gen->GetCenter(swab), 0, 0);
 
@@ -113,8 +107,8 @@ void Finger::createLevelNodes() {
         dustSpecks[k] = Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V3Dust%i.png", k), kSpeckAt[k]);
     // Its drops leave 55 right of and 100 below the glass and fall onto their spot.
     dropper = createDropper({55, -100}, {10, -55});
-    dustRemover = tool("MVR_010421_V3DustRemover.png", 0, {0.45f, 0.9f});
-    plucker = tool("MVR_010421_V3Plucker.png", 70, {0.8f, 0.2f});
+    dustRemover = heldTool("MVR_010421_V3DustRemover.png", 0, {0.45f, 0.9f});
+    plucker = heldTool("MVR_010421_V3Plucker.png", 70, {0.8f, 0.2f});
 
     createStages();
 }

@@ -50,35 +50,29 @@ void FrontHand::createLevelNodes() {
     woundCream->setVisible(false);
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});
 
-    auto panelAt = [this](const char* image, float x) { return Gen->GetSprite(this, 1, image, {x, -350}); };
-    icePackPanel = panelAt("MVR_010421_V1PnlTool1.png", 190);
-    dropperPanel = panelAt("MVR_010421_V5DropperP.png", 540);
-    tweezersPanel = panelAt("MVR_010421_V1PnlTool7.png", 190);
-    vacuumPanel = panelAt("MVR_010421_V1PnlTool5.png", 540);
-    scraperPanel = panelAt("MVR_010421_V6DaphRmvP.png", 190);
-    swabPanel = panelAt("MVR_010421_V1PnlTool8.png", 540);
-    needlePanel = panelAt("MVR_010421_V1PnlTool12.png", 190);
-    creamPanel = panelAt("MVR_010421_V1PnlTool13.png", 540);
-    bandagePanel = panelAt("MVR_010421_V6BandageP.png", 384);
+    icePackPanel = trayIcon("MVR_010421_V1PnlTool1.png", 190);
+    dropperPanel = trayIcon("MVR_010421_V5DropperP.png", 540);
+    tweezersPanel = trayIcon("MVR_010421_V1PnlTool7.png", 190);
+    vacuumPanel = trayIcon("MVR_010421_V1PnlTool5.png", 540);
+    scraperPanel = trayIcon("MVR_010421_V6DaphRmvP.png", 190);
+    swabPanel = trayIcon("MVR_010421_V1PnlTool8.png", 540);
+    needlePanel = trayIcon("MVR_010421_V1PnlTool12.png", 190);
+    creamPanel = trayIcon("MVR_010421_V1PnlTool13.png", 540);
+    bandagePanel = trayIcon("MVR_010421_V6BandageP.png", 384);
 
-    auto tool = [this](const char* image, float turn, int z = 5) {
-        Sprite* s = Gen->GetSprite(this, 1, image, kParked, z);
-        s->setRotation(turn);
-        return s;
-    };
-    icePack = tool("MVR_010421_V1UseTool1.png", 0);
+    icePack = heldTool("MVR_010421_V1UseTool1.png", 0);
     // The drop leaves 100 below the dropper and lands 6 above the spot it waits over.
     dropper = createDropper({0, -100}, {-5, -55});
-    tweezers = tool("MVR_010421_V6TwizzerU1.png", -50);
-    vacuum = tool("MVR_010421_V1UseTool5.png", 0, 10);
+    tweezers = heldTool("MVR_010421_V6TwizzerU1.png", -50);
+    vacuum = heldTool("MVR_010421_V1UseTool5.png", 0, {0.5f, 0.5f}, 10);
     vacuum->setAnchorPoint({0.55f, 0.85f});
-    skinScraper = tool("MVR_010421_V6DaphRmvU.png", 0);
-    swab = tool("MVR_010421_V4UseTool2.png", 0);
+    skinScraper = heldTool("MVR_010421_V6DaphRmvU.png", 0);
+    swab = heldTool("MVR_010421_V4UseTool2.png", 0);
     swabStain = Gen->GetSprite(swab, 1, "MVR_010421_V4UseTool2F.png", Gen->GetCenter(swab), 0, 0);
-    needle = tool("MVR_010421_V2NeedleU.png", 50);
+    needle = heldTool("MVR_010421_V2NeedleU.png", 50);
     needle->setAnchorPoint({0.2f, 0});
-    creamTube = tool("MVR_010421_V2OintmentU1.png", 15);
-    bandage = tool("MVR_010421_V6Bandage1.png", 0);
+    creamTube = heldTool("MVR_010421_V2OintmentU1.png", 15);
+    bandage = heldTool("MVR_010421_V6Bandage1.png", 0);
 
     tray = Gen->GetSprite(this, 0.8f, "CMN_Tray.png", kParked, 0);
     for (int k = 1; k <= 3; ++k) {

@@ -89,24 +89,18 @@ void Morvane::createLevelNodes() {
     creamPanel = Gen->GetSprite(this, 1, "MVR_010421_V4ZPnlTool10.png", {595, -250});
     bandagePanel = Gen->GetSprite(this, 1, "MVR_010421_V4ZPnlTool11.png", {595, -250});
 
-    auto tool = [this](const char* image, float turn, Vec2 anchor = {0.5f, 0.5f}) {
-        Sprite* s = Gen->GetSprite(this, 1, image, kParked, 5);
-        s->setAnchorPoint(anchor);
-        s->setRotation(turn);
-        return s;
-    };
-    syringe = tool("MVR_010421_V2InjectionUAn1.png", -30);
-    marker = tool("MVR_010421_V4Marker.png", 60);
-    scalpel = tool("MVR_010421_V2KnifeU.png", 50);
-    scissors = tool("MVR_010421_V4Scissor1.png", 0);
-    plate = tool("MVR_010421_V4Plate.png", 0);
+    syringe = heldTool("MVR_010421_V2InjectionUAn1.png", -30);
+    marker = heldTool("MVR_010421_V4Marker.png", 60);
+    scalpel = heldTool("MVR_010421_V2KnifeU.png", 50);
+    scissors = heldTool("MVR_010421_V4Scissor1.png", 0);
+    plate = heldTool("MVR_010421_V4Plate.png", 0);
     // Drill and screwdriver are held so that their tips lie on the hole.
-    drill = tool("MVR_010421_V4Drill11.png", 0, {0.75f, 0.75f});
-    screwPiece = tool("MVR_010421_V4Screw1.png", 0);
-    screwDriver = tool("MVR_010421_V4Drill21.png", 0, {0.75f, 0.75f});
-    needle = tool("MVR_010421_V2NeedleU.png", 50, {0.2f, 0});
-    creamTube = tool("MVR_010421_V2OintmentU1.png", 15);
-    bandageRoll = tool("MVR_010421_V2BandageU1.png", 75);
+    drill = heldTool("MVR_010421_V4Drill11.png", 0, {0.75f, 0.75f});
+    screwPiece = heldTool("MVR_010421_V4Screw1.png", 0);
+    screwDriver = heldTool("MVR_010421_V4Drill21.png", 0, {0.75f, 0.75f});
+    needle = heldTool("MVR_010421_V2NeedleU.png", 50, {0.2f, 0});
+    creamTube = heldTool("MVR_010421_V2OintmentU1.png", 15);
+    bandageRoll = heldTool("MVR_010421_V2BandageU1.png", 75);
 
     tray = Gen->GetSprite(this, 1, "CMN_Tray.png", kParked, 2);
     for (int n = 1; n <= kScrews; ++n) trayScrews[n] = Gen->GetSprite(tray, 1, "MVR_010421_V4ZPnlTool7.png", kTrayScrewAt[n]);

@@ -47,37 +47,30 @@ void NailSurgery::createLevelNodes() {
             Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V5Bandage1%i.png", k), {383, 715}, 1, 0);
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});
 
-    auto panelAt = [this](const char* image, float x) { return Gen->GetSprite(this, 1, image, {x, -350}); };
-    applicatorPanel = panelAt("MVR_010421_V1PnlTool13.png", 190);
-    dropperPanel = panelAt("MVR_010421_V5DropperP.png", 540);
-    icePackPanel = panelAt("MVR_010421_V1PnlTool1.png", 190);
-    suctionPanel = panelAt("MVR_010421_V5RasiP.png", 540);
-    syringePanel = panelAt("CMN_PnlInj1.png", 190);
-    markerPanel = panelAt("MVR_010421_V2PnlTool5.png", 540);
-    scalpelPanel = panelAt("MVR_010421_V2PnlTool6.png", 190);
-    tweezersPanel = panelAt("MVR_010421_V2PnlTool9.png", 540);
-    swabPanel = panelAt("MVR_010421_V2PnlTool2.png", 190);
-    tubePanel = panelAt("MVR_010421_V5TubeP.png", 540);
-    bandagePanel = panelAt("MVR_010421_V4ZPnlTool11.png", 190);
+    applicatorPanel = trayIcon("MVR_010421_V1PnlTool13.png", 190);
+    dropperPanel = trayIcon("MVR_010421_V5DropperP.png", 540);
+    icePackPanel = trayIcon("MVR_010421_V1PnlTool1.png", 190);
+    suctionPanel = trayIcon("MVR_010421_V5RasiP.png", 540);
+    syringePanel = trayIcon("CMN_PnlInj1.png", 190);
+    markerPanel = trayIcon("MVR_010421_V2PnlTool5.png", 540);
+    scalpelPanel = trayIcon("MVR_010421_V2PnlTool6.png", 190);
+    tweezersPanel = trayIcon("MVR_010421_V2PnlTool9.png", 540);
+    swabPanel = trayIcon("MVR_010421_V2PnlTool2.png", 190);
+    tubePanel = trayIcon("MVR_010421_V5TubeP.png", 540);
+    bandagePanel = trayIcon("MVR_010421_V4ZPnlTool11.png", 190);
 
-    auto tool = [this](const char* image, float turn, Vec2 anchor = {0.5f, 0.5f}) {
-        Sprite* s = Gen->GetSprite(this, 1, image, kParked, 5);
-        s->setAnchorPoint(anchor);
-        s->setRotation(turn);
-        return s;
-    };
-    applicator = tool("MVR_010421_V3UseTool7.png", -60);
+    applicator = heldTool("MVR_010421_V3UseTool7.png", -60);
     // Its drops leave 125 below the glass and fall 45 onto their spot.
     dropper = createDropper({0, -125}, {0, -45});
-    icePack = tool("MVR_010421_V1UseTool1.png", 0);
-    suctionTool = tool("MVR_010421_V5RasiU1.png", 0, {0.5f, 0.8f});
-    syringe = tool("MVR_010421_V2InjectionUAn1.png", -30);
-    marker = tool("MVR_010421_V2MarkerU.png", 150);
-    scalpel = tool("MVR_010421_V2KnifeU.png", -30);
-    tweezers = tool("MVR_010421_V5TwizzerU.png", 0, {0.75f, 0.75f});
-    swab = tool("MVR_010421_V4UseTool2.png", 0);
+    icePack = heldTool("MVR_010421_V1UseTool1.png", 0);
+    suctionTool = heldTool("MVR_010421_V5RasiU1.png", 0, {0.5f, 0.8f});
+    syringe = heldTool("MVR_010421_V2InjectionUAn1.png", -30);
+    marker = heldTool("MVR_010421_V2MarkerU.png", 150);
+    scalpel = heldTool("MVR_010421_V2KnifeU.png", -30);
+    tweezers = heldTool("MVR_010421_V5TwizzerU.png", 0, {0.75f, 0.75f});
+    swab = heldTool("MVR_010421_V4UseTool2.png", 0);
     swabStain = Gen->GetSprite(swab, 1, "MVR_010421_V4UseTool2F.png", Gen->GetCenter(swab), 0, 0);
-    tube = tool("MVR_010421_V5TubeU.png", -30);
+    tube = heldTool("MVR_010421_V5TubeU.png", -30);
     bandageRoll = Gen->GetSprite(this, 1.2f, "MVR_010421_V5BandageU1.png", kParked, 5);
 
     tray = Gen->GetSprite(this, 1, "CMN_Tray.png", kParked, 2);

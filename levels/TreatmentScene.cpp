@@ -391,6 +391,15 @@ void TreatmentScene::meterEnter(float wait, bool withSound, bool eased) {
 
 // ---------------------------------------------------------------- icons and panels
 
+Sprite* TreatmentScene::heldTool(const std::string& image, float turn, Vec2 anchor, int z) {
+    Sprite* tool = Gen->GetSprite(this, 1, image, kParked, z);
+    tool->setAnchorPoint(anchor);
+    tool->setRotation(turn);
+    return tool;
+}
+
+Sprite* TreatmentScene::trayIcon(const std::string& image, float x) { return Gen->GetSprite(this, 1, image, {x, -350}); }
+
 void TreatmentScene::enterLeft(Node* icon, Vec2 at, float delay) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, false); }
 void TreatmentScene::enterRight(Node* icon, Vec2 at, float delay) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, true); }
 void TreatmentScene::leave(Node* icon, bool right) { Gen->ObjExitEffect(icon, 4, 0.5f, 0.5f, right); }

@@ -97,6 +97,11 @@ protected:
     virtual void bandageToolBack() = 0;
 
     // --- helpers for the levels ---
+    // A tool for the hand, parked until it is picked up, at z 5 above the
+    // level's pictures, turned and held at its anchor.
+    engine::Sprite* heldTool(const std::string& image, float turn, engine::Vec2 anchor = {0.5f, 0.5f}, int z = 5);
+    // A tray icon waiting below the table under its slot at `x`.
+    engine::Sprite* trayIcon(const std::string& image, float x);
     // A stage table's handlers from a level's member functions: a move's
     // work, and a touch begin that needs only the point in the layer.
     template <class Level>
