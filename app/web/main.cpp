@@ -13,6 +13,7 @@
 #include "app/web/FramePacer.h"
 #include "app/web/PageAddress.h"
 #include "engine/platform/web/web_runtime.h"
+#include "engine/trace.h"
 
 using namespace engine;
 
@@ -32,8 +33,18 @@ struct Page {
 void frame(void* arg) {
     Page& page = *static_cast<Page*>(arg);
     WebRuntime& rt = *page.runtime;
-    if (!rt.pollEvents() || Director::instance().hasEnded()) {
+    if (!rt.pollEvents()) {
         emscripten_cancel_main_loop();
+        return;
+    }
+    // The back key on the title ends the game, as it closes the desktop window;
+    // the page offers to start it again.
+    if (Director::instance().hasEnded()) {
+        emscripten_cancel_main_loop();
+        Trace::emit({{"ev", "quit"}});
+        EM_ASM({
+            if (Module.gameEnded) Module.gameEnded();
+        });
         return;
     }
     // Only the last of the frames run now is drawn: the others would never be seen.

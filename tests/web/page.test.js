@@ -1,7 +1,8 @@
 // The game's page in headless Chromium (Debian's), driven by Playwright: it
 // draws the loading screen in the window's middle with black bars, a real
-// touch starts the sound and presses Play on to the title, and level 1's
-// autoplay plays to its end; and the browser's console shows no error.
+// touch starts the sound and presses Play on to the title, Escape is the
+// back key, and level 1's autoplay plays to its end; and the browser's
+// console shows no error.
 // The page's folder comes from MORVANE_PAGE (make test sets it).
 'use strict';
 const { test, before, after } = require('node:test');
@@ -70,6 +71,18 @@ async function firstFrame(page) {
   return page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime);
 }
 
+// Does `act` every quarter of a second until `awaited` settles, as a player
+// tries again: the game takes a button or a key only once it is ready.
+async function repeatUntil(awaited, act) {
+  let settled = false;
+  awaited.then(() => (settled = true), () => (settled = true));
+  for (let i = 0; i < 120 && !settled; ++i) {
+    await act();
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  await awaited;
+}
+
 // Where a point of the screen (design units) lies in the window, the screen
 // being fitted in the middle with its shape kept.
 function windowPoint(viewport, x, y) {
@@ -127,24 +140,21 @@ test('the loading screen is drawn in the window, its shape kept by black bars', 
   }
 });
 
-test('a real touch starts the sound and presses Play, on to the title', async () => {
+test('a real touch starts the sound and presses Play, on to the title, where Escape ends the game', async () => {
   // Four times as fast, so the Play button comes up in two seconds.
   const run = await openPage('?trace&speed=4');
   // The sound is opened before the first scene comes up.
   await run.printed(/"scene":"LoadingScreen"/, 30);
   const sound = () => run.page.evaluate(() => Module.SDL2.audioContext.state);
   assert.strictEqual(await sound(), 'suspended', 'no sound before the first touch');
-  // Play is at (300, 275) once it has come up; touches before then find nothing to press.
+  // Play is at (300, 275) once it has come up.
   const play = windowPoint(phone, 300, 275);
-  const title = run.printed(/"scene":"MainScreen"/, 30);
-  let reached = false;
-  title.then(() => (reached = true), () => {});
-  for (let i = 0; i < 60 && !reached; ++i) {
-    await run.page.touchscreen.tap(play.x, play.y);
-    await run.page.waitForTimeout(250);
-  }
-  await title;
+  await repeatUntil(run.printed(/"scene":"MainScreen"/, 30), () => run.page.touchscreen.tap(play.x, play.y));
   assert.strictEqual(await sound(), 'running', 'the sound is on after the first touch');
+  // Escape is the back key: on the title it ends the game, and the page offers
+  // to start again. (Keys wait while the title fades in.)
+  await repeatUntil(run.printed(/"ev":"quit"/, 30), () => run.page.keyboard.press('Escape'));
+  assert.match(await run.page.locator('#status').innerText(), /Touch to play again/);
   assert.deepStrictEqual(run.errors, []);
   await run.close();
 });

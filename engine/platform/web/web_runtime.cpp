@@ -34,17 +34,24 @@ void WebRuntime::handle(const SDL_Event& e) {
     else if (e.window.event == SDL_WINDOWEVENT_SHOWN) show();
 }
 
-// The browser keeps a hidden page's sound going, so the device is paused
-// too; the sounds' own pauses (a popup's) stay as they were.
+// The browser goes on playing a hidden page's sound. The sounds still going
+// are paused, and only they come back: those a popup paused stay paused.
 void WebRuntime::hide() {
     if (inBackground()) return;
     background();
-    SDL_PauseAudio(1);
+    silenced_.clear();
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c) {
+        if (Mix_Playing(c) && !Mix_Paused(c)) {
+            Mix_Pause(c);
+            silenced_.push_back(c);
+        }
+    }
 }
 
 void WebRuntime::show() {
     if (!inBackground()) return;
-    SDL_PauseAudio(0);
+    for (int c : silenced_) Mix_Resume(c);
+    silenced_.clear();
     foreground();
 }
 

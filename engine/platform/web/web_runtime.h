@@ -4,11 +4,12 @@
 // display's own pixel density. Mouse and touches come as in the desktop
 // window, Escape is the back key. The page being hidden (another tab, the
 // phone's home screen) sends the application to the background and silences
-// the sound; being shown again brings both back. Focus alone changes
+// the sounds; being shown again brings both back. Focus alone changes
 // nothing: a page in view goes on playing.
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/sdl/sdl_runtime.h"
 
@@ -24,6 +25,9 @@ private:
     void handle(const SDL_Event& e) override;
     void hide();
     void show();
+
+    // The mixer channels the page's hiding paused, to be resumed on its return.
+    std::vector<int> silenced_;
 };
 
 }  // namespace engine
