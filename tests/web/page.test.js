@@ -114,15 +114,18 @@ async function lookAt(page, points) {
   }, { data: png.toString('base64'), points });
 }
 
-test('the loading screen is drawn in the window, its shape kept by black bars', async (t) => {
+test('the loading screen fills the window, its shape kept by black bars, as the window changes', async (t) => {
+  const run = await openPage('', phone);
+  const ms = await firstFrame(run.page);
+  t.diagnostic(`first frame drawn ${Math.round(ms)} ms after the page began loading`);
   const windows = [
     { viewport: phone, bars: 'top and bottom' },
     { viewport: { width: 1024, height: 600 }, bars: 'left and right' },
   ];
   for (const { viewport, bars } of windows) {
-    const run = await openPage('', viewport);
-    const ms = await firstFrame(run.page);
-    t.diagnostic(`${viewport.width}x${viewport.height}: first frame drawn ${Math.round(ms)} ms after the page began loading`);
+    await run.page.setViewportSize(viewport);
+    // Two frames, so the game has drawn at the new size.
+    await run.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     // Just outside the screen, the bars; just inside its corners, the screen.
     const { width, height } = viewport;
     const outside = bars === 'top and bottom'
@@ -130,14 +133,16 @@ test('the loading screen is drawn in the window, its shape kept by black bars', 
       : [{ x: 2, y: height / 2 }, { x: width - 3, y: height / 2 }];
     const inside = [windowPoint(viewport, 4, 4), windowPoint(viewport, screen.width - 4, screen.height - 4)];
     const seen = await lookAt(run.page, [...outside, ...inside]);
-    assert.deepStrictEqual([seen.width, seen.height], [width, height], 'the canvas fills the window');
-    for (const colour of seen.at.slice(0, 2)) assert.deepStrictEqual(colour, [0, 0, 0], `a black bar ${bars}`);
-    for (const colour of seen.at.slice(2)) assert.notDeepStrictEqual(colour, [0, 0, 0], 'the screen reaches the bars');
+    const where = `${width}x${height}`;
+    assert.deepStrictEqual([seen.width, seen.height], [width, height], `${where}: the canvas fills the window`);
+    for (const colour of seen.at.slice(0, 2)) assert.deepStrictEqual(colour, [0, 0, 0], `${where}: a black bar ${bars}`);
+    for (const colour of seen.at.slice(2))
+      assert.notDeepStrictEqual(colour, [0, 0, 0], `${where}: the screen reaches the bars`);
     // The loading screen's pictures: colours in plenty, not one flat fill.
-    assert.ok(seen.colours >= 8, `${seen.colours} colours on the canvas`);
-    assert.deepStrictEqual(run.errors, []);
-    await run.close();
+    assert.ok(seen.colours >= 8, `${where}: ${seen.colours} colours on the canvas`);
   }
+  assert.deepStrictEqual(run.errors, []);
+  await run.close();
 });
 
 test('a real touch starts the sound and presses Play, on to the title, where Escape ends the game', async () => {
