@@ -17,6 +17,7 @@ PLAYWRIGHT_VERSION = 1.66.1
 
 # Debian's emscripten runs its JavaScript tools with Debian's node modules.
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 # Each command builds in parallel inside; the commands themselves run one after another.
 .NOTPARALLEL:
@@ -46,7 +47,7 @@ web: deps web-deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) --target assets -j $(JOBS) >/dev/null
 	@JOBS=$(JOBS) scripts/build-web-libs.sh $(WEB_BUILD)/libs
-	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	@$(EMSCRIPTEN_ENV) cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release \
 	  -DMORVANE_WEB_LIBS=$(abspath $(WEB_BUILD))/libs/prefix -DMORVANE_WEB_ASSETS=$(abspath $(BUILD))/bin/assets >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
