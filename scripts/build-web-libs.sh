@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser build with emscripten, static, from
 # Debian's source packages at the very versions whose -dev packages the
-# desktop build uses, into PREFIX; done once and kept until a version changes.
+# desktop build uses, into DIR/prefix; done once and kept until a version
+# (or this script) changes.
 #   scripts/build-web-libs.sh DIR     (sources in DIR/src, the libraries in DIR/prefix)
 set -euo pipefail
 
@@ -40,7 +41,8 @@ for pkg in "${!version[@]}"; do
   [ -f "${src[$pkg]}/.fetched-$ver" ] && continue
   rm -rf "${src[$pkg]}"
   if ! (cd "$dir/src" && apt-get source -qq "$pkg=$ver") >"$dir/src/$pkg.log" 2>&1; then
-    echo "error: apt-get source $pkg=$ver failed (its log: $dir/src/$pkg.log)" >&2
+    echo "error: apt-get source $pkg=$ver failed (its log: $dir/src/$pkg.log); when Debian has moved on" \
+      "since the -dev packages were installed, upgrading them (apt-get install --only-upgrade) brings the two together" >&2
     exit 1
   fi
   touch "${src[$pkg]}/.fetched-$ver"
