@@ -1,17 +1,33 @@
-# The two commands of the README:
-#   make play   installs what is missing, builds, and starts the game
-#   make test   installs what is missing, builds, and runs every test
+# The commands of the README:
+#   make play       installs what is missing, builds, and starts the game
+#   make test       installs what is missing, builds, and runs every test (the page's in a browser too)
+#   make web        builds the game's page (build-web/page)
+#   make web-play   builds the page and serves it on this machine; HOST=0.0.0.0 serves the network too
 # ARGS passes options to the game: make play ARGS="--size 1080x1920 --platform android"
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc)
 ARGS ?=
+HOST ?= 127.0.0.1
+PORT ?= 8080
+# The browser test's driver, from the npm registry.
+PLAYWRIGHT_VERSION = 1.66.1
 
-.PHONY: play test deps build build-asan bench clean
+# Debian's emscripten runs its JavaScript tools with Debian's node modules.
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+# Each command builds in parallel inside; the commands themselves run one after another.
+.NOTPARALLEL:
+.PHONY: play test deps web-deps build build-asan web web-play web-test web-test-deps bench clean
 
 deps:
 	@scripts/install-deps.sh
+
+web-deps:
+	@scripts/install-web-deps.sh
 
 build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -25,12 +41,36 @@ build-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON -DMORVANE_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-test: build build-asan
+# The page takes the desktop build's generated assets, and the libraries
+# built once from Debian's sources into $(WEB_BUILD)/libs.
+web: deps web-deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) --target assets -j $(JOBS) >/dev/null
+	@JOBS=$(JOBS) scripts/build-web-libs.sh $(WEB_BUILD)/libs
+	@$(EMSCRIPTEN_ENV) cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release \
+	  -DMORVANE_WEB_LIBS=$(abspath $(WEB_BUILD))/libs/prefix -DMORVANE_WEB_ASSETS=$(abspath $(BUILD))/bin/assets >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-play: web
+	@node web/serve.js $(WEB_BUILD)/page $(HOST) $(PORT)
+
+# The page in headless Chromium, driven by Playwright.
+web-test-deps: web-deps
+	@[ "$$(node -p "require('$(abspath $(WEB_BUILD))/npm/node_modules/playwright-core/package.json').version" \
+	  2>/dev/null)" = $(PLAYWRIGHT_VERSION) ] || npm install --prefix $(WEB_BUILD)/npm --no-save --no-audit \
+	  --no-fund --loglevel=error playwright-core@$(PLAYWRIGHT_VERSION)
+BROWSER_TEST = MORVANE_PAGE=$(WEB_BUILD)/page NODE_PATH=$(WEB_BUILD)/npm/node_modules node --test tests/web/page.test.js
+
+web-test: web web-test-deps
+	@$(BROWSER_TEST)
+
+test: build build-asan web web-test-deps
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE jvm
+	@$(BROWSER_TEST)
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -31,7 +31,7 @@ public:
 
     // Null with the reason when there is no display or no window can be made.
     static std::unique_ptr<SdlRuntime> open(const Settings& settings, OpenError& why, std::string& detail);
-    ~SdlRuntime();
+    virtual ~SdlRuntime();
     SdlRuntime(const SdlRuntime&) = delete;
     SdlRuntime& operator=(const SdlRuntime&) = delete;
 
@@ -61,9 +61,14 @@ public:
     // A point of the window (its own coordinates) in frame pixels.
     Vec2 windowToFrame(float x, float y) const;
 
-private:
+protected:
+    // Takes the window and its renderer, and makes the director draw into them.
     SdlRuntime(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer, Size frame, TargetPlatform platform);
-    void handle(const SDL_Event& e);
+    // One event; other hosts of SDL's window take the same input and decide
+    // for themselves what the window's own events mean.
+    virtual void handle(const SDL_Event& e);
+
+private:
     int touchId(SDL_FingerID finger);
 
     SDL_Window* window_;

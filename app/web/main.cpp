@@ -1,0 +1,104 @@
+// The game's page: the game on the page's canvas, started with what the
+// page's address asks for (see PageAddress.h) and run by the browser's
+// animation frames. The assets are preloaded into /assets.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/GameApp.h"
+#include "app/cli/Autoplay.h"
+#include "app/cli/Session.h"
+#include "app/web/FramePacer.h"
+#include "app/web/PageAddress.h"
+#include "engine/platform/web/web_runtime.h"
+#include "engine/trace.h"
+
+using namespace engine;
+
+namespace {
+
+// What lives for as long as the page: the browser calls back into it each frame.
+struct Page {
+    Session session;
+    std::unique_ptr<WebRuntime> runtime;
+    GameApp app;
+    std::optional<Autoplay> player;
+    FramePacer pacer;
+    int speed = 1;
+    bool drawn = false;
+};
+
+void frame(void* arg) {
+    Page& page = *static_cast<Page*>(arg);
+    WebRuntime& rt = *page.runtime;
+    if (!rt.pollEvents()) {
+        emscripten_cancel_main_loop();
+        return;
+    }
+    // The back key on the title ends the game, as it closes the desktop window;
+    // the page offers to start it again.
+    if (Director::instance().hasEnded()) {
+        emscripten_cancel_main_loop();
+        Trace::emit({{"ev", "quit"}});
+        EM_ASM({
+            if (Module.gameEnded) Module.gameEnded();
+        });
+        return;
+    }
+    // Only the last of the frames run now is drawn: the others would never be seen.
+    const int frames = page.pacer.due(emscripten_get_now()) * page.speed;
+    for (int i = 0; i < frames; ++i) {
+        if (page.player && page.player->state() == Autoplay::State::Playing) {
+            page.player->step();
+            if (page.player->state() != Autoplay::State::Playing) page.player->printOutcome();
+        }
+        rt.renderer().setDrawing(i == frames - 1);
+        rt.step();
+    }
+    rt.present();
+    if (!page.drawn) {
+        page.drawn = true;
+        EM_ASM({
+            if (Module.firstFrameDrawn) Module.firstFrameDrawn();
+        });
+    }
+}
+
+}  // namespace
+
+int main() {
+    std::string error;
+    const char* query = emscripten_run_script_string("location.search");
+    std::optional<PageStart> start = readPageAddress(query ? query : "", error);
+    if (!start) {
+        std::fprintf(stderr, "morvane: %s\n", error.c_str());
+        return 2;
+    }
+    Options& o = start->options;
+    o.assets = "/assets";
+    // Never freed: the page's frames use it until the page goes.
+    Page* page = new Page;
+    page->speed = start->speed;
+    if (!page->session.begin(o, "", error)) {
+        std::fprintf(stderr, "morvane: %s\n", error.c_str());
+        return 2;
+    }
+    SdlRuntime::Settings settings;
+    settings.screen = {float(o.width), float(o.height)};
+    settings.platform = o.platform;
+    page->runtime = WebRuntime::open(settings, error);
+    if (!page->runtime) {
+        std::fprintf(stderr, "morvane: the page cannot draw (%s)\n", error.c_str());
+        return 1;
+    }
+    traceSceneChanges();
+    page->runtime->launch(page->app);
+    if (o.level) startInLevel(o.level, o.character);
+    if (o.autoplay)
+        page->player.emplace(o.character, 120, o.level ? Autoplay::Scope::OneLevel : Autoplay::Scope::WholeGame);
+    // The browser calls frame() before each repaint; main returns to it at once.
+    emscripten_set_main_loop_arg(frame, page, 0, true);
+    return 0;
+}

@@ -1,0 +1,96 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "app/web/PageAddress.h"
+
+using engine::TargetPlatform;
+
+namespace {
+
+struct Good {
+    const char* query;
+    std::function<bool(const PageStart&)> holds;
+};
+
+}  // namespace
+
+TEST(PageAddress, AnEmptyAddressStartsThePlainGame) {
+    for (const char* query : {"", "?", "?&&"}) {
+        std::string error;
+        auto start = readPageAddress(query, error);
+        ASSERT_TRUE(start) << query << ": " << error;
+        EXPECT_FALSE(start->options.autoplay) << query;
+        EXPECT_EQ(start->options.level, 0) << query;
+        EXPECT_EQ(start->options.trace, "") << query;
+        EXPECT_EQ(start->options.width, 768) << query;
+        EXPECT_EQ(start->options.height, 1024) << query;
+        EXPECT_EQ(start->speed, 1) << query;
+    }
+}
+
+TEST(PageAddress, KeysBecomeTheOptionsOfTheirNames) {
+    const Good cases[] = {
+        {"?autoplay&level=1", [](const PageStart& s) { return s.options.autoplay && s.options.level == 1; }},
+        {"autoplay&level=3", [](const PageStart& s) { return s.options.autoplay && s.options.level == 3; }},
+        {"?character=girl", [](const PageStart& s) { return s.options.character == 2; }},
+        {"?seed=42", [](const PageStart& s) { return s.options.seed == 42u; }},
+        {"?size=1080x1920&platform=android",
+         [](const PageStart& s) {
+             return s.options.width == 1080 && s.options.height == 1920 &&
+                    s.options.platform == TargetPlatform::Android;
+         }},
+        // The trace goes to the page's standard output: the browser's console.
+        {"?trace", [](const PageStart& s) { return s.options.trace == "/dev/stdout"; }},
+        {"?ads=icon,banner=50@2", [](const PageStart& s) { return s.options.ads == "icon,banner=50@2"; }},
+        {"?ads=icon%2Cbanner%3D50%402", [](const PageStart& s) { return s.options.ads == "icon,banner=50@2"; }},
+        {"?speed=100", [](const PageStart& s) { return s.speed == 100; }},
+        {"?speed=1&level=2", [](const PageStart& s) { return s.speed == 1 && s.options.level == 2; }},
+    };
+    for (const Good& c : cases) {
+        std::string error;
+        auto start = readPageAddress(c.query, error);
+        ASSERT_TRUE(start) << c.query << ": " << error;
+        EXPECT_TRUE(c.holds(*start)) << c.query;
+    }
+}
+
+TEST(PageAddress, AMistakeGivesNothingAndAOneLineReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"?headless",
+         "the page's address has an unknown key 'headless' (known: autoplay, trace, level, character, seed, ads, size, "
+         "platform, speed)"},
+        {"?script=a.txt",
+         "the page's address has an unknown key 'script' (known: autoplay, trace, level, character, seed, ads, size, "
+         "platform, speed)"},
+        {"?autoplay=1", "the page's address: 'autoplay' takes no value"},
+        {"?trace=t.jsonl", "the page's address: 'trace' takes no value"},
+        {"?level", "the page's address: 'level' needs a value, as in level=..."},
+        {"?level=7", "the page's address: --level expects a level from 1 to 6, not '7'"},
+        {"?character=cat", "the page's address: --character expects boy or girl, not 'cat'"},
+        {"?size=big", "the page's address: --size expects WxH in pixels, such as 768x1024, not 'big'"},
+        {"?speed=0", "the page's address: speed expects a whole number from 1 to 100, not '0'"},
+        {"?speed=101", "the page's address: speed expects a whole number from 1 to 100, not '101'"},
+        {"?speed=2x", "the page's address: speed expects a whole number from 1 to 100, not '2x'"},
+        {"?speed=", "the page's address: speed expects a whole number from 1 to 100, not ''"},
+    };
+    for (const auto& [query, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(readPageAddress(query, error)) << query;
+        EXPECT_EQ(error, reason) << query;
+    }
+}
+
+TEST(PageAddress, EscapesAreUndoneInKeysAndValues) {
+    std::string error;
+    auto start = readPageAddress("?%6Cevel=%32&platform=an+droid", error);
+    EXPECT_FALSE(start);
+    // The key was read as level (2 is taken), and '+' as a space in the platform's name.
+    EXPECT_EQ(error, "the page's address: --platform expects desktop, android or ios, not 'an droid'");
+    start = readPageAddress("?%6Cevel=%32", error);
+    ASSERT_TRUE(start) << error;
+    EXPECT_EQ(start->options.level, 2);
+    // A '%' without two hexadecimal digits stays as it is.
+    EXPECT_FALSE(readPageAddress("?level=%4", error));
+    EXPECT_EQ(error, "the page's address: --level expects a level from 1 to 6, not '%4'");
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The page's assets, from the generated ones: each WAV sound encoded as Ogg
+# Vorbis (an eighth of the download; the game finds a sound by its stem, so
+# "X.wav" and "X.ogg" are the same sound to it), everything else copied.
+# Only what changed is done again; what the source no longer has goes.
+#   web/pack-assets.sh SOURCE_DIR OUT_DIR
+set -euo pipefail
+src=$(realpath "${1:?usage: pack-assets.sh SOURCE_DIR OUT_DIR}")
+out=$(realpath -m "${2:?usage: pack-assets.sh SOURCE_DIR OUT_DIR}")
+mkdir -p "$out"
+
+declare -A wanted
+to_encode=()
+for path in "$src"/*; do
+  # The manifest folder is for --check-assets on the desktop.
+  [ -f "$path" ] || continue
+  name=${path##*/}
+  case $name in *.wav) target=${name%.wav}.ogg ;; *) target=$name ;; esac
+  wanted[$target]=1
+  [ "$out/$target" -nt "$path" ] && continue
+  case $name in
+    *.wav) to_encode+=("$name") ;;
+    *) cp "$path" "$out/$target" ;;
+  esac
+done
+if [ ${#to_encode[@]} -gt 0 ]; then
+  # Quality 2 is plenty for the game's 22 kHz mono sounds.
+  printf '%s\0' "${to_encode[@]}" |
+    xargs -0 -P "$(nproc)" -I{} sh -c 'o=${1%.wav}.ogg; oggenc -Q -q 2 -o "$3/$o.part" "$2/$1" && mv "$3/$o.part" "$3/$o"' \
+      _ {} "$src" "$out"
+fi
+for path in "$out"/*; do
+  [ -n "${wanted[${path##*/}]:-}" ] || rm -f "$path"
+done
