@@ -97,6 +97,21 @@ TEST_F(HandBackEdges, FingerLiftedWhileSpreadingStopsTheOintmentSoundAndTheNextT
     EXPECT_EQ(audio().count("play", "Common_Ointment2Snd.mp3"), 2);
 }
 
+TEST_F(HandBackEdges, FingerSpreadingHeldOverThePopupAndNoTappedWithTheSameFingerBringsTheHintBack) {
+    reach(20);
+    const Hint hint = level()->shownHint();
+    TreatmentScene* handBack = level();
+    down(hint.a);
+    back();
+    frames(2);
+    tapImage("AdPopupNo.png");
+    seconds(0.5);
+    ASSERT_EQ(level(), handBack);
+    EXPECT_FALSE(handBack->isTouchLocked());
+    EXPECT_EQ(handBack->shownHint().kind, HintKind::Double);
+    EXPECT_FALSE(audio().isPlaying("Common_Ointment2Snd.mp3"));
+}
+
 TEST_F(HandBackEdges, TowelStopsEveryDropTheSprayStarted) {
     reach(15);
     const std::vector<Node*> drops = allImages("MVR_010421_V1WaterDrop.png");
