@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Scenes.h"
 #include "app/cli/CheckAssets.h"
 #include "app/cli/HeadlessRun.h"
 #include "app/cli/Options.h"
 #include "app/cli/Script.h"
 #include "app/cli/Session.h"
 #include "app/cli/WindowRun.h"
+#include "common/SceneTable.h"
 #include "engine/assets.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +28,11 @@ int main(int argc, char** argv) {
     if (options->version) {
         std::puts("morvane " MORVANE_VERSION);
         return 0;
+    }
+    registerScenes();
+    if (options->level && !hasLevel(options->level)) {
+        std::fprintf(stderr, "morvane: level %d is not in this game yet\n%s", options->level, usageText());
+        return 2;
     }
     std::optional<std::vector<ScriptCommand>> script;
     if (!options->script.empty()) {

@@ -125,16 +125,14 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
     Run run{rt, app, shots, target.get()};
     auto& director = Director::instance();
     int status = 0;
-    if (o.autoplay) {
-        status = autoplay(run, o);
-    } else if (script) {
+    // A script first; the autoplay then plays on from wherever it left the game.
+    if (script)
         for (const auto& c : *script) {
             if (director.hasEnded()) break;
             run.perform(c);
         }
-    } else {
-        run.seconds(o.seconds.value_or(30.0));
-    }
+    if (o.autoplay) status = autoplay(run, o);
+    else if (!script) run.seconds(o.seconds.value_or(30.0));
     if (director.hasEnded()) Trace::emit({{"ev", "quit"}});
     return status;
 }

@@ -100,10 +100,13 @@ int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
     GameApp app;
     rt->launch(app);
     if (o.level) startInLevel(o.level, o.character);
-    // The autoplay can be watched here; once the level is done the window stays for the player.
+    // The autoplay can be watched here, after the script if there is one; once
+    // the level is done the window stays for the player.
     std::optional<Autoplay> player;
-    if (o.autoplay)
-        player.emplace(o.character, 120, o.level ? Autoplay::Scope::OneLevel : Autoplay::Scope::WholeGame);
+    auto startAutoplay = [&] {
+        if (o.autoplay && !player)
+            player.emplace(o.character, 120, o.level ? Autoplay::Scope::OneLevel : Autoplay::Scope::WholeGame);
+    };
 
     std::vector<Step> steps = script ? unroll(*script, *rt, app) : std::vector<Step>{};
     size_t next = 0;
@@ -116,15 +119,14 @@ int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
             closed = true;
             break;
         }
-        if (script) {
-            while (next < steps.size() && wait == 0) {
-                if (steps[next].act) steps[next].act();
-                if (++next < steps.size()) wait = steps[next].framesBefore;
-            }
-            // The script has run to its end: stop, as headless does.
-            if (next == steps.size() || director.hasEnded()) break;
-            --wait;
+        while (next < steps.size() && wait == 0) {
+            if (steps[next].act) steps[next].act();
+            if (++next < steps.size()) wait = steps[next].framesBefore;
         }
+        // The script has run to its end: stop, as headless does, unless the autoplay goes on.
+        if (script && next == steps.size() && !o.autoplay) break;
+        if (next < steps.size()) --wait;
+        else startAutoplay();
         if (player && player->state() == Autoplay::State::Playing) {
             player->step();
             if (player->state() != Autoplay::State::Playing) player->printOutcome();

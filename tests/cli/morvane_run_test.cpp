@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/Scenes.h"
+#include "common/SceneTable.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -114,6 +117,8 @@ TEST_F(MorvaneRun, EachWayOfStoppingEarlyHasItsStatusAndMessage) {
         {"--headless --script /nonexistent/s.txt", 2, "", "morvane: /nonexistent/s.txt: cannot be read"},
         {"--headless --seconds 1 --trace /nonexistent/dir/t.jsonl", 2, "",
          "morvane: cannot write the trace file '/nonexistent/dir/t.jsonl'"},
+        {"--headless --autoplay --seconds 5", 2, "",
+         "morvane: --seconds is for --headless runs without --script or --autoplay, which end by themselves\nusage:"},
     };
     for (const auto& o : outcomes) {
         EXPECT_EQ(run(o.args), o.status) << o.args << "\n" << err;
@@ -143,4 +148,35 @@ TEST_F(MorvaneRun, TheLoadingScreenExampleReachesItsPlayPress) {
     }
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(dumps, 1);
+}
+
+TEST_F(MorvaneRun, AScriptGivenWithTheAutoplayRunsFirstAndTheAutoplayFinishesTheLevel) {
+    // The script lifts the ice pack off its tray icon and lets it go, so the
+    // autoplay starts from a level the script has touched.
+    const fs::path script = file("first.txt", "wait 1.6\ndown 190 150\nmove 200 300\nup 200 300\nwait 1\ndump\n");
+    const fs::path trace = path("trace.jsonl");
+    ASSERT_EQ(run("--headless --level 1 --autoplay --script " + q(script) + " --trace " + q(trace)), 0) << err;
+    EXPECT_NE(out.find("autoplay: level 1 finished"), std::string::npos) << out;
+    double dumpedAt = -1, completeAt = -1;
+    for (const auto& e : readTrace(trace)) {
+        if (e["ev"] == "dump") dumpedAt = e["t"].get<double>();
+        if (e["ev"] == "complete") completeAt = e["t"].get<double>();
+    }
+    EXPECT_NEAR(dumpedAt, 2.6, 0.02);
+    EXPECT_GT(completeAt, dumpedAt);
+}
+
+TEST_F(MorvaneRun, ALevelThatIsNotInTheGameIsRefused) {
+    registerScenes();
+    for (int n = 1; n <= 6; ++n) {
+        const std::string args = "--headless --seconds 0 --level " + std::to_string(n);
+        const int status = run(args);
+        if (hasLevel(n)) {
+            EXPECT_EQ(status, 0) << args << "\n" << err;
+        } else {
+            EXPECT_EQ(status, 2) << args;
+            EXPECT_NE(err.find("morvane: level " + std::to_string(n) + " is not in this game yet"), std::string::npos)
+                << err;
+        }
+    }
 }
