@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/log.h"
+#include "engine/render/image_file.h"
 
 namespace engine {
 
@@ -56,16 +57,12 @@ std::shared_ptr<Texture> SdlRenderer::createTexture(SDL_Surface* surface, const 
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path, const std::string& name) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) return nullptr;
-    auto texture = createTexture(surface, name);
-    SDL_FreeSurface(surface);
-    return texture;
+    const auto bytes = readImageFile(path, name);
+    return bytes ? loadTextureFromMemory(*bytes, name) : nullptr;
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTextureFromMemory(const std::string& bytes, const std::string& name) {
-    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* surface = in ? IMG_Load_RW(in, 1) : nullptr;
+    SDL_Surface* surface = decodeImage(bytes, name);
     if (!surface) return nullptr;
     auto texture = createTexture(surface, name);
     SDL_FreeSurface(surface);
