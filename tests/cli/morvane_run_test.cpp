@@ -180,3 +180,21 @@ TEST_F(MorvaneRun, ALevelThatIsNotInTheGameIsRefused) {
         }
     }
 }
+
+TEST_F(MorvaneRun, CheckAssetsOpensEveryFileAsTheGameDoesAndNamesTheCorruptOnes) {
+    const fs::path root = path("assets");
+    fs::copy(fs::path(MORVANE_BINARY).parent_path() / "assets", root, fs::copy_options::recursive);
+    ASSERT_EQ(run("--check-assets --assets " + q(root)), 0) << out << err;
+    EXPECT_NE(out.find("0 missing, 0 corrupt, 0 unused"), std::string::npos) << out;
+
+    // One broken file of each kind the game opens.
+    const std::string png = slurp(root / "UI_Done.png");
+    std::ofstream(root / "UI_Done.png", std::ios::binary) << png.substr(0, 33);
+    std::ofstream(root / "PC_Particle1.plist") << "<plist><dict>";
+    std::ofstream(root / "MVR_30321_girl.json") << "{\"bones\": [";
+    std::ofstream(root / "CharSadSnd1.wav") << "RIFF";
+    EXPECT_EQ(run("--check-assets --assets " + q(root)), 1);
+    for (const char* name : {"UI_Done.png", "PC_Particle1.plist", "MVR_30321_girl.json", "CharSadSnd1.wav"})
+        EXPECT_NE(out.find(std::string("corrupt: ") + name + ": "), std::string::npos) << name << "\n" << out;
+    EXPECT_NE(out.find("0 missing, 4 corrupt, 0 unused"), std::string::npos) << out;
+}
