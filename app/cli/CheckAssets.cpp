@@ -110,7 +110,8 @@ int checkAssets(const std::string& rootText) {
         assets::writeCheckReport(std::cout, report);
         return report.ok() ? 0 : 1;
     } catch (const std::exception& e) {
-        std::cerr << "morvane: cannot check " << rootText << ": " << e.what() << "\n";
+        std::cerr << "morvane: cannot check " << assets::printable(rootText) << ": " << assets::printable(e.what())
+                  << "\n";
         return 1;
     }
 }

@@ -575,9 +575,6 @@ CheckReport checkAssetRoot(const Manifest& manifest, const fs::path& root) {
   return report;
 }
 
-namespace {
-
-// Printable ASCII as it is; every other byte as \xHH, so a garbage file cannot write to the terminal.
 std::string printable(const std::string& text) {
   static const char kHex[] = "0123456789abcdef";
   std::string out;
@@ -592,8 +589,6 @@ std::string printable(const std::string& text) {
   }
   return out;
 }
-
-}  // namespace
 
 void writeCheckReport(std::ostream& out, const CheckReport& report) {
   for (const auto& name : report.missing) out << "missing: " << printable(name) << "\n";
