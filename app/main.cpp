@@ -48,6 +48,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->checkAssets) return checkAssets(engine::Assets::root());
-    if (!options->headless) return runWindow(*options, script ? &*script : nullptr);
-    return runHeadless(*options, script ? &*script : nullptr);
+    int status = options->headless ? runHeadless(*options, script ? &*script : nullptr)
+                                   : runWindow(*options, script ? &*script : nullptr);
+    // What was asked to be written and could not be is a failed run.
+    if (!session.finish(error)) {
+        std::fprintf(stderr, "morvane: %s\n", error.c_str());
+        if (status == 0) status = 1;
+    }
+    return status;
 }

@@ -3,7 +3,11 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cctype>
+#include <cstring>
 #include <fstream>
 #include <string_view>
 #include <unordered_map>
@@ -216,6 +220,76 @@ bool decodedImageSize(const std::string& bytes, const std::string& name, int& wi
     width = it->second.width;
     height = it->second.height;
     return true;
+}
+
+PictureFormat pictureFormatOf(const std::string& path) {
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return PictureFormat::Unknown;
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext) c = char(std::tolower(uint8_t(c)));
+    if (ext == "png") return PictureFormat::Png;
+    if (ext == "jpg" || ext == "jpeg") return PictureFormat::Jpeg;
+    return PictureFormat::Unknown;
+}
+
+namespace {
+
+// SDL_image writes through an SDL_RWops; this one collects the bytes, so the
+// file itself is written (and its errors seen) in one place.
+SDL_RWops* collectInto(std::string& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* c) { return Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+        // Only where the end is can be asked; nothing is written twice.
+        const Sint64 end = Sint64(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+        return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? end : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* c) {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
+}
+
+bool writeWholeFile(const std::string& path, const std::string& bytes, std::string& why) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        why = std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    if (!written) why = std::strerror(errno);
+    const bool closed = std::fclose(file) == 0;
+    if (written && !closed) why = std::strerror(errno);
+    return written && closed;
+}
+
+}  // namespace
+
+bool savePicture(SDL_Surface* pixels, const std::string& path, std::string& why) {
+    const PictureFormat format = pictureFormatOf(path);
+    if (format == PictureFormat::Unknown) {
+        why = "a picture is written as .png, .jpg or .jpeg";
+        return false;
+    }
+    std::string bytes;
+    SDL_RWops* out = collectInto(bytes);
+    const int status = !out ? -1
+                       : format == PictureFormat::Png ? IMG_SavePNG_RW(pixels, out, 1)
+                                                        : IMG_SaveJPG_RW(pixels, out, 1, 90);
+    if (status != 0) {
+        why = std::string("cannot encode it: ") + SDL_GetError();
+        return false;
+    }
+    return writeWholeFile(path, bytes, why);
 }
 
 }  // namespace engine

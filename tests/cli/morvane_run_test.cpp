@@ -117,6 +117,11 @@ TEST_F(MorvaneRun, EachWayOfStoppingEarlyHasItsStatusAndMessage) {
         {"--headless --script /nonexistent/s.txt", 2, "", "morvane: /nonexistent/s.txt: cannot be read"},
         {"--headless --seconds 1 --trace /nonexistent/dir/t.jsonl", 2, "",
          "morvane: cannot write the trace file '/nonexistent/dir/t.jsonl'"},
+        {"--headless --script /", 2, "", "morvane: /: is a folder, not a script"},
+        // A file that never ends is refused once it is longer than any script.
+        {"--headless --script /dev/zero", 2, "", "morvane: /dev/zero: longer than 64 MiB, more than any script"},
+        {"--headless --seconds 1 --trace /dev/full", 1, "",
+         "morvane: cannot write the trace file '/dev/full': No space left on device"},
         {"--headless --autoplay --seconds 5", 2, "",
          "morvane: --seconds is for --headless runs without --script or --autoplay, which end by themselves\nusage:"},
     };
@@ -197,4 +202,28 @@ TEST_F(MorvaneRun, CheckAssetsOpensEveryFileAsTheGameDoesAndNamesTheCorruptOnes)
     for (const char* name : {"UI_Done.png", "PC_Particle1.plist", "MVR_30321_girl.json", "CharSadSnd1.wav"})
         EXPECT_NE(out.find(std::string("corrupt: ") + name + ": "), std::string::npos) << name << "\n" << out;
     EXPECT_NE(out.find("0 missing, 4 corrupt, 0 unused"), std::string::npos) << out;
+}
+
+TEST_F(MorvaneRun, APictureThatCannotBeWrittenFailsTheRunWithTheReason) {
+    // A picture's name that leads to a full disk.
+    const fs::path full = path("full.png");
+    fs::create_symlink("/dev/full", full);
+    const fs::path script = file("shot.txt", "wait 0.5\nshot " + full.string() + "\nwait 0.5\n");
+    EXPECT_EQ(run("--headless --script " + q(script)), 1);
+    EXPECT_NE(err.find("line 2: cannot save the screenshot " + full.string() + ": No space left on device"),
+              std::string::npos)
+        << err;
+
+    const fs::path shots = path("shots");
+    fs::create_directories(shots);
+    fs::create_symlink("/dev/full", shots / "shot-0001.png");
+    EXPECT_EQ(run("--headless --seconds 2 --shots " + q(shots)), 1);
+    EXPECT_NE(err.find("cannot save screenshots into " + shots.string() + ": No space left on device"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(fs::exists(shots / "shot-0002.png"));
+
+    const fs::path bmp = file("bmp.txt", "shot x.bmp\n");
+    EXPECT_EQ(run("--headless --script " + q(bmp)), 2);
+    EXPECT_NE(err.find(bmp.string() + ":1: expected a FILE ending in .png, .jpg or .jpeg"), std::string::npos) << err;
 }

@@ -17,7 +17,10 @@ public:
     void pushClip(const Rect&) override {}
     void popClip() override {}
     void endFrame() override {}
-    bool saveScreenshot(const std::string&) override { return false; }
+    bool saveScreenshot(const std::string&, std::string& why) override {
+        why = "nothing is drawn without a renderer";
+        return false;
+    }
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/render/sdl/sdl_renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -325,10 +323,13 @@ SDL_Surface* SdlRenderer::readFrame() {
     return out;
 }
 
-bool SdlRenderer::saveScreenshot(const std::string& path) {
+bool SdlRenderer::saveScreenshot(const std::string& path, std::string& why) {
     SDL_Surface* frame = readFrame();
-    if (!frame) return false;
-    const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
+    if (!frame) {
+        why = "no frame has been drawn";
+        return false;
+    }
+    const bool saved = savePicture(frame, path, why);
     SDL_FreeSurface(frame);
     return saved;
 }
