@@ -122,6 +122,20 @@ void EventDispatcher::cancelAllTouches() {
         if (Claim* claim = claimFor(id)) closeClaim(*claim, true);
 }
 
+bool EventDispatcher::handOver(int id, const TouchListener* from, std::shared_ptr<TouchListener> to) {
+    Claim* claim = claimFor(id);
+    if (!claim) return false;
+    auto held = std::find_if(claim->claimants.begin(), claim->claimants.end(),
+                             [from](const auto& l) { return l.get() == from; });
+    if (held == claim->claimants.end()) return false;
+    const std::shared_ptr<TouchListener> old = *held;
+    if (std::find(claim->claimants.begin(), claim->claimants.end(), to) == claim->claimants.end()) *held = std::move(to);
+    else claim->claimants.erase(held);
+    const Touch touch = claim->touch;
+    if (old->onCancelled) old->onCancelled(touch);
+    return true;
+}
+
 void EventDispatcher::keyPressed(int code) { deliverKey(code, true); }
 void EventDispatcher::keyReleased(int code) { deliverKey(code, false); }
 

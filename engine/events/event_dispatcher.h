@@ -30,6 +30,9 @@ public:
     void keyReleased(int code);
     // Cancels the touches in progress (scene switches): their claimants hear onCancelled.
     void cancelAllTouches();
+    // Touch `id` passes from the claimant `from` to `to`, which hears its moves
+    // and end from now on; `from` hears it cancelled. False when `from` does not hold it.
+    bool handOver(int id, const TouchListener* from, std::shared_ptr<TouchListener> to);
 
 private:
     struct TouchEntry {

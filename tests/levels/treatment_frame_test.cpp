@@ -119,6 +119,22 @@ TEST_F(TreatmentFrame, StripAnswersOnceItIsUpWhileItStillScrollsLeft) {
     EXPECT_EQ(panel.designPanel->innerContainer()->position().x, 0);
 }
 
+TEST_F(TreatmentFrame, TheStripDraggedFromADesignScrollsAndChoosesNothing) {
+    startLevel(1);
+    Autoplay player;
+    playWhile(player, [&] {
+        return level()->shownHint().kind == HintKind::None || !level()->designPanel().designPanel->isEnabled();
+    });
+    const DesignPanel& panel = level()->designPanel();
+    const Button* two = panel.button(2);
+    const Vec2 from = two->convertToWorldSpace({two->contentSize().width / 2, two->contentSize().height / 2});
+    audio().clear();
+    drag(from, from - Vec2{150, 0});
+    EXPECT_EQ(panel.designPanel->innerContainer()->position().x, -150);
+    EXPECT_EQ(panel.doneButton->opacity(), DesignPanel::kNoChoice);
+    EXPECT_EQ(audio().count("play", "Other button.mp3"), 0);
+}
+
 TEST_F(TreatmentFrame, NoHintOverTheVideoOfferAndTheStripHintAfterIt) {
     startLevel(1);
     Autoplay player;
