@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Scenes.h"
 #include "app/cli/CheckAssets.h"
 #include "app/cli/HeadlessRun.h"
 #include "app/cli/Options.h"
 #include "app/cli/Script.h"
 #include "app/cli/Session.h"
 #include "app/cli/WindowRun.h"
+#include "common/SceneTable.h"
 #include "engine/assets.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
         std::puts("morvane " MORVANE_VERSION);
         return 0;
     }
+    registerScenes();
+    if (options->level && !hasLevel(options->level)) {
+        std::fprintf(stderr, "morvane: level %d is not in this game yet\n%s", options->level, usageText());
+        return 2;
+    }
     std::optional<std::vector<ScriptCommand>> script;
     if (!options->script.empty()) {
         script = loadScript(options->script, error);
@@ -41,6 +48,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->checkAssets) return checkAssets(engine::Assets::root());
-    if (!options->headless) return runWindow(*options, script ? &*script : nullptr);
-    return runHeadless(*options, script ? &*script : nullptr);
+    int status = options->headless ? runHeadless(*options, script ? &*script : nullptr)
+                                   : runWindow(*options, script ? &*script : nullptr);
+    // What was asked to be written and could not be is a failed run.
+    if (!session.finish(error)) {
+        std::fprintf(stderr, "morvane: %s\n", error.c_str());
+        if (status == 0) status = 1;
+    }
+    return status;
 }

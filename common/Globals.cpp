@@ -2,29 +2,51 @@
 
 #include <cstring>
 
-engine::Size WinSize;
-engine::Size ResolutionSize;
-float Device_Resosultion_Height = 0;
-bool iPhone5 = false;
-int32_t BtnPosI5 = 0;
-int32_t ToolPosI5 = 0;
-int32_t MUSIC = 1;
-int32_t CharNo = 1;
-int32_t LEVEL_NO = 0;
-uint8_t VID_CHECK[10][10] = {};
-bool Is_Alert_Ad = false;
+namespace {
+
+// What every run starts from, in one place: the definitions below take their
+// first values from it, and resetSharedGlobals puts them back to it.
+struct Start {
+    engine::Size winSize{};
+    engine::Size resolutionSize{};
+    float deviceResolutionHeight = 0;
+    bool iPhone5 = false;
+    int32_t btnPosI5 = 0;
+    int32_t toolPosI5 = 0;
+    int32_t music = 1;   // the sound is on
+    int32_t charNo = 1;  // the boy
+    int32_t levelNo = 0;
+    uint8_t vidCheck[10][10] = {};  // no design bought with a video yet
+    bool isAlertAd = false;
+};
+
+constexpr Start kStart{};
+
+}  // namespace
+
+engine::Size WinSize = kStart.winSize;
+engine::Size ResolutionSize = kStart.resolutionSize;
+float Device_Resosultion_Height = kStart.deviceResolutionHeight;
+bool iPhone5 = kStart.iPhone5;
+int32_t BtnPosI5 = kStart.btnPosI5;
+int32_t ToolPosI5 = kStart.toolPosI5;
+int32_t MUSIC = kStart.music;
+int32_t CharNo = kStart.charNo;
+int32_t LEVEL_NO = kStart.levelNo;
+uint8_t VID_CHECK[10][10] = {};  // as kStart.vidCheck: an array cannot be defined from another
+bool Is_Alert_Ad = kStart.isAlertAd;
 GeneratorClass2* Gen = nullptr;
 
 void resetSharedGlobals() {
-    WinSize = {};
-    ResolutionSize = {};
-    Device_Resosultion_Height = 0;
-    iPhone5 = false;
-    BtnPosI5 = 0;
-    ToolPosI5 = 0;
-    MUSIC = 1;
-    CharNo = 1;
-    LEVEL_NO = 0;
-    std::memset(VID_CHECK, 0, sizeof VID_CHECK);
-    Is_Alert_Ad = false;
+    WinSize = kStart.winSize;
+    ResolutionSize = kStart.resolutionSize;
+    Device_Resosultion_Height = kStart.deviceResolutionHeight;
+    iPhone5 = kStart.iPhone5;
+    BtnPosI5 = kStart.btnPosI5;
+    ToolPosI5 = kStart.toolPosI5;
+    MUSIC = kStart.music;
+    CharNo = kStart.charNo;
+    LEVEL_NO = kStart.levelNo;
+    std::memcpy(VID_CHECK, kStart.vidCheck, sizeof VID_CHECK);
+    Is_Alert_Ad = kStart.isAlertAd;
 }

@@ -31,9 +31,15 @@ void switchToLevel(int level, float fade) {
     if (Ptr<Scene> next = createLevelScene(level)) engine::Director::instance().replaceScene(next.get(), fade);
 }
 
+namespace {
+
+const char* const kByNumber[] = {"", "HandBack", "Elbow", "Finger", "Morvane", "NailSurgery", "FrontHand", "LevelScreen"};
+
+}  // namespace
+
 Ptr<Scene> createLevelScene(int level) {
-    static const char* const kByNumber[] = {"",       "HandBack",    "Elbow",     "Finger",
-                                            "Morvane", "NailSurgery", "FrontHand", "LevelScreen"};
     if (level < 1 || level > 7) return nullptr;
     return createScene(kByNumber[level]);
 }
+
+bool hasLevel(int level) { return level >= 1 && level <= 6 && table().count(kByNumber[level]) != 0; }

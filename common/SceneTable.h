@@ -18,3 +18,5 @@ void switchToScene(const std::string& name, float fade = 0);
 void switchToLevel(int level, float fade = 0);
 // The treatment level numbered `level` (1 to 6), or the level select screen for 7.
 engine::Ptr<engine::Scene> createLevelScene(int level);
+// Whether the table holds treatment level `level` (1 to 6), without making it.
+bool hasLevel(int level);

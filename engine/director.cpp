@@ -91,13 +91,14 @@ void Director::applyChanges() {
             changes_.insert(changes_.begin(), pending.begin() + long(i) + 1, pending.end());
             return;
         }
+        // The touches in progress are cancelled while their scene still hears them.
+        events_->cancelAllTouches();
         if (!stack_.empty()) {
             Ptr<Scene> old = stack_.back();
             stack_.pop_back();
             leave(old.get(), true);
         }
         stack_.push_back(c.scene);
-        events_->cancelAllTouches();
         enter(c.scene.get());
     }
     TextureCache::shared().releaseUnused();

@@ -6,8 +6,20 @@
 
 namespace engine {
 
+namespace {
+
+std::function<void(std::string_view)>& sink() {
+    static std::function<void(std::string_view)> to;
+    return to;
+}
+
+}  // namespace
+
+void setLogSink(std::function<void(std::string_view)> to) { sink() = std::move(to); }
+
 void logLine(std::string_view line) {
-    std::fprintf(stderr, "morvane: %.*s\n", int(line.size()), line.data());
+    if (sink()) sink()(line);
+    else std::fprintf(stderr, "morvane: %.*s\n", int(line.size()), line.data());
 }
 
 void logOnce(std::string_view line) {

@@ -1,7 +1,6 @@
 #include "engine/texture_cache.h"
 
 #include "engine/assets.h"
-#include "engine/log.h"
 
 namespace engine {
 
@@ -20,11 +19,9 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     const std::string path = Assets::path(name);
     if (path.empty()) return nullptr;
+    // The renderer names an unreadable image itself.
     auto texture = renderer_->loadTexture(path, name);
-    if (!texture) {
-        logOnce("unreadable image: " + name);
-        return nullptr;
-    }
+    if (!texture) return nullptr;
     textures_.emplace(name, texture);
     return texture;
 }

@@ -1,7 +1,9 @@
 #include "engine/trace.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -9,6 +11,7 @@ namespace {
 
 struct TraceState {
     std::FILE* file = nullptr;
+    std::string writeError;  // the first failure to write, kept until the file is closed
     std::function<double()> clock;
     std::function<void(const nlohmann::ordered_json&)> sink;
 };
@@ -26,9 +29,18 @@ bool Trace::open(const std::string& path) {
     return state().file != nullptr;
 }
 
+bool Trace::close(std::string& why) {
+    TraceState& s = state();
+    if (s.file && std::fclose(s.file) != 0 && s.writeError.empty()) s.writeError = std::strerror(errno);
+    s.file = nullptr;
+    why = std::move(s.writeError);
+    s.writeError.clear();
+    return why.empty();
+}
+
 void Trace::close() {
-    if (state().file) std::fclose(state().file);
-    state().file = nullptr;
+    std::string ignored;
+    close(ignored);
 }
 
 bool Trace::enabled() { return state().file != nullptr || bool(state().sink); }
@@ -44,10 +56,10 @@ void Trace::emit(nlohmann::ordered_json event) {
     nlohmann::ordered_json line = {{"t", t}};
     line.update(event);
     if (state().sink) state().sink(line);
-    if (state().file) {
+    if (state().file && state().writeError.empty()) {
         const std::string text = line.dump();
-        std::fprintf(state().file, "%s\n", text.c_str());
-        std::fflush(state().file);
+        if (std::fprintf(state().file, "%s\n", text.c_str()) < 0 || std::fflush(state().file) != 0)
+            state().writeError = std::strerror(errno);
     }
 }
 

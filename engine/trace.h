@@ -13,6 +13,8 @@ class Trace {
 public:
     // Opens (truncates) the trace file; false if it cannot be written.
     static bool open(const std::string& path);
+    // Closes the file; false, with `why` set, if any of it could not be written (a full disk).
+    static bool close(std::string& why);
     static void close();
     static bool enabled();
     // Where the time stamp comes from (the director's simulated clock).

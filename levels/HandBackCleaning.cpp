@@ -137,7 +137,9 @@ void HandBack::GermSpawn(float) {
         Gen->GetSprite(germ, 1, "MVR_010421_V1MiniGerm3Up.png", Gen->GetCenter(germ));
         Gen->GetSprite(germ, 1, "MVR_010421_V1MiniGerm3Toung.png", Gen->GetCenter(germ));
     }
-    germ->runAction(sequence(moveBy(kGermFallSeconds, {0, -germFall()}), place(kParked)));
+    // A germ that falls through is gone: the game may be left running for as long as a child likes.
+    germ->runAction(sequence(moveBy(kGermFallSeconds, {0, -germFall()}),
+                             callback([this, germ] { std::erase(fallingGerms, germ); }), removeSelf()));
     fallingGerms.push_back(germ);
 }
 
@@ -146,7 +148,7 @@ void HandBack::swatGerms() {
     // Swatted germs leave the list as we walk it, so the walk keeps its own index.
     for (size_t i = 0; i < fallingGerms.size();) {
         Sprite* germ = fallingGerms[i];
-        if (!germ->isVisible() || !swatter.containsPoint(germ->position())) {
+        if (!swatter.containsPoint(germ->position())) {
             ++i;
             continue;
         }
@@ -154,8 +156,8 @@ void HandBack::swatGerms() {
         playSound("Common_GermKillSnd.mp3");
         blast->runAction(
             sequence(spawn(animate(frameList("MVR_010421_V1MiniBlastAn%i.png", 1, 4), 0.15), rotateBy(0.6, 180)), fadeOut(0.25), removeSelf()));
-        germ->setVisible(false);
         fallingGerms.erase(fallingGerms.begin() + long(i));
+        germ->removeFromParent();
         addProgress(5);
         if (progressBar->percentage() == 100) {
             // The game is won: no later germ of this move counts.
@@ -170,10 +172,8 @@ void HandBack::endGermGame() {
     meterLeave();
     flyHome(miniTool, miniToolIcon, [this] {
         unschedule("GermSpawn");
-        for (Sprite* germ : fallingGerms) {
-            germ->stopAllActions();
-            germ->setPosition(kParked);
-        }
+        for (Sprite* germ : fallingGerms) germ->removeFromParent();
+        fallingGerms.clear();
         miniTool->setPosition(kParked);
         miniToolIcon->setVisible(true);
         leave(miniToolIcon, false);
@@ -197,7 +197,7 @@ Hint HandBack::germHint() const {
     float chosenY = 0;
     for (const Sprite* germ : fallingGerms) {
         const float y = germ->position().y - speed * kLead;
-        if (!germ->isVisible() || y < kLowest || y > kHighest) continue;
+        if (y < kLowest || y > kHighest) continue;
         if (!chosen || y < chosenY) {
             chosen = germ;
             chosenY = y;

@@ -39,9 +39,20 @@ void TreatmentScene::setUp() {
     events.addKeyListener(keys, this);
     auto touches = std::make_shared<TouchListener>();
     touches->swallow = true;
-    touches->onBegan = [this](const Touch& t) { return onTouchBegan(t.location); };
+    // The level follows one finger: a second one pressed while it is down is nobody's,
+    // so it can neither take the tool over nor send it home under the first.
+    touches->onBegan = [this](const Touch& t) {
+        if (fingerDown_) return false;
+        fingerDown_ = true;
+        return onTouchBegan(t.location);
+    };
     touches->onMoved = [this](const Touch& t) { onTouchMoved(t.location); };
-    touches->onEnded = [this](const Touch&) { onTouchEnded(); };
+    // A cancelled touch (its finger pressed again on the popup, a scene switch) ends like a lift,
+    // or the stage would wait for a lift that never comes.
+    touches->onEnded = touches->onCancelled = [this](const Touch&) {
+        fingerDown_ = false;
+        onTouchEnded();
+    };
     events.addTouchListener(touches, this);
 
     touchLocked = true;

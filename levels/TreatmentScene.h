@@ -258,6 +258,7 @@ private:
     void traceStage();
 
     Hint hint_;
+    bool fingerDown_ = false;  // the one touch the level follows is down
     bool popupPending_ = false;
     bool leaving_ = false;  // the next button was pressed: the scene is being replaced
     bool happy_ = false;

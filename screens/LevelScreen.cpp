@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "screens/ButtonPress.h"
+#include "screens/DispatchOnEntry.h"
 #include "screens/IconAd.h"
 #include "screens/MenuEffects.h"
 #include "toolkit/GeneratorClass2.h"
@@ -25,6 +26,11 @@ const Vec2 kTileAt[7] = {{0, 0}, {215, 640}, {570, 640}, {384, 215}, {983, 640},
 
 }  // namespace
 
+void LevelScreen::onEnter() {
+    Layer::onEnter();
+    switchDispatchOnAfterEntry(this);
+}
+
 Ptr<Scene> LevelScreen::scene() {
     return sceneWithLayer<LevelScreen>("LevelScreen");
 }
@@ -36,7 +42,6 @@ LevelScreen::LevelScreen() {
         hideIconAd();
         switchToScene("SubLevelScreen");
     });
-    Director::instance().eventDispatcher().setEnabled(true);
     busy = true;
 
     applyDeviceLayout(this);
@@ -88,7 +93,7 @@ bool LevelScreen::onTouchBegan(Vec2 at) {
         return true;
     }
     if (inside(homeButton) && homeButton->opacity() == kReady) {
-        // Nothing reaches any scene until the character select screen switches dispatching on again.
+        // Nothing reaches any scene until the character select screen, entered, switches dispatching on again.
         Director::instance().eventDispatcher().setEnabled(false);
         hideIconAd();
         Audio::play("Other button.mp3", false, float(MUSIC));

@@ -11,6 +11,7 @@ public:
     static engine::Ptr<engine::Scene> scene();
     LevelScreen();
     const char* className() const override { return "LevelScreen"; }
+    void onEnter() override;
 
     // The chosen tile's burst and cheer at `at`.
     void PlayParAny(engine::Vec2 at);

@@ -10,6 +10,7 @@
 #include "engine/events/listen.h"
 #include "engine/random.h"
 #include "screens/ButtonPress.h"
+#include "screens/DispatchOnEntry.h"
 #include "screens/IconAd.h"
 #include "screens/MenuEffects.h"
 #include "toolkit/GeneratorClass2.h"
@@ -30,6 +31,11 @@ ActionPtr becomeReady(Sprite* button) {
 
 }  // namespace
 
+void MainScreen::onEnter() {
+    Layer::onEnter();
+    switchDispatchOnAfterEntry(this);
+}
+
 Ptr<Scene> MainScreen::scene() {
     return sceneWithLayer<MainScreen>("MainScreen");
 }
@@ -39,7 +45,6 @@ MainScreen::MainScreen() {
     listenForKeyReleases(this, [](int code) {
         if (code == kKeyBack) Director::instance().end();
     });
-    Director::instance().eventDispatcher().setEnabled(true);
 
     applyTitleDeviceLayout(this);
 

@@ -11,6 +11,7 @@ public:
     static engine::Ptr<engine::Scene> scene();
     MainScreen();
     const char* className() const override { return "MainScreen"; }
+    void onEnter() override;
 
     // One random reaction, then the happy idle; reschedules itself.
     void CharacterIdle();

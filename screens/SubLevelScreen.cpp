@@ -8,6 +8,7 @@
 #include "engine/events/listen.h"
 #include "engine/random.h"
 #include "screens/ButtonPress.h"
+#include "screens/DispatchOnEntry.h"
 #include "screens/IconAd.h"
 #include "screens/MenuEffects.h"
 #include "toolkit/GeneratorClass2.h"
@@ -28,6 +29,12 @@ const char* randomFidget() { return kFidgets[Random::shared().intIn(1, 6) - 1]; 
 
 }  // namespace
 
+void SubLevelScreen::onEnter() {
+    Layer::onEnter();
+    // The level select screen's home button switched dispatching off on its way here.
+    switchDispatchOnAfterEntry(this);
+}
+
 Ptr<Scene> SubLevelScreen::scene() {
     return sceneWithLayer<SubLevelScreen>("SubLevelScreen");
 }
@@ -39,8 +46,6 @@ SubLevelScreen::SubLevelScreen() {
         hideIconAd();
         switchToScene("MainScreen");
     });
-    // The level select screen's home button switched dispatching off on its way here.
-    Director::instance().eventDispatcher().setEnabled(true);
     chosen = false;
 
     applyDeviceLayout(this);

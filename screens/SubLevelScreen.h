@@ -11,6 +11,7 @@ public:
     static engine::Ptr<engine::Scene> scene();
     SubLevelScreen();
     const char* className() const override { return "SubLevelScreen"; }
+    void onEnter() override;
 
     // The boy's and the girl's idle cycles; each reschedules itself.
     void Character1Idle();

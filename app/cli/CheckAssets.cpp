@@ -1,19 +1,117 @@
 #include "app/cli/CheckAssets.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
+#include "engine/log.h"
+#include "engine/particles/emitter_config.h"
+#include "engine/render/image_file.h"
+#include "engine/skeleton/skeleton_loader.h"
 #include "tools/assetgen/manifest.h"
 
-int checkAssets(const std::string& root) {
-    namespace assets = morvane::assets;
+namespace fs = std::filesystem;
+namespace assets = morvane::assets;
+using namespace engine;
+
+namespace {
+
+// What the loaders said while `open` ran: the engine's own line about the file, or empty.
+std::string complaint(const std::function<void()>& open) {
+    std::string said;
+    setLogSink([&said](std::string_view line) {
+        if (said.empty()) said = line;
+    });
+    open();
+    setLogSink(nullptr);
+    return said;
+}
+
+void checkImage(const fs::path& path, const std::string& name, std::string& why) {
+    why = complaint([&] {
+        if (auto bytes = readImageFile(path.string(), name))
+            if (SDL_Surface* pixels = decodeImage(*bytes, name)) SDL_FreeSurface(pixels);
+    });
+}
+
+void checkParticles(const fs::path& path, const std::string& name, std::string& why) {
+    why = complaint([&] {
+        const particles::EmitterConfig config = particles::loadEmitterConfig(path);
+        if (!config.valid || config.textureImage.empty()) return;
+        const std::string image(config.textureImage.begin(), config.textureImage.end());
+        if (SDL_Surface* pixels = decodeImage(image, name + "#texture")) SDL_FreeSurface(pixels);
+    });
+}
+
+void checkSkeleton(const fs::path& root, const std::string& name, std::string& why) {
+    why = complaint([&] {
+        skeleton::loadSkeletonData((root / assets::skeletonJsonName(name)).string(),
+                                   (root / assets::skeletonAtlasName(name)).string());
+    });
+}
+
+// The mixer reads sounds into the format of its device; SDL's silent driver is device enough.
+class SilentMixer {
+public:
+    SilentMixer() {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
+    ~SilentMixer() {
+        if (open_) Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SilentMixer(const SilentMixer&) = delete;
+    SilentMixer& operator=(const SilentMixer&) = delete;
+
+    std::string problem(const fs::path& path) const {
+        if (!open_) return "the mixer cannot be opened to read it";
+        SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
+        Mix_Chunk* sound = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+        if (file) SDL_RWclose(file);
+        if (sound) {
+            Mix_FreeChunk(sound);
+            return {};
+        }
+        return std::string("unreadable sound: ") + Mix_GetError();
+    }
+
+private:
+    bool open_ = false;
+};
+
+}  // namespace
+
+int checkAssets(const std::string& rootText) {
     try {
-        const auto manifest = assets::loadManifestDir(std::filesystem::path(root) / assets::kManifestFolder);
-        const auto report = assets::checkAssetRoot(manifest, root);
+        const fs::path root(rootText);
+        const auto manifest = assets::loadManifestDir(root / assets::kManifestFolder);
+        auto report = assets::checkAssetRoot(manifest, root);
+        std::string why;
+        for (const std::string& name : report.images) {
+            checkImage(root / name, name, why);
+            if (!why.empty()) report.corrupt.push_back({name, why});
+        }
+        for (const std::string& name : report.particles) {
+            checkParticles(root / name, name, why);
+            if (!why.empty()) report.corrupt.push_back({name, why});
+        }
+        for (const std::string& name : report.skeletons) {
+            checkSkeleton(root, name, why);
+            if (!why.empty()) report.corrupt.push_back({assets::skeletonJsonName(name), why});
+        }
+        const SilentMixer mixer;
+        for (const std::string& name : report.sounds)
+            if (std::string problem = mixer.problem(root / name); !problem.empty()) report.corrupt.push_back({name, problem});
         assets::writeCheckReport(std::cout, report);
         return report.ok() ? 0 : 1;
     } catch (const std::exception& e) {
-        std::cerr << "morvane: cannot check " << root << ": " << e.what() << "\n";
+        std::cerr << "morvane: cannot check " << assets::printable(rootText) << ": " << assets::printable(e.what())
+                  << "\n";
         return 1;
     }
 }

@@ -24,21 +24,22 @@ struct Run {
     GameApp& app;
     TimedShots& shots;
     OffscreenTarget* target;
+    bool shotFailed = false;  // a script's shot could not be saved
 
     // The screen as it stands, drawn only now: other frames are not drawn at all.
-    bool capture(const std::string& path) {
-        if (!target) return false;
+    bool capture(const std::string& path, std::string& why) {
         target->renderer().setDrawing(true);
         Director::instance().drawScene();
         target->renderer().setDrawing(false);
-        return target->renderer().saveScreenshot(path);
+        return target->renderer().saveScreenshot(path, why);
     }
 
     // Frame by frame, so timed screenshots fall on their frames.
     void frames(long n) {
         for (long i = 0; i < n && !Director::instance().hasEnded(); ++i) {
             rt.step();
-            if (shots.active()) shots.afterFrame([this](const std::string& path) { return capture(path); });
+            if (shots.active())
+                shots.afterFrame([this](const std::string& path, std::string& why) { return capture(path, why); });
         }
     }
     void seconds(double s) { frames(std::lround(s / HeadlessRuntime::kFrame)); }
@@ -69,10 +70,14 @@ struct Run {
             case ScriptCommand::Background: app.applicationDidEnterBackground(); break;
             case ScriptCommand::Foreground: app.applicationWillEnterForeground(); break;
             case ScriptCommand::Dump: Trace::emit(dumpScenes()); break;
-            case ScriptCommand::Shot:
-                if (!capture(c.file))
-                    std::fprintf(stderr, "morvane: line %d: shot %s could not be saved\n", c.line, c.file.c_str());
+            case ScriptCommand::Shot: {
+                std::string why;
+                if (capture(c.file, why)) break;
+                shotFailed = true;
+                std::fprintf(stderr, "morvane: line %d: cannot save the screenshot %s: %s\n", c.line, c.file.c_str(),
+                             why.c_str());
                 break;
+            }
         }
     }
 };
@@ -125,16 +130,16 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
     Run run{rt, app, shots, target.get()};
     auto& director = Director::instance();
     int status = 0;
-    if (o.autoplay) {
-        status = autoplay(run, o);
-    } else if (script) {
+    // A script first; the autoplay then plays on from wherever it left the game.
+    if (script)
         for (const auto& c : *script) {
             if (director.hasEnded()) break;
             run.perform(c);
         }
-    } else {
-        run.seconds(o.seconds.value_or(30.0));
-    }
+    if (o.autoplay) status = autoplay(run, o);
+    else if (!script) run.seconds(o.seconds.value_or(30.0));
     if (director.hasEnded()) Trace::emit({{"ev", "quit"}});
+    // Pictures asked for and not saved make a failed run, whatever else went well.
+    if (status == 0 && (run.shotFailed || shots.failed())) status = 1;
     return status;
 }

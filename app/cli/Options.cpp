@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "ads/simulated/simulated_ad_list.h"
 
@@ -55,23 +56,46 @@ const char* usageText() {
            "  --assets DIR          asset folder (default: assets next to the executable)\n"
            "  --script FILE         run the commands of FILE, then stop\n"
            "  --trace FILE          write what happens as JSON Lines\n"
-           "  --seconds S           with --headless and no script: stop after S simulated seconds (default 30)\n"
+           "  --seconds S           with --headless, no script and no autoplay: stop after S simulated seconds\n"
+           "                        (default 30)\n"
            "  --fullscreen          fill the desktop (the screen keeps its shape)\n"
            "  --shots DIR           save a PNG of the screen into DIR every --shot-every seconds\n"
            "  --shot-every S        seconds between those screenshots (default 1)\n"
            "  --check-assets        list missing and unused files of the asset folder\n"
-           "  --autoplay            play by following the hints, until the level is finished\n"
+           "  --autoplay            play by following the hints (after the --script, if any), until the level\n"
+           "                        or the whole game is finished\n"
            "  --level N             start in treatment level N (1 to 6), skipping the menus\n"
            "  --character NAME      boy or girl: the patient of --level and --autoplay (default boy)\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
 
+namespace {
+
+// An option that would change nothing in this run is refused rather than
+// dropped in silence; the reason names what it needs.
+std::optional<std::string> pointlessOption(const Options& o, const std::set<std::string>& given) {
+    if (o.checkAssets) {
+        for (const std::string& a : given)
+            if (a != "--check-assets" && a != "--assets") return "--check-assets takes no other option than --assets, not " + a;
+        return std::nullopt;
+    }
+    if (given.count("--shot-every") && o.shotsDir.empty()) return "--shot-every needs --shots DIR";
+    if (o.seconds && (!o.headless || !o.script.empty() || o.autoplay))
+        return "--seconds is for --headless runs without --script or --autoplay, which end by themselves";
+    if (o.fullscreen && o.headless) return "--fullscreen needs the window, not --headless";
+    if (given.count("--character") && !o.level && !o.autoplay) return "--character needs --level or --autoplay";
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
-    bool shotEveryGiven = false;
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        given.insert(a);
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
@@ -164,14 +188,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.shotEvery = s;
-            shotEveryGiven = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
     }
-    if (shotEveryGiven && o.shotsDir.empty()) {
-        error = "--shot-every needs --shots DIR";
+    // Help and version print their text whatever else is given.
+    if (o.help || o.version) return o;
+    if (auto why = pointlessOption(o, given)) {
+        error = *why;
         return std::nullopt;
     }
     return o;

@@ -2,8 +2,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/render/image_file.h"
 
 namespace {
 
@@ -81,6 +84,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, c
                                             : ScriptCommand::Dump;
         } else if (verb == "shot") {
             if (w.size() != 2) return fail("'shot FILE'");
+            if (engine::pictureFormatOf(w[1]) == engine::PictureFormat::Unknown)
+                return fail("a FILE ending in .png, .jpg or .jpeg");
             c.kind = ScriptCommand::Shot;
             c.file = w[1];
         } else {
@@ -93,12 +98,30 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, c
 }
 
 std::optional<std::vector<ScriptCommand>> loadScript(const std::string& path, std::string& error) {
-    std::ifstream in(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, not a script";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str(), path, error);
+    // Read piece by piece, no further than just past the bound, so that a file without end (/dev/zero) is refused too.
+    std::string text;
+    char piece[65536];
+    while (in && text.size() <= kLongestScript) {
+        in.read(piece, sizeof piece);
+        text.append(piece, size_t(in.gcount()));
+    }
+    if (in.bad()) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    if (text.size() > kLongestScript) {
+        error = path + ": longer than " + std::to_string(kLongestScript >> 20) + " MiB, more than any script";
+        return std::nullopt;
+    }
+    return parseScript(text, path, error);
 }

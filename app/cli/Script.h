@@ -17,6 +17,9 @@ struct ScriptCommand {
     int line = 0;
 };
 
+// A script longer than this is no script: a recorded monkey run of 200,000 events is far shorter.
+inline constexpr size_t kLongestScript = size_t(64) << 20;
+
 // The whole script or nothing: on a mistake `error` names the file, line and what was expected.
 std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, const std::string& fileName,
                                                       std::string& error);

@@ -29,6 +29,7 @@ bool Session::begin(const Options& o, const std::string& executablePath, std::st
     Random::shared().seed(seed);
 
     Trace::setClock([] { return Director::instance().time(); });
+    trace_ = o.trace;
     if (!o.trace.empty() && !Trace::open(o.trace)) {
         error = "cannot write the trace file '" + o.trace + "'";
         return false;
@@ -36,6 +37,13 @@ bool Session::begin(const Options& o, const std::string& executablePath, std::st
 
     ads_ = connectSimulatedAds(o.ads);
     return true;
+}
+
+bool Session::finish(std::string& error) {
+    std::string why;
+    if (Trace::close(why)) return true;
+    error = "cannot write the trace file '" + trace_ + "': " + why;
+    return false;
 }
 
 Session::Session() = default;

@@ -15,10 +15,13 @@ public:
     // False (with `error` set) when the trace file cannot be written.
     Session();
     bool begin(const Options& options, const std::string& executablePath, std::string& error);
+    // Closes the trace; false (with `error` set) when some of it could not be written.
+    bool finish(std::string& error);
     ~Session();
 
 private:
     std::unique_ptr<ads::SimulatedAdHost> ads_;
+    std::string trace_;
 };
 
 // Records scene switches and the end of the game in the trace.

@@ -21,10 +21,13 @@ bool TimedShots::prepare(std::string& error) {
     return true;
 }
 
-void TimedShots::afterFrame(const std::function<bool(const std::string&)>& save) {
+void TimedShots::afterFrame(const std::function<bool(const std::string& path, std::string& why)>& save) {
     if (!active() || ++frames_ % interval_ != 0) return;
     char name[32];
     std::snprintf(name, sizeof name, "shot-%04d.png", ++saved_);
     const std::string path = (std::filesystem::path(folder_) / name).string();
-    if (!save(path)) engine::logOnce("cannot save screenshots into " + folder_);
+    std::string why;
+    if (save(path, why)) return;
+    failed_ = true;
+    engine::logOnce("cannot save screenshots into " + folder_ + ": " + why);
 }

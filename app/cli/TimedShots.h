@@ -10,12 +10,16 @@ public:
     bool active() const { return !folder_.empty(); }
     // Makes the folder; false (with `error` set) when it cannot be made.
     bool prepare(std::string& error);
-    // Counts one frame and, when a shot is due, asks `save` to write it to the path given.
-    void afterFrame(const std::function<bool(const std::string&)>& save);
+    // Counts one frame and, when a shot is due, asks `save` to write it to the
+    // path given (false, with the reason, when it cannot).
+    void afterFrame(const std::function<bool(const std::string& path, std::string& why)>& save);
+    // Whether a shot could not be saved: the run then ends with a failure.
+    bool failed() const { return failed_; }
 
 private:
     std::string folder_;
     long interval_;
     long frames_ = 0;
     int saved_ = 0;
+    bool failed_ = false;
 };

@@ -28,7 +28,7 @@ struct Step {
     std::function<void()> act;
 };
 
-std::vector<Step> unroll(const std::vector<ScriptCommand>& script, SdlRuntime& rt, GameApp& app) {
+std::vector<Step> unroll(const std::vector<ScriptCommand>& script, SdlRuntime& rt, GameApp& app, bool& shotFailed) {
     std::vector<Step> steps;
     auto px = [&rt](Vec2 world) { return rt.toPixels(world); };
     for (const ScriptCommand& c : script) {
@@ -58,10 +58,12 @@ std::vector<Step> unroll(const std::vector<ScriptCommand>& script, SdlRuntime& r
                 break;
             case ScriptCommand::Dump: steps.push_back({0, [] { Trace::emit(dumpScenes()); }}); break;
             case ScriptCommand::Shot:
-                steps.push_back({0, [&rt, file = c.file, line = c.line] {
-                                     if (!rt.renderer().saveScreenshot(file))
-                                         std::fprintf(stderr, "morvane: line %d: shot %s could not be saved\n", line,
-                                                      file.c_str());
+                steps.push_back({0, [&rt, &shotFailed, file = c.file, line = c.line] {
+                                     std::string why;
+                                     if (rt.renderer().saveScreenshot(file, why)) return;
+                                     shotFailed = true;
+                                     std::fprintf(stderr, "morvane: line %d: cannot save the screenshot %s: %s\n",
+                                                  line, file.c_str(), why.c_str());
                                  }});
                 break;
         }
@@ -100,12 +102,16 @@ int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
     GameApp app;
     rt->launch(app);
     if (o.level) startInLevel(o.level, o.character);
-    // The autoplay can be watched here; once the level is done the window stays for the player.
+    // The autoplay can be watched here, after the script if there is one; once
+    // the level is done the window stays for the player.
     std::optional<Autoplay> player;
-    if (o.autoplay)
-        player.emplace(o.character, 120, o.level ? Autoplay::Scope::OneLevel : Autoplay::Scope::WholeGame);
+    auto startAutoplay = [&] {
+        if (o.autoplay && !player)
+            player.emplace(o.character, 120, o.level ? Autoplay::Scope::OneLevel : Autoplay::Scope::WholeGame);
+    };
 
-    std::vector<Step> steps = script ? unroll(*script, *rt, app) : std::vector<Step>{};
+    bool shotFailed = false;
+    std::vector<Step> steps = script ? unroll(*script, *rt, app, shotFailed) : std::vector<Step>{};
     size_t next = 0;
     long wait = steps.empty() ? 0 : steps[0].framesBefore;
     auto& director = Director::instance();
@@ -116,25 +122,25 @@ int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
             closed = true;
             break;
         }
-        if (script) {
-            while (next < steps.size() && wait == 0) {
-                if (steps[next].act) steps[next].act();
-                if (++next < steps.size()) wait = steps[next].framesBefore;
-            }
-            // The script has run to its end: stop, as headless does.
-            if (next == steps.size() || director.hasEnded()) break;
-            --wait;
+        while (next < steps.size() && wait == 0) {
+            if (steps[next].act) steps[next].act();
+            if (++next < steps.size()) wait = steps[next].framesBefore;
         }
+        // The script has run to its end: stop, as headless does, unless the autoplay goes on.
+        if (script && next == steps.size() && !o.autoplay) break;
+        if (next < steps.size()) --wait;
+        else startAutoplay();
         if (player && player->state() == Autoplay::State::Playing) {
             player->step();
             if (player->state() != Autoplay::State::Playing) player->printOutcome();
             if (player->state() == Autoplay::State::Stuck) return 1;
         }
         rt->step();
-        shots.afterFrame([&rt](const std::string& path) { return rt->renderer().saveScreenshot(path); });
+        shots.afterFrame(
+            [&rt](const std::string& path, std::string& why) { return rt->renderer().saveScreenshot(path, why); });
         rt->present();
         pace(start);
     }
     if (director.hasEnded() || closed) Trace::emit({{"ev", "quit"}});
-    return 0;
+    return shotFailed || shots.failed() ? 1 : 0;
 }

@@ -49,9 +49,16 @@ EventDispatcher::Claim* EventDispatcher::claimFor(int id) {
     return nullptr;
 }
 
+void EventDispatcher::setEnabled(bool enabled) {
+    if (!enabled) cancelAllTouches();
+    enabled_ = enabled;
+}
+
 void EventDispatcher::touchBegan(Node* root, int id, Vec2 at) {
     if (!enabled_) return;
-    std::erase_if(claims_, [id](const Claim& c) { return c.id == id; });
+    // A finger cannot press twice: an earlier touch of this id whose end never
+    // came (a runner that lost it) is cancelled first, so its claimants hear it end.
+    if (Claim* stale = claimFor(id)) closeClaim(*stale, true);
     collectOrder(root);
     // Topmost first; listeners of one node in the order they were added.
     ordered_.clear();
@@ -92,10 +99,13 @@ void EventDispatcher::touchEnded(int id, Vec2 at) { finishTouch(id, at, false); 
 void EventDispatcher::touchCancelled(int id, Vec2 at) { finishTouch(id, at, true); }
 
 void EventDispatcher::finishTouch(int id, Vec2 at, bool cancelled) {
-    Claim* claim = follow(id, at);
-    if (!claim) return;
-    const Touch touch = claim->touch;
-    const auto claimants = std::move(claim->claimants);
+    if (follow(id, at)) closeClaim(*claimFor(id), cancelled);
+}
+
+void EventDispatcher::closeClaim(Claim& claim, bool cancelled) {
+    const int id = claim.id;
+    const Touch touch = claim.touch;
+    const auto claimants = std::move(claim.claimants);
     std::erase_if(claims_, [id](const Claim& c) { return c.id == id; });
     for (auto& l : claimants) {
         if (!alive(l.get())) continue;
@@ -104,7 +114,27 @@ void EventDispatcher::finishTouch(int id, Vec2 at, bool cancelled) {
     }
 }
 
-void EventDispatcher::cancelAllTouches() { claims_.clear(); }
+void EventDispatcher::cancelAllTouches() {
+    std::vector<int> ids;
+    for (const Claim& c : claims_) ids.push_back(c.id);
+    // A handler may have closed a later one already.
+    for (int id : ids)
+        if (Claim* claim = claimFor(id)) closeClaim(*claim, true);
+}
+
+bool EventDispatcher::handOver(int id, const TouchListener* from, std::shared_ptr<TouchListener> to) {
+    Claim* claim = claimFor(id);
+    if (!claim) return false;
+    auto held = std::find_if(claim->claimants.begin(), claim->claimants.end(),
+                             [from](const auto& l) { return l.get() == from; });
+    if (held == claim->claimants.end()) return false;
+    const std::shared_ptr<TouchListener> old = *held;
+    if (std::find(claim->claimants.begin(), claim->claimants.end(), to) == claim->claimants.end()) *held = std::move(to);
+    else claim->claimants.erase(held);
+    const Touch touch = claim->touch;
+    if (old->onCancelled) old->onCancelled(touch);
+    return true;
+}
 
 void EventDispatcher::keyPressed(int code) { deliverKey(code, true); }
 void EventDispatcher::keyReleased(int code) { deliverKey(code, false); }

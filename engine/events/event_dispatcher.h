@@ -16,8 +16,9 @@ public:
     void removeListeners(const Node* node);
     void removeTouchListener(const TouchListener* listener);
 
-    // Global switch: events arriving while it is off are dropped.
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Global switch: events arriving while it is off are dropped, and switching
+    // it off cancels the touches in progress, whose ends would be dropped too.
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
     // Points in world (design) coordinates. `root` is the running scene.
@@ -27,8 +28,11 @@ public:
     void touchCancelled(int id, Vec2 at);
     void keyPressed(int code);
     void keyReleased(int code);
-    // Forgets the touches in progress (scene switches).
+    // Cancels the touches in progress (scene switches): their claimants hear onCancelled.
     void cancelAllTouches();
+    // Touch `id` passes from the claimant `from` to `to`, which hears its moves
+    // and end from now on; `from` hears it cancelled. False when `from` does not hold it.
+    bool handOver(int id, const TouchListener* from, std::shared_ptr<TouchListener> to);
 
 private:
     struct TouchEntry {
@@ -50,6 +54,8 @@ private:
     // The claim of a touch in progress, moved to `at`; null when dispatch is off or nobody claimed it.
     Claim* follow(int id, Vec2 at);
     void finishTouch(int id, Vec2 at, bool cancelled);
+    // Forgets the claim, then tells its claimants that the touch ended or was cancelled.
+    void closeClaim(Claim& claim, bool cancelled);
     void deliverKey(int code, bool pressed);
     bool alive(const TouchListener* l) const;
 

@@ -48,8 +48,9 @@ public:
     virtual void pushClip(const Rect& screenRect) = 0;
     virtual void popClip() = 0;
     virtual void endFrame() = 0;
-    // Writes the last frame as PNG; false if this backend keeps no pixels.
-    virtual bool saveScreenshot(const std::string& path) = 0;
+    // Writes the last frame as the file name says (.png, .jpg); false, with
+    // `why` set, when it cannot, or when this backend keeps no pixels.
+    virtual bool saveScreenshot(const std::string& path, std::string& why) = 0;
 };
 
 // What a node needs while drawing.

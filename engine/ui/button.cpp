@@ -2,6 +2,7 @@
 
 #include "engine/director.h"
 #include "engine/texture_cache.h"
+#include "engine/ui/scroll_view.h"
 
 namespace engine {
 
@@ -14,11 +15,16 @@ Button::Button() {
         fire(TouchEventType::Began);
         return true;
     };
-    listener->onMoved = [this](const Touch&) { fire(TouchEventType::Moved); };
+    listener->onMoved = [this](const Touch& t) {
+        for (Node* n = parent(); n; n = n->parent())
+            if (auto* view = dynamic_cast<ScrollView*>(n); view && view->takeOver(t, touch_)) return;
+        fire(TouchEventType::Moved);
+    };
     listener->onEnded = [this](const Touch& t) {
         fire(isInteractive() && hitTest(t.location) ? TouchEventType::Ended : TouchEventType::Canceled);
     };
     listener->onCancelled = [this](const Touch&) { fire(TouchEventType::Canceled); };
+    touch_ = listener.get();
     Director::instance().eventDispatcher().addTouchListener(listener, this);
 }
 

@@ -1,10 +1,12 @@
 // A push button from an image. It reports began, moved, ended and cancelled;
-// only a release over the button ends a press, anywhere else cancels it.
+// only a release over the button ends a press, anywhere else cancels it, and
+// so does a scroll view around it that takes the drag over.
 #pragma once
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/events/listeners.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/widget.h"
 
@@ -28,6 +30,7 @@ private:
     void fire(TouchEventType type);
 
     Listener listener_;
+    TouchListener* touch_ = nullptr;
     std::shared_ptr<Texture> texture_;
     std::string file_;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/actions/actions.h"
 #include "engine/director.h"
@@ -14,16 +15,26 @@ ScrollView::ScrollView() {
     Ptr<Node> inner = Node::create();
     inner_ = inner.get();
     addChild(inner_);
-    auto listener = std::make_shared<TouchListener>();
-    listener->swallow = true;
-    listener->onBegan = [this](const Touch& t) { return isInteractive() && hitTest(t.location); };
-    listener->onMoved = [this](const Touch& t) {
-        if (!isInteractive()) return;
-        const float x = inner_->position().x + (t.location.x - t.previous.x);
-        inner_->stopAllActions();
-        inner_->setPosition(std::clamp(x, leftmostX(), 0.0f), inner_->position().y);
+    touch_ = std::make_shared<TouchListener>();
+    touch_->swallow = true;
+    touch_->onBegan = [this](const Touch& t) { return isInteractive() && hitTest(t.location); };
+    touch_->onMoved = [this](const Touch& t) {
+        if (isInteractive()) scrollBy(t.location.x - t.previous.x);
     };
-    Director::instance().eventDispatcher().addTouchListener(listener, this);
+    Director::instance().eventDispatcher().addTouchListener(touch_, this);
+}
+
+void ScrollView::scrollBy(float dx) {
+    inner_->stopAllActions();
+    inner_->setPosition(std::clamp(inner_->position().x + dx, leftmostX(), 0.0f), inner_->position().y);
+}
+
+bool ScrollView::takeOver(const Touch& t, const TouchListener* listener) {
+    const float dx = t.location.x - t.start.x;
+    if (!isInteractive() || std::abs(dx) <= kTakeOverDistance) return false;
+    if (!Director::instance().eventDispatcher().handOver(t.id, listener, touch_)) return false;
+    scrollBy(dx);
+    return true;
 }
 
 void ScrollView::setInnerContainerSize(Size size) { inner_->setContentSize(size); }

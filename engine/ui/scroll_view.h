@@ -1,6 +1,11 @@
 // A horizontal scroll view: a view window onto a wider inner container.
-// Disabled, it neither scrolls nor lets its buttons answer.
+// Disabled, it neither scrolls nor lets its buttons answer. A drag that
+// starts on one of its buttons is the view's once it has gone a little way
+// sideways: the button lets the touch go without firing, and the view scrolls.
 #pragma once
+#include <memory>
+
+#include "engine/events/listeners.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -20,6 +25,11 @@ public:
     void jumpToRight();
     // Slides the container to its left end over `seconds`, at an even speed unless attenuated.
     void scrollToLeft(float seconds, bool attenuated);
+    // How far a drag begun on a child goes sideways before the view takes it over.
+    static constexpr float kTakeOverDistance = 10;
+    // A child holding touch `t` through `listener` asks whether the view takes it
+    // over; if so the view has it from now on and has scrolled by the drag so far.
+    bool takeOver(const Touch& t, const TouchListener* listener);
 
     bool clipsChildren() const override { return true; }
     void visit(RenderContext& ctx, const Mat3& parentToScreen) override;
@@ -27,7 +37,9 @@ public:
 
 private:
     float leftmostX() const;
+    void scrollBy(float dx);
     Node* inner_ = nullptr;
+    std::shared_ptr<TouchListener> touch_;
     bool scrollBar_ = true;
 };
 

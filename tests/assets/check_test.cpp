@@ -52,7 +52,30 @@ TEST_F(CheckRoot, FindsMissingAndUnusedFiles) {
   writeCheckReport(text, report);
   EXPECT_EQ(text.str(),
             "missing: Hand.png\nmissing: Kid.atlas\nunused: Stray.png\nunused: old/Level7.png\n"
-            "2 missing, 2 unused\n");
+            "2 missing, 0 corrupt, 2 unused\n");
+}
+
+TEST_F(CheckRoot, ListsWhatIsThereByHowTheGameOpensIt) {
+  CheckReport report = checkAssetRoot(manifest, root.path());
+  EXPECT_EQ(report.images, (std::vector<std::string>{"Hand.png", "particle_star.png", "Kid.png"}));
+  EXPECT_EQ(report.sounds, (std::vector<std::string>{"Other button.wav"}));
+  EXPECT_EQ(report.particles, (std::vector<std::string>{"Spark.plist"}));
+  EXPECT_EQ(report.skeletons, (std::vector<std::string>{"Kid"}));
+}
+
+TEST_F(CheckRoot, NamesAndReasonsAreWrittenWithoutRawBytes) {
+  // A garbage atlas names pages of any bytes, terminal escapes included.
+  writeFile(root / "Kid.atlas", std::string("\n\x1b[2J\x01page\xff\n"));
+  CheckReport report = checkAssetRoot(manifest, root.path());
+  report.corrupt.push_back({"Kid.json", "bone 'a\tb' \\ unknown"});
+  std::ostringstream text;
+  writeCheckReport(text, report);
+  EXPECT_EQ(text.str(),
+            "missing: \\x1b[2J\\x01page\\xff\n"
+            "corrupt: Kid.json: bone 'a\\x09b' \\x5c unknown\n"
+            "unused: Kid.png\n"
+            "1 missing, 1 corrupt, 1 unused\n");
+  EXPECT_FALSE(report.ok());
 }
 
 TEST_F(CheckRoot, ASoundIsFoundUnderAnyOfItsExtensions) {

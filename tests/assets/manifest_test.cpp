@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"image \"a b.png 10x10 red rect", 1, "unclosed quote"},
         BadLine{"image a{1..3}.png 10x10 {red,blue} rect", 1, "same count"},
         BadLine{"image a{3..1}.png 10x10 red rect", 1, "bad range"}, BadLine{"sound a.mp3 click 0", 1, "bad duration"},
+        // A typo of a range must not become five million names.
+        BadLine{"image a.png 4x4 red rect\nimage b{1..5000000}.png 10x10 red rect", 2, "more than 1000 copies"},
+        BadLine{"image c{-2147483648..2147483647}.png 10x10 red rect", 1, "more than 1000 copies"},
         BadLine{"sound a.mp3 trumpet 1", 1, "unknown sound kind"},
         BadLine{"sound a.mp3 click 1\nsound a.ogg chirp 1", 2, "already listed"},
         BadLine{"particles p.plist smoke red blue", 1, "unknown particle look"},

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/Scenes.h"
+#include "common/SceneTable.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -114,6 +117,13 @@ TEST_F(MorvaneRun, EachWayOfStoppingEarlyHasItsStatusAndMessage) {
         {"--headless --script /nonexistent/s.txt", 2, "", "morvane: /nonexistent/s.txt: cannot be read"},
         {"--headless --seconds 1 --trace /nonexistent/dir/t.jsonl", 2, "",
          "morvane: cannot write the trace file '/nonexistent/dir/t.jsonl'"},
+        {"--headless --script /", 2, "", "morvane: /: is a folder, not a script"},
+        // A file that never ends is refused once it is longer than any script.
+        {"--headless --script /dev/zero", 2, "", "morvane: /dev/zero: longer than 64 MiB, more than any script"},
+        {"--headless --seconds 1 --trace /dev/full", 1, "",
+         "morvane: cannot write the trace file '/dev/full': No space left on device"},
+        {"--headless --autoplay --seconds 5", 2, "",
+         "morvane: --seconds is for --headless runs without --script or --autoplay, which end by themselves\nusage:"},
     };
     for (const auto& o : outcomes) {
         EXPECT_EQ(run(o.args), o.status) << o.args << "\n" << err;
@@ -143,4 +153,77 @@ TEST_F(MorvaneRun, TheLoadingScreenExampleReachesItsPlayPress) {
     }
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(dumps, 1);
+}
+
+TEST_F(MorvaneRun, AScriptGivenWithTheAutoplayRunsFirstAndTheAutoplayFinishesTheLevel) {
+    // The script lifts the ice pack off its tray icon and lets it go, so the
+    // autoplay starts from a level the script has touched.
+    const fs::path script = file("first.txt", "wait 1.6\ndown 190 150\nmove 200 300\nup 200 300\nwait 1\ndump\n");
+    const fs::path trace = path("trace.jsonl");
+    ASSERT_EQ(run("--headless --level 1 --autoplay --script " + q(script) + " --trace " + q(trace)), 0) << err;
+    EXPECT_NE(out.find("autoplay: level 1 finished"), std::string::npos) << out;
+    double dumpedAt = -1, completeAt = -1;
+    for (const auto& e : readTrace(trace)) {
+        if (e["ev"] == "dump") dumpedAt = e["t"].get<double>();
+        if (e["ev"] == "complete") completeAt = e["t"].get<double>();
+    }
+    EXPECT_NEAR(dumpedAt, 2.6, 0.02);
+    EXPECT_GT(completeAt, dumpedAt);
+}
+
+TEST_F(MorvaneRun, ALevelThatIsNotInTheGameIsRefused) {
+    registerScenes();
+    for (int n = 1; n <= 6; ++n) {
+        const std::string args = "--headless --seconds 0 --level " + std::to_string(n);
+        const int status = run(args);
+        if (hasLevel(n)) {
+            EXPECT_EQ(status, 0) << args << "\n" << err;
+        } else {
+            EXPECT_EQ(status, 2) << args;
+            EXPECT_NE(err.find("morvane: level " + std::to_string(n) + " is not in this game yet"), std::string::npos)
+                << err;
+        }
+    }
+}
+
+TEST_F(MorvaneRun, CheckAssetsOpensEveryFileAsTheGameDoesAndNamesTheCorruptOnes) {
+    const fs::path root = path("assets");
+    fs::copy(fs::path(MORVANE_BINARY).parent_path() / "assets", root, fs::copy_options::recursive);
+    ASSERT_EQ(run("--check-assets --assets " + q(root)), 0) << out << err;
+    EXPECT_NE(out.find("0 missing, 0 corrupt, 0 unused"), std::string::npos) << out;
+
+    // One broken file of each kind the game opens.
+    const std::string png = slurp(root / "UI_Done.png");
+    std::ofstream(root / "UI_Done.png", std::ios::binary) << png.substr(0, 33);
+    std::ofstream(root / "PC_Particle1.plist") << "<plist><dict>";
+    std::ofstream(root / "MVR_30321_girl.json") << "{\"bones\": [";
+    std::ofstream(root / "CharSadSnd1.wav") << "RIFF";
+    EXPECT_EQ(run("--check-assets --assets " + q(root)), 1);
+    for (const char* name : {"UI_Done.png", "PC_Particle1.plist", "MVR_30321_girl.json", "CharSadSnd1.wav"})
+        EXPECT_NE(out.find(std::string("corrupt: ") + name + ": "), std::string::npos) << name << "\n" << out;
+    EXPECT_NE(out.find("0 missing, 4 corrupt, 0 unused"), std::string::npos) << out;
+}
+
+TEST_F(MorvaneRun, APictureThatCannotBeWrittenFailsTheRunWithTheReason) {
+    // A picture's name that leads to a full disk.
+    const fs::path full = path("full.png");
+    fs::create_symlink("/dev/full", full);
+    const fs::path script = file("shot.txt", "wait 0.5\nshot " + full.string() + "\nwait 0.5\n");
+    EXPECT_EQ(run("--headless --script " + q(script)), 1);
+    EXPECT_NE(err.find("line 2: cannot save the screenshot " + full.string() + ": No space left on device"),
+              std::string::npos)
+        << err;
+
+    const fs::path shots = path("shots");
+    fs::create_directories(shots);
+    fs::create_symlink("/dev/full", shots / "shot-0001.png");
+    EXPECT_EQ(run("--headless --seconds 2 --shots " + q(shots)), 1);
+    EXPECT_NE(err.find("cannot save screenshots into " + shots.string() + ": No space left on device"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(fs::exists(shots / "shot-0002.png"));
+
+    const fs::path bmp = file("bmp.txt", "shot x.bmp\n");
+    EXPECT_EQ(run("--headless --script " + q(bmp)), 2);
+    EXPECT_NE(err.find(bmp.string() + ":1: expected a FILE ending in .png, .jpg or .jpeg"), std::string::npos) << err;
 }

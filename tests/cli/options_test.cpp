@@ -68,7 +68,7 @@ TEST(Options, ValuesAtTheEdgesOfTheirRangesAreTaken) {
         {{"--platform", "desktop"}, [](const Options& o) { return o.platform == TargetPlatform::Desktop; }, "desktop"},
         {{"--seed", "0"}, [](const Options& o) { return o.seed == 0u; }, "seed 0"},
         {{"--seed", "4294967295"}, [](const Options& o) { return o.seed == 4294967295u; }, "largest seed"},
-        {{"--seconds", "0"}, [](const Options& o) { return o.seconds == 0.0; }, "no time at all"},
+        {{"--headless", "--seconds", "0"}, [](const Options& o) { return o.seconds == 0.0; }, "no time at all"},
         {{"--ads", ""}, [](const Options& o) { return o.ads.empty(); }, "no ads"},
         {{"-h"}, [](const Options& o) { return o.help; }, "short help"},
     };
@@ -124,6 +124,43 @@ TEST(Options, AMistakeGivesNothingAndAOneLineReason) {
         std::string error;
         EXPECT_FALSE(parse(c.args, error)) << c.error;
         EXPECT_EQ(error, c.error);
+    }
+}
+
+// An option that would change nothing in the run it is given to is refused, not dropped in silence.
+TEST(Options, AnOptionThatWouldChangeNothingIsRefusedNamingWhatItNeeds) {
+    const BadValue cases[] = {
+        {{"--seconds", "5"}, "--seconds is for --headless runs without --script or --autoplay, which end by themselves"},
+        {{"--headless", "--autoplay", "--seconds", "5"},
+         "--seconds is for --headless runs without --script or --autoplay, which end by themselves"},
+        {{"--headless", "--script", "s.txt", "--seconds", "5"},
+         "--seconds is for --headless runs without --script or --autoplay, which end by themselves"},
+        {{"--headless", "--fullscreen"}, "--fullscreen needs the window, not --headless"},
+        {{"--headless", "--character", "girl"}, "--character needs --level or --autoplay"},
+        {{"--check-assets", "--headless"}, "--check-assets takes no other option than --assets, not --headless"},
+        {{"--check-assets", "--trace", "t.jsonl"}, "--check-assets takes no other option than --assets, not --trace"},
+        {{"--shot-every", "2"}, "--shot-every needs --shots DIR"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(Options, OptionsThatWorkTogetherAreTaken) {
+    const std::vector<std::string> together[] = {
+        {"--headless", "--script", "s.txt", "--autoplay", "--level", "1"},
+        {"--headless", "--autoplay", "--character", "girl"},
+        {"--level", "2", "--character", "girl", "--fullscreen"},
+        {"--check-assets", "--assets", "/a"},
+        {"--headless", "--seconds", "3", "--shots", "d", "--shot-every", "0.5"},
+        // Help and version answer whatever else is given.
+        {"--help", "--check-assets", "--seconds", "2"},
+    };
+    for (const auto& args : together) {
+        std::string error;
+        EXPECT_TRUE(parse(args, error)) << args.front() << " " << args[1] << ": " << error;
     }
 }
 

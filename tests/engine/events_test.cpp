@@ -34,6 +34,7 @@ protected:
         };
         l->onMoved = [this, name](const Touch&) { log.push_back(name + " moved"); };
         l->onEnded = [this, name](const Touch&) { log.push_back(name + " ended"); };
+        l->onCancelled = [this, name](const Touch&) { log.push_back(name + " cancelled"); };
         dispatcher().addTouchListener(l, raw);
         return raw;
     }
@@ -204,12 +205,37 @@ TEST_F(Events, KeyHandlerMayRemoveAnotherListenersNode) {
     EXPECT_EQ(otherHeard, 0);
 }
 
-TEST_F(Events, SceneSwitchForgetsTouchesInProgress) {
-    touchArea({0, 0, 400, 400}, "old", true);
-    down({10, 10});
-    switchToNewScene();
-    up({10, 10});
-    EXPECT_EQ(log, (Log{"old began"}));
+// However a touch in progress loses its end, its claimant hears it cancelled,
+// once, and nothing of it afterwards: a stage waiting for a lift is not left waiting.
+enum class LostEnd { SameFingerPressedAgain, DispatchSwitchedOff, SceneSwitched };
+
+std::string lostEndName(LostEnd way) {
+    static const char* const kNames[] = {"SameFingerPressedAgain", "DispatchSwitchedOff", "SceneSwitched"};
+    return kNames[int(way)];
 }
+
+void PrintTo(LostEnd way, std::ostream* os) { *os << lostEndName(way); }
+
+class EventsLostEnd : public Events, public ::testing::WithParamInterface<LostEnd> {};
+
+TEST_P(EventsLostEnd, TheClaimantHearsTheTouchCancelledOnce) {
+    touchArea({0, 0, 200, 200}, "held", true);
+    down({10, 10});
+    switch (GetParam()) {
+        // A runner lost the lift, or a script pressed twice: the finger cannot be down twice.
+        case LostEnd::SameFingerPressedAgain: down({300, 300}); break;
+        case LostEnd::DispatchSwitchedOff: dispatcher().setEnabled(false); break;
+        case LostEnd::SceneSwitched: switchToNewScene(); break;
+    }
+    move({20, 20});
+    up({20, 20});
+    dispatcher().setEnabled(true);
+    EXPECT_EQ(log, (Log{"held began", "held cancelled"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EventsLostEnd,
+                         ::testing::Values(LostEnd::SameFingerPressedAgain, LostEnd::DispatchSwitchedOff,
+                                           LostEnd::SceneSwitched),
+                         [](const ::testing::TestParamInfo<LostEnd>& info) { return lostEndName(info.param); });
 
 }  // namespace

@@ -154,6 +154,28 @@ TEST_F(Scrolling, ButtonInsideAnswers) {
     EXPECT_EQ(events, (Events{TouchEventType::Began, TouchEventType::Ended}));
 }
 
+// A child drags the strip from wherever the finger lands, a button included.
+TEST_F(Scrolling, ADragBegunOnAButtonIsTheViewsPastASmallMoveAndTheButtonDoesNotFire) {
+    down({200, 550});
+    move({194, 551});
+    // A little way: still a press of the button.
+    EXPECT_EQ(events, (Events{TouchEventType::Began, TouchEventType::Moved}));
+    EXPECT_EQ(innerX(), 0);
+    move({180, 552});
+    EXPECT_EQ(events, (Events{TouchEventType::Began, TouchEventType::Moved, TouchEventType::Canceled}));
+    EXPECT_EQ(innerX(), -20);
+    move({100, 560});
+    EXPECT_EQ(innerX(), -100);
+    // Lifted over the button, the drag stays the view's.
+    move({150, 550});
+    up({150, 550});
+    EXPECT_EQ(innerX(), -50);
+    EXPECT_EQ(events.size(), 3u);
+    // A tap is still the button's.
+    tapAt({200, 550});
+    EXPECT_EQ(events.back(), TouchEventType::Ended);
+}
+
 TEST_F(Scrolling, DisabledViewMakesItsButtonsInert) {
     view->setEnabled(false);
     tapAt({200, 550});

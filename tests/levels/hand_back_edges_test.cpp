@@ -97,6 +97,21 @@ TEST_F(HandBackEdges, FingerLiftedWhileSpreadingStopsTheOintmentSoundAndTheNextT
     EXPECT_EQ(audio().count("play", "Common_Ointment2Snd.mp3"), 2);
 }
 
+TEST_F(HandBackEdges, FingerSpreadingHeldOverThePopupAndNoTappedWithTheSameFingerBringsTheHintBack) {
+    reach(20);
+    const Hint hint = level()->shownHint();
+    TreatmentScene* handBack = level();
+    down(hint.a);
+    back();
+    frames(2);
+    tapImage("AdPopupNo.png");
+    seconds(0.5);
+    ASSERT_EQ(level(), handBack);
+    EXPECT_FALSE(handBack->isTouchLocked());
+    EXPECT_EQ(handBack->shownHint().kind, HintKind::Double);
+    EXPECT_FALSE(audio().isPlaying("Common_Ointment2Snd.mp3"));
+}
+
 TEST_F(HandBackEdges, TowelStopsEveryDropTheSprayStarted) {
     reach(15);
     const std::vector<Node*> drops = allImages("MVR_010421_V1WaterDrop.png");
@@ -109,17 +124,21 @@ TEST_F(HandBackEdges, TowelStopsEveryDropTheSprayStarted) {
     }
 }
 
-TEST_F(HandBackEdges, GermsThatFallThroughAreParkedAndNewOnesKeepComing) {
+TEST_F(HandBackEdges, GermsThatFallThroughAreRemovedSoAGameLeftRunningKeepsItsSize) {
     reach(6);
     auto* handBack = layer<HandBack>();
+    // One germ every 2 s, each falling for 12 s: never more than seven in the air.
     seconds(13.5);
-    // The first germ came 1 s after the game opened and fell for 12 s.
-    const size_t fallen = handBack->germs().size();
-    ASSERT_GE(fallen, 6u);
-    EXPECT_EQ(handBack->germs().front()->position(), kParked);
-    EXPECT_LT(handBack->germs().back()->position().x, 1000);
-    seconds(2);
-    EXPECT_EQ(handBack->germs().size(), fallen + 1);
+    EXPECT_LE(handBack->germs().size(), 7u);
+    const long nodes = Node::liveCount();
+    seconds(600);
+    EXPECT_LE(handBack->germs().size(), 7u);
+    // Give or take the germs in the air (two or four nodes each).
+    EXPECT_LT(Node::liveCount(), nodes + 16);
+    // New ones keep coming, from the top of the screen.
+    seconds(2.5);
+    ASSERT_FALSE(handBack->germs().empty());
+    EXPECT_GT(handBack->germs().back()->position().y, 1000);
 }
 
 // Cream, spray and towel count the moves over the hand, not the distance.

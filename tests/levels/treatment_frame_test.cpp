@@ -2,9 +2,11 @@
 // not show: returns and `returnPending`, the mood cycle after the happy end,
 // no hint without a stage, the leave-level popup pushed once and never over
 // the loading screen, the design strip's timing, hints and locks across two
-// visits, and germs swatted several at a time.
+// visits, germs swatted several at a time; and on every level, one finger at
+// a time and a held tool whose touch the leave-level popup took.
 #include "common/Globals.h"
 #include "common/SceneTable.h"
+#include "app/Scenes.h"
 #include "app/cli/Autoplay.h"
 #include "levels/HandBack.h"
 #include "tests/levels/level_fixture.h"
@@ -115,6 +117,22 @@ TEST_F(TreatmentFrame, StripAnswersOnceItIsUpWhileItStillScrollsLeft) {
     EXPECT_LT(panel.designPanel->innerContainer()->position().x, 0);
     seconds(0.5);
     EXPECT_EQ(panel.designPanel->innerContainer()->position().x, 0);
+}
+
+TEST_F(TreatmentFrame, TheStripDraggedFromADesignScrollsAndChoosesNothing) {
+    startLevel(1);
+    Autoplay player;
+    playWhile(player, [&] {
+        return level()->shownHint().kind == HintKind::None || !level()->designPanel().designPanel->isEnabled();
+    });
+    const DesignPanel& panel = level()->designPanel();
+    const Button* two = panel.button(2);
+    const Vec2 from = two->convertToWorldSpace({two->contentSize().width / 2, two->contentSize().height / 2});
+    audio().clear();
+    drag(from, from - Vec2{150, 0});
+    EXPECT_EQ(panel.designPanel->innerContainer()->position().x, -150);
+    EXPECT_EQ(panel.doneButton->opacity(), DesignPanel::kNoChoice);
+    EXPECT_EQ(audio().count("play", "Other button.mp3"), 0);
 }
 
 TEST_F(TreatmentFrame, NoHintOverTheVideoOfferAndTheStripHintAfterIt) {
@@ -249,5 +267,74 @@ TEST_F(NextButton, PressedDuringTheLevelButtonPulseLeavesWithoutTheLeavePopup) {
     for (const auto& e : events("scene")) EXPECT_NE(e["scene"], "Ad_Popup");
     EXPECT_TRUE(adCalls("showRectangleBanner").empty());
 }
+
+}  // namespace
+
+namespace {
+
+// The frame's touch rules, on every level of the scene table, at its first stage.
+class EveryLevel : public LevelFixture, public ::testing::WithParamInterface<int> {
+protected:
+    // The first stage offered, the tool picked up and held a little way along its hint.
+    Hint holdFirstTool() {
+        startLevel(GetParam());
+        Autoplay player;
+        reach(player, 1);
+        const Hint hint = level()->shownHint();
+        EXPECT_EQ(hint.kind, HintKind::Move);
+        down(hint.a);
+        slide(hint.a, hint.a + Vec2{0, 60}, 3);
+        EXPECT_TRUE(level()->stage(1).toolHeld);
+        return hint;
+    }
+};
+
+std::vector<int> levelsInTable() {
+    registerScenes();
+    std::vector<int> levels;
+    for (int n = 1; n <= 6; ++n)
+        if (hasLevel(n)) levels.push_back(n);
+    return levels;
+}
+
+TEST_P(EveryLevel, AHeldToolWhoseFingerTapsNoOnTheLeavePopupGoesHomeAndTheHintComesBack) {
+    holdFirstTool();
+    TreatmentScene* held = level();
+    back();
+    frames(2);
+    ASSERT_EQ(runningSceneName(), "Ad_Popup");
+    // One finger, as a script has: the press on the level never lifts, the finger is pressed again on No.
+    tapImage("AdPopupNo.png");
+    seconds(1);
+    ASSERT_EQ(level(), held);
+    EXPECT_FALSE(held->stage(1).toolHeld);
+    EXPECT_FALSE(held->isTouchLocked());
+    EXPECT_EQ(held->shownHint().kind, HintKind::Move);
+}
+
+TEST_P(EveryLevel, ASecondFingerNeitherTakesTheHeldToolNorSendsItHome) {
+    const Hint hint = holdFirstTool();
+    const Vec2 first = hint.a + Vec2{0, 60};
+    const Vec2 second = world(hint.b);
+    rt().touchDown(rt().toPixels(second), 1);
+    frames(1);
+    rt().touchMove(rt().toPixels(second + Vec2{30, 0}), 1);
+    frames(1);
+    rt().touchUp(rt().toPixels(second + Vec2{30, 0}), 1);
+    frames(1);
+    EXPECT_TRUE(level()->stage(1).toolHeld);
+    // The tool is still the first finger's.
+    const Vec2 on = first + Vec2{0, 20};
+    move(on);
+    const Stage& stage = level()->stage(1);
+    EXPECT_EQ(level()->inLayer(stage.tool), on + stage.toolOffset);
+    up(on);
+    seconds(1);
+    EXPECT_FALSE(level()->stage(1).toolHeld);
+    EXPECT_EQ(level()->shownHint().kind, HintKind::Move);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(levelsInTable()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "L" + std::to_string(info.param); });
 
 }  // namespace

@@ -62,6 +62,19 @@ TEST_F(HeadlessShots, ShotsFolderGetsOnePictureEveryInterval) {
     EXPECT_FALSE(std::filesystem::exists(folder_ / "shot-0005.png"));
 }
 
+TEST_F(HeadlessShots, TheAutoplayTakesItsPicturesAsItPlays) {
+    options_.shotsDir = folder_.string();
+    options_.shotEvery = 5;
+    options_.autoplay = true;
+    options_.level = 1;
+    ASSERT_EQ(runHeadless(options_, nullptr), 0);
+    // Level 1 takes well over 20 s of play.
+    for (const char* name : {"shot-0001.png", "shot-0002.png", "shot-0003.png", "shot-0004.png"}) {
+        int w = 0, h = 0;
+        EXPECT_TRUE(picture(folder_ / name, w, h)) << name;
+    }
+}
+
 TEST_F(HeadlessShots, ScriptShotSavesTheScreen) {
     std::filesystem::create_directories(folder_);
     const std::string file = (folder_ / "loading.png").string();

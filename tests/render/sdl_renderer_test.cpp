@@ -166,18 +166,28 @@ TEST_F(Renderer, ReplacingASceneReleasesTexturesNoNodeUses) {
     EXPECT_EQ(TextureCache::shared().count(), 1u);
 }
 
-TEST_F(Renderer, ScreenshotIsTheFrameAsPng) {
+TEST_F(Renderer, ScreenshotIsTheFrameInTheFormatItsNameSays) {
     scene_->addChild(sprite({80, 80}).get());
     draw();
-    const std::string path = std::string(MORVANE_RENDER_OUTPUT) + "/screenshot_test.png";
-    std::filesystem::remove(path);
-    ASSERT_TRUE(target_->renderer().saveScreenshot(path));
-    SDL_Surface* saved = IMG_Load(path.c_str());
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->w, kSize);
-    EXPECT_EQ(saved->h, kSize);
-    SDL_FreeSurface(saved);
-    EXPECT_FALSE(target_->renderer().saveScreenshot("/nonexistent-folder/x.png"));
+    std::string why;
+    for (const char* name : {"screenshot_test.png", "screenshot_test.jpg", "screenshot_test.JPEG"}) {
+        const std::string path = std::string(MORVANE_RENDER_OUTPUT) + "/" + name;
+        std::filesystem::remove(path);
+        ASSERT_TRUE(target_->renderer().saveScreenshot(path, why)) << name << ": " << why;
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        ASSERT_TRUE(file);
+        const bool png = std::string(name).ends_with(".png");
+        EXPECT_TRUE(png ? IMG_isPNG(file) : IMG_isJPG(file)) << name;
+        SDL_Surface* saved = IMG_Load_RW(file, 1);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->w, kSize);
+        EXPECT_EQ(saved->h, kSize);
+        SDL_FreeSurface(saved);
+    }
+    EXPECT_FALSE(target_->renderer().saveScreenshot("/nonexistent-folder/x.png", why));
+    EXPECT_EQ(why, "No such file or directory");
+    EXPECT_FALSE(target_->renderer().saveScreenshot(std::string(MORVANE_RENDER_OUTPUT) + "/x.bmp", why));
+    EXPECT_EQ(why, "a picture is written as .png, .jpg or .jpeg");
 }
 
 TEST_F(Renderer, TextIsDrawnWithTheFontOrNotAtAll) {

@@ -63,11 +63,23 @@ TEST_F(MenuFlow, HomeButtonsLeadBackToTheTitle) {
     tap({60, 960});
     frames(1);
     ASSERT_EQ(runningSceneName(), "SubLevelScreen");
-    // The level select's home switched dispatching off; the character select switched it on again.
+    // The level select's home switched dispatching off; the character select, entered, switches it on again.
+    seconds(0.3);
     EXPECT_TRUE(Director::instance().eventDispatcher().isEnabled());
     tap({60, 960});
     frames(1);
     EXPECT_EQ(runningSceneName(), "MainScreen");
+}
+
+TEST_F(MenuFlow, ADoubleTapOnTheHomeButtonsStopsAtTheCharacterSelectScreen) {
+    openScreen("LevelScreen");
+    // Both home buttons stand at (60, 960); the second tap comes 0.15 s after the first.
+    tap({60, 960});
+    seconds(0.15);
+    tap({60, 960});
+    seconds(1);
+    EXPECT_EQ(runningSceneName(), "SubLevelScreen");
+    EXPECT_TRUE(Director::instance().eventDispatcher().isEnabled());
 }
 
 TEST_F(MenuFlow, TheLoopCanBeWalkedAgainAndAgain) {

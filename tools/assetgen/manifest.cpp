@@ -178,11 +178,15 @@ std::vector<std::string> expandBraces(const std::string& line, const Origin& ori
       if (first.ec != std::errc() || first.ptr != body.data() + dots || second.ec != std::errc() ||
           second.ptr != body.data() + body.size() || to < from)
         throw ManifestError(origin, "bad range {" + body + "}");
+      if (long(to) - long(from) >= kMostCopies)
+        throw ManifestError(origin, "range {" + body + "} makes more than " + std::to_string(kMostCopies) + " copies");
       for (int i = from; i <= to; ++i) group.values.push_back(std::to_string(i));
     } else {
       std::stringstream parts(body);
       for (std::string part; std::getline(parts, part, ',');) group.values.push_back(part);
       if (group.values.size() < 2) throw ManifestError(origin, "brace group {" + body + "} needs a range or a list");
+      if (group.values.size() > size_t(kMostCopies))
+        throw ManifestError(origin, "list makes more than " + std::to_string(kMostCopies) + " copies");
     }
     if (!groups.empty() && groups.front().values.size() != group.values.size())
       throw ManifestError(origin, "brace groups of one line must have the same count");
@@ -525,12 +529,19 @@ CheckReport checkAssetRoot(const Manifest& manifest, const fs::path& root) {
     used.insert(name);
     if (!files.count(name)) report.missing.push_back(name);
   };
-  for (const auto& image : manifest.images) need(image.name);
+  // The images the game opens, each once however many entries name it.
+  std::set<std::string> images;
+  auto needImage = [&](const std::string& name) {
+    need(name);
+    if (files.count(name) && images.insert(name).second) report.images.push_back(name);
+  };
+  for (const auto& image : manifest.images) needImage(image.name);
   for (const auto& sound : manifest.sounds) {
     bool found = false;
     for (const auto& candidate : soundCandidates(sound.name)) {
       if (files.count(candidate)) {
         used.insert(candidate);
+        report.sounds.push_back(candidate);
         found = true;
       }
     }
@@ -538,27 +549,53 @@ CheckReport checkAssetRoot(const Manifest& manifest, const fs::path& root) {
   }
   for (const auto& particles : manifest.particles) {
     need(particles.name);
-    std::string texture = files.count(particles.name) ? plistTexture(root / particles.name) : "";
-    used.insert(texture.empty() ? particleTextureName(particles) : texture);
+    if (!files.count(particles.name)) continue;
+    report.particles.push_back(particles.name);
+    // The texture is named relative to the property list; a list with its image inside names none.
+    std::string texture = plistTexture(root / particles.name);
+    const std::string folder = fs::path(particles.name).parent_path().generic_string();
+    if (!texture.empty() && !folder.empty()) texture = folder + "/" + texture;
+    const std::string name = texture.empty() ? particleTextureName(particles) : texture;
+    used.insert(name);
+    if (files.count(name) && images.insert(name).second) report.images.push_back(name);
   }
   for (const auto& skeleton : manifest.skeletons) {
     need(skeletonJsonName(skeleton.name));
     need(skeletonAtlasName(skeleton.name));
     // The atlas says which pages it needs; the generated one has one page.
     std::vector<std::string> pages;
+    const bool both = files.count(skeletonJsonName(skeleton.name)) && files.count(skeletonAtlasName(skeleton.name));
     if (files.count(skeletonAtlasName(skeleton.name))) pages = atlasPages(root / skeletonAtlasName(skeleton.name));
     if (pages.empty()) pages.push_back(skeletonPageName(skeleton.name));
-    for (const auto& page : pages) need(page);
+    for (const auto& page : pages) needImage(page);
+    if (both) report.skeletons.push_back(skeleton.name);
   }
   for (const auto& file : files)
     if (!used.count(file)) report.unused.push_back(file);
   return report;
 }
 
+std::string printable(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      out += char(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
 void writeCheckReport(std::ostream& out, const CheckReport& report) {
-  for (const auto& name : report.missing) out << "missing: " << name << "\n";
-  for (const auto& name : report.unused) out << "unused: " << name << "\n";
-  out << report.missing.size() << " missing, " << report.unused.size() << " unused\n";
+  for (const auto& name : report.missing) out << "missing: " << printable(name) << "\n";
+  for (const auto& [name, why] : report.corrupt) out << "corrupt: " << printable(name) << ": " << printable(why) << "\n";
+  for (const auto& name : report.unused) out << "unused: " << printable(name) << "\n";
+  out << report.missing.size() << " missing, " << report.corrupt.size() << " corrupt, " << report.unused.size()
+      << " unused\n";
 }
 
 }  // namespace morvane::assets

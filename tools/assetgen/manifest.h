@@ -10,8 +10,9 @@
 //   skeleton  <name> <W>x<H> <look>
 //   anim      <name> <seconds> <motion>       (belongs to the skeleton above)
 // Tokens are separated by blanks; "double quotes" keep blanks inside a token.
-// Brace groups {1..5} or {a,b,c} expand a line into copies; all groups of a
-// line must have the same count and are taken side by side.
+// Brace groups {1..5} or {a,b,c} expand a line into copies (at most
+// kMostCopies); all groups of a line must have the same count and are taken
+// side by side.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace morvane::assets {
@@ -114,6 +116,10 @@ class ManifestError : public std::runtime_error {
   Origin origin_;
 };
 
+// More copies of one line than any asset list needs: a typo such as
+// {1..5000000} is refused instead of filling memory with names.
+inline constexpr int kMostCopies = 1000;
+
 // The vocabularies the generator knows; anything else is a parse error.
 const std::vector<std::string>& imageShapes();
 const std::vector<std::string>& soundKinds();
@@ -144,7 +150,13 @@ std::string skeletonPageName(const std::string& skeleton);
 struct CheckReport {
   std::vector<std::string> missing;  // names the game uses that the root lacks
   std::vector<std::string> unused;   // files of the root that nothing uses
-  bool ok() const { return missing.empty(); }
+  // What the root has of what the game uses, by the way the game opens it,
+  // for whoever opens them (the game's --check-assets).
+  std::vector<std::string> images, sounds, particles;
+  std::vector<std::string> skeletons;  // by name: NAME.json read with NAME.atlas
+  // Files that are there but cannot be used, with what is wrong.
+  std::vector<std::pair<std::string, std::string>> corrupt;
+  bool ok() const { return missing.empty() && corrupt.empty(); }
 };
 
 // Compares an asset root with the manifest. Sounds count under any of their
@@ -152,7 +164,11 @@ struct CheckReport {
 // textures, skeleton pages and the copied manifest are not reported unused.
 CheckReport checkAssetRoot(const Manifest& manifest, const std::filesystem::path& root);
 
-// Human-readable listing of a report, one name a line.
+// Printable ASCII as it is, every other byte (and the backslash) as \xHH:
+// names and reasons from a garbage file cannot write to the terminal.
+std::string printable(const std::string& text);
+
+// Human-readable listing of a report, one name a line, each name and reason printable.
 void writeCheckReport(std::ostream& out, const CheckReport& report);
 
 }  // namespace morvane::assets

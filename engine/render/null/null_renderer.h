@@ -1,5 +1,6 @@
-// The headless renderer: draws nothing, but knows every image's size (read
-// from the PNG header), which is all the game's hit tests need.
+// The headless renderer: draws nothing, but knows every image's size, which
+// is all the game's hit tests need. It judges an image file as the drawing
+// renderer does (image_file.h), so a broken one is broken headless too.
 #pragma once
 #include "engine/render/renderer.h"
 
@@ -16,10 +17,10 @@ public:
     void pushClip(const Rect&) override {}
     void popClip() override {}
     void endFrame() override {}
-    bool saveScreenshot(const std::string&) override { return false; }
+    bool saveScreenshot(const std::string&, std::string& why) override {
+        why = "nothing is drawn without a renderer";
+        return false;
+    }
 };
-
-// Width and height from a PNG's header bytes; false when they are not a PNG.
-bool pngSize(const std::string& bytes, int& width, int& height);
 
 }  // namespace engine

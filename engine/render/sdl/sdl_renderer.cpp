@@ -1,12 +1,11 @@
 #include "engine/render/sdl/sdl_renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "engine/log.h"
+#include "engine/render/image_file.h"
 
 namespace engine {
 
@@ -56,16 +55,12 @@ std::shared_ptr<Texture> SdlRenderer::createTexture(SDL_Surface* surface, const 
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path, const std::string& name) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) return nullptr;
-    auto texture = createTexture(surface, name);
-    SDL_FreeSurface(surface);
-    return texture;
+    const auto bytes = readImageFile(path, name);
+    return bytes ? loadTextureFromMemory(*bytes, name) : nullptr;
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTextureFromMemory(const std::string& bytes, const std::string& name) {
-    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* surface = in ? IMG_Load_RW(in, 1) : nullptr;
+    SDL_Surface* surface = decodeImage(bytes, name);
     if (!surface) return nullptr;
     auto texture = createTexture(surface, name);
     SDL_FreeSurface(surface);
@@ -328,10 +323,13 @@ SDL_Surface* SdlRenderer::readFrame() {
     return out;
 }
 
-bool SdlRenderer::saveScreenshot(const std::string& path) {
+bool SdlRenderer::saveScreenshot(const std::string& path, std::string& why) {
     SDL_Surface* frame = readFrame();
-    if (!frame) return false;
-    const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
+    if (!frame) {
+        why = "no frame has been drawn";
+        return false;
+    }
+    const bool saved = savePicture(frame, path, why);
     SDL_FreeSurface(frame);
     return saved;
 }

@@ -68,7 +68,7 @@ public:
     void pushClip(const Rect& screenRect) override;
     void popClip() override;
     void endFrame() override;
-    bool saveScreenshot(const std::string& path) override;
+    bool saveScreenshot(const std::string& path, std::string& why) override;
 
     // A texture from pixels already in memory (tests and tools draw their own images).
     std::shared_ptr<Texture> createTexture(SDL_Surface* surface, const std::string& name);
