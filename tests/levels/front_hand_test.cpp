@@ -46,8 +46,12 @@ TEST_F(FrontHandEdges, EachDropLowersTheLiquidBySevenAndFallsOntoItsSpot) {
         const std::vector<Node*> drops = layerNodes("MVR_010421_V3DropperDrop.png");
         ASSERT_EQ(drops.size(), size_t(n));
         // From the second spot on, the dropper waits where its drop lands just above the spot.
-        if (n > 1) EXPECT_EQ(drops.back()->position(), spots[size_t(n - 1)]->position() + Vec2(0, 6)) << "drop " << n;
-        if (n < 5) EXPECT_EQ(dropper->position(), spots[size_t(n)]->position() + Vec2(5, 161));
+        if (n > 1) {
+            EXPECT_EQ(drops.back()->position(), spots[size_t(n - 1)]->position() + Vec2(0, 6)) << "drop " << n;
+        }
+        if (n < 5) {
+            EXPECT_EQ(dropper->position(), spots[size_t(n)]->position() + Vec2(5, 161));
+        }
     }
     EXPECT_TRUE(level()->stage(3).stepDone);
     EXPECT_NEAR(liquid->percentage(), 20, 1e-3);

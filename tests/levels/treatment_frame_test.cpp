@@ -281,7 +281,8 @@ protected:
         Autoplay player;
         reach(player, 1);
         const Hint hint = level()->shownHint();
-        EXPECT_EQ(hint.kind, HintKind::Move);
+        // A move, or a carry's two legs: either way it starts on the tool.
+        EXPECT_TRUE(hint.kind == HintKind::Move || hint.kind == HintKind::Double);
         down(hint.a);
         slide(hint.a, hint.a + Vec2{0, 60}, 3);
         EXPECT_TRUE(level()->stage(1).toolHeld);
@@ -298,7 +299,7 @@ std::vector<int> levelsInTable() {
 }
 
 TEST_P(EveryLevel, AHeldToolWhoseFingerTapsNoOnTheLeavePopupGoesHomeAndTheHintComesBack) {
-    holdFirstTool();
+    const Hint hint = holdFirstTool();
     TreatmentScene* held = level();
     back();
     frames(2);
@@ -309,7 +310,7 @@ TEST_P(EveryLevel, AHeldToolWhoseFingerTapsNoOnTheLeavePopupGoesHomeAndTheHintCo
     ASSERT_EQ(level(), held);
     EXPECT_FALSE(held->stage(1).toolHeld);
     EXPECT_FALSE(held->isTouchLocked());
-    EXPECT_EQ(held->shownHint().kind, HintKind::Move);
+    EXPECT_EQ(held->shownHint().kind, hint.kind);
 }
 
 TEST_P(EveryLevel, ASecondFingerNeitherTakesTheHeldToolNorSendsItHome) {
@@ -331,7 +332,7 @@ TEST_P(EveryLevel, ASecondFingerNeitherTakesTheHeldToolNorSendsItHome) {
     up(on);
     seconds(1);
     EXPECT_FALSE(level()->stage(1).toolHeld);
-    EXPECT_EQ(level()->shownHint().kind, HintKind::Move);
+    EXPECT_EQ(level()->shownHint().kind, hint.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(levelsInTable()),

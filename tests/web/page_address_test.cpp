@@ -33,7 +33,7 @@ TEST(PageAddress, KeysBecomeTheOptionsOfTheirNames) {
     const Good cases[] = {
         {"?autoplay&level=1", [](const PageStart& s) { return s.options.autoplay && s.options.level == 1; }},
         {"autoplay&level=3", [](const PageStart& s) { return s.options.autoplay && s.options.level == 3; }},
-        {"?character=girl", [](const PageStart& s) { return s.options.character == 2; }},
+        {"?character=girl&autoplay", [](const PageStart& s) { return s.options.character == 2; }},
         {"?seed=42", [](const PageStart& s) { return s.options.seed == 42u; }},
         {"?size=1080x1920&platform=android",
          [](const PageStart& s) {
