@@ -68,8 +68,11 @@ void DesignPanel::open() {
                                         strip->scrollToLeft(0.5f, false);
                                         strip->setEnabled(true);
                                     }),
-                                    // The hint waits for the scroll, so that it points where the design has come to rest.
-                                    delayTime(0.5), callback([this] { hintFirstFreeDesign(); })));
+                                    // The hint waits for the scroll, so that it points where the design has come to rest;
+                                    // a design chosen meanwhile has its hint on Done, and a closed panel none.
+                                    delayTime(0.5), callback([this] {
+                                        if (doneButton->opacity() == kNoChoice && !popupShowing()) hintFirstFreeDesign();
+                                    })));
 }
 
 void DesignPanel::hintFirstFreeDesign() {

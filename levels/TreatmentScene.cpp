@@ -39,18 +39,23 @@ void TreatmentScene::setUp() {
     events.addKeyListener(keys, this);
     auto touches = std::make_shared<TouchListener>();
     touches->swallow = true;
-    // The level follows one finger: a second one pressed while it is down is nobody's,
-    // so it can neither take the tool over nor send it home under the first.
+    // The level follows one finger, the last one pressed. While it holds a tool
+    // another finger is nobody's, so it can neither take the tool over nor send
+    // it home; a finger left resting on the screen does not stop the next one.
     touches->onBegan = [this](const Touch& t) {
-        if (fingerDown_) return false;
-        fingerDown_ = true;
+        const Stage* st = current();
+        if (finger_ && st && st->toolHeld) return false;
+        finger_ = t.id;
         return onTouchBegan(t.location);
     };
-    touches->onMoved = [this](const Touch& t) { onTouchMoved(t.location); };
+    touches->onMoved = [this](const Touch& t) {
+        if (finger_ == t.id) onTouchMoved(t.location);
+    };
     // A cancelled touch (its finger pressed again on the popup, a scene switch) ends like a lift,
     // or the stage would wait for a lift that never comes.
-    touches->onEnded = touches->onCancelled = [this](const Touch&) {
-        fingerDown_ = false;
+    touches->onEnded = touches->onCancelled = [this](const Touch& t) {
+        if (finger_ != t.id) return;
+        finger_.reset();
         onTouchEnded();
     };
     events.addTouchListener(touches, this);

@@ -5,6 +5,7 @@
 // fills `stages` and writes the handlers that make its stages special.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,7 +259,7 @@ private:
     void traceStage();
 
     Hint hint_;
-    bool fingerDown_ = false;  // the one touch the level follows is down
+    std::optional<int> finger_;  // the touch the level follows, while it is down
     bool popupPending_ = false;
     bool leaving_ = false;  // the next button was pressed: the scene is being replaced
     bool happy_ = false;

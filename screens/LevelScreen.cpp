@@ -76,7 +76,13 @@ LevelScreen::LevelScreen() {
 void LevelScreen::PlayParAny(Vec2 at) { playScreenBurst(this, at); }
 
 void LevelScreen::Replace(float) {
-    switchToLevel(LEVEL_NO);
+    if (Ptr<Scene> level = createLevelScene(LEVEL_NO)) {
+        Director::instance().replaceScene(level.get(), 0);
+        return;
+    }
+    // A level not in the game yet: the screen answers again instead of waiting for good.
+    tiles[LEVEL_NO]->setOpacity(kReady);
+    busy = false;
 }
 
 void LevelScreen::hideIconAd() {

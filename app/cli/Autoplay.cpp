@@ -20,15 +20,21 @@ constexpr float kRubReach = 12;
 // A menu button is pressed once the screen has settled.
 constexpr double kMenuSettle = 1.5;
 constexpr double kMenuRetry = 1.0;
+constexpr int kLastLevel = 6;
 
-enum Phase { kBegan, kMoved, kEnded };
-
-TreatmentScene* runningLevel() {
-    Scene* scene = Director::instance().runningScene();
+TreatmentScene* levelIn(Scene* scene) {
     if (!scene) return nullptr;
     for (const auto& child : scene->children())
         if (auto* level = dynamic_cast<TreatmentScene*>(child.get())) return level;
     return nullptr;
+}
+
+TreatmentScene* runningLevel() { return levelIn(Director::instance().runningScene()); }
+
+// The scene under the one on top: the level beneath the leave popup.
+Scene* sceneBeneath() {
+    const auto& stack = Director::instance().sceneStack();
+    return stack.size() < 2 ? nullptr : stack[stack.size() - 2].get();
 }
 
 Node* findImage(Node* node, const std::string& image) {
@@ -57,9 +63,27 @@ Vec2 middleInWorld(const Node* node) {
 
 }  // namespace
 
-Autoplay::Autoplay(int character, double boundSeconds, Scope scope)
-    : character_(character), bound_(boundSeconds), scope_(scope) {
+Autoplay::Autoplay(int character, double boundSeconds, Scope scope, int level)
+    : character_(character), bound_(boundSeconds), scope_(scope), level_(level) {
     since_ = Director::instance().time();
+}
+
+bool Autoplay::wants(int n) const {
+    if (scope_ == Scope::OneLevel) return level_ == 0 || n == level_;
+    return levelsFinished_.count(n) == 0;
+}
+
+int Autoplay::nextLevel() const {
+    if (scope_ == Scope::OneLevel) return level_ == 0 ? 1 : level_;
+    for (int n = 1; n <= kLastLevel; ++n)
+        if (!levelsFinished_.count(n)) return n;
+    return 0;
+}
+
+void Autoplay::press(const Node* node) {
+    const Vec2 at = middleInWorld(node);
+    touch(kBegan, at);
+    touch(kEnded, at);
 }
 
 void Autoplay::step() {
@@ -112,11 +136,12 @@ void Autoplay::levelComplete(TreatmentScene& level) {
     lift();
     if (level.levelNumber() != lastFinished_) {
         lastFinished_ = level.levelNumber();
+        levelsFinished_.insert(lastFinished_);
         message_ = "autoplay: level " + std::to_string(lastFinished_) + " finished";
         finished_.push_back(message_);
         progressed();
     }
-    if (scope_ == Scope::OneLevel) {
+    if (scope_ == Scope::OneLevel && wants(level.levelNumber())) {
         state_ = State::Finished;
         return;
     }
@@ -129,12 +154,30 @@ void Autoplay::levelComplete(TreatmentScene& level) {
 }
 
 void Autoplay::playLevel(TreatmentScene& level) {
+    auto& director = Director::instance();
+    // A level it does not want is left by the level button and the popup's Yes.
+    if (!wants(level.levelNumber())) {
+        if (down_) lift();
+        Node* leave = findImage(&level, "UI_Level.png");
+        if (director.time() < menuReadyAt_ || !leave || leave->opacity() != 255) return;
+        press(leave);
+        menuReadyAt_ = director.time() + kMenuRetry;
+        return;
+    }
+    // The video offer over the design strip is declined.
+    const DesignPanel& panel = level.designPanel();
+    if (panel.popupShowing()) {
+        if (down_) lift();
+        if (panel.videoPopup->opacity() == DesignPanel::kPopupShown) press(panel.videoNo);
+        return;
+    }
     if (level.stageReached() != stage_) {
         stage_ = level.stageReached();
         progressed();
     }
-    // The stage advanced under the finger: this stroke is over.
-    if (down_ && stage_ != strokeStage_) {
+    // The stage advanced under the finger, or was done by it: this stroke is
+    // over (the next stage's probe no longer follows the finger).
+    if (down_ && (stage_ != strokeStage_ || level.currentStage() != strokeCurrent_)) {
         lift();
         ops_.push_back({Op::Wait, {}, kRestFrames});
     }
@@ -145,6 +188,7 @@ void Autoplay::playLevel(TreatmentScene& level) {
 void Autoplay::plan(TreatmentScene& level) {
     const Hint hint = level.shownHint();
     strokeStage_ = stage_;
+    strokeCurrent_ = level.currentStage();
     const int points = hint.kind == HintKind::Tap ? 1 : hint.kind == HintKind::Move ? 2 : 3;
     const Vec2 shown[] = {hint.a, hint.b, hint.c};
     for (int i = 0; hint.kind != HintKind::None && i < points; ++i)
@@ -187,6 +231,14 @@ void Autoplay::run(TreatmentScene& level) {
                 landAt_ = toWorld(op.at);
                 // Land: the finger goes where the probe then lies on the point.
                 if (op.kind == Op::Land) {
+                    // Only a held tool's probe follows the finger: a stroke that lost its
+                    // tool (the finger taken away, say) starts again.
+                    const int now = level.currentStage();
+                    if (now == 0 || !level.stage(now).toolHeld) {
+                        lift();
+                        ops_.push_back({Op::Wait, {}, kRestFrames});
+                        return;
+                    }
                     const Vec2 probe = toWorld(level.probePoint());
                     landAt_ = landingOnScreen(level, landAt_ - (probe - finger_));
                 }
@@ -248,18 +300,27 @@ bool Autoplay::onScreen(TreatmentScene& level, Vec2 world) {
 
 void Autoplay::touch(int phase, Vec2 world) {
     auto& director = Director::instance();
-    const Vec2 px = director.worldToScreen(world);
     finger_ = world;
+    auto send = [&](Phase p) {
+        if (input_) {
+            input_(p, world);
+            return;
+        }
+        const Vec2 px = director.worldToScreen(world);
+        if (p == kBegan) director.touchBegan(0, px);
+        else if (p == kMoved) director.touchMoved(0, px);
+        else director.touchEnded(0, px);
+    };
     switch (phase) {
         case kBegan:
-            director.touchBegan(0, px);
+            send(kBegan);
             down_ = true;
             break;
         case kMoved:
-            if (down_) director.touchMoved(0, px);
+            if (down_) send(kMoved);
             break;
         case kEnded:
-            if (down_) director.touchEnded(0, px);
+            if (down_) send(kEnded);
             down_ = false;
             break;
     }
@@ -289,21 +350,41 @@ void Autoplay::playMenu() {
         at = screen->convertToWorldSpace(character_ == 2 ? Vec2{585, 490} : Vec2{200, 490});
         target = scene;
     } else if (name == "LevelScreen") {
-        // Back here after the last level, the whole game has been played.
-        if (lastFinished_ == 6) {
+        // Back here with every level finished, the whole game has been played.
+        const int n = nextLevel();
+        if (n == 0) {
             state_ = State::Finished;
             message_ = "autoplay: the whole game finished";
             return;
         }
-        // The first tile is level 1.
-        target = findImage(scene, "MVR_010421LSFrameShd.png");
+        target = levelSelectTarget(scene, n);
         if (!target) return;
+        at = middleInWorld(target);
+    } else if (name == "Ad_Popup") {
+        // Back to a level it wants, away from one it does not.
+        TreatmentScene* beneath = levelIn(sceneBeneath());
+        const bool stay = beneath && wants(beneath->levelNumber()) && !beneath->isComplete();
+        Node* yes = findImage(scene, "AdPopupYes.png");
+        Node* no = findImage(scene, "AdPopupNo.png");
+        if (!yes || !no || yes->opacity() != 255 || no->opacity() != 255) return;
+        target = stay ? no : yes;
         at = middleInWorld(target);
     }
     if (!target) return;
     touch(kBegan, at);
     touch(kEnded, at);
     menuReadyAt_ = director.time() + kMenuRetry;
+}
+
+Node* Autoplay::levelSelectTarget(Node* screen, int n) {
+    Node* picture = findImage(screen, "MVR_010421LSL" + std::to_string(n) + "Hand.png");
+    Node* tile = picture ? picture->parent() : nullptr;
+    if (!tile) return nullptr;
+    // The other page's tiles lie a page width to one side: its arrow turns to them.
+    const float x = Director::instance().worldToScreen(middleInWorld(tile)).x;
+    if (x > Director::instance().frameSize().width) return findImage(screen, "MVR_010421LSNext.png");
+    if (x < 0) return findImage(screen, "MVR_010421LSPrev.png");
+    return tile;
 }
 
 void startInLevel(int level, int character) {

@@ -5,29 +5,43 @@
 // drag to its end, then, while the stage does not advance, a slide that
 // lands the level's probe on the end and a rub across it; both legs of a
 // two-target hint. With no hint it waits. Before a level it presses the
-// menus' buttons, and for the whole game each level's next button. It gives
-// up when nothing advances within a bound, and when a hint or a landing would
-// take the finger off the screen. A landing just off the screen is made at
-// its edge instead, as a child would, where the probe's box still covers the
-// point; no rub leaves the screen.
+// menus' buttons, and for the whole game each level's next button. Wherever
+// it finds the game it finds its way on: No on the leave popup and on the
+// video offer over a level it wants, Yes under one it does not, the level
+// button to leave a level it does not want, the page arrows to its tile. It
+// gives up when nothing advances within a bound, and when a hint or a
+// landing would take the finger off the screen. A landing just
+// off the screen is made at its edge instead, as a child would, where the
+// probe's box still covers the point; no rub leaves the screen.
 #pragma once
 #include <deque>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/math.h"
 
 class TreatmentScene;
+namespace engine {
+class Node;
+}
 
 class Autoplay {
 public:
     enum class State { Playing, Finished, Stuck };
     // One level ends the play when it is finished; the whole game goes on by
-    // each level's next button and ends on the level select screen after level 6.
+    // each level's next button and ends on the level select screen once every
+    // level has been finished.
     enum class Scope { OneLevel, WholeGame };
+    enum Phase { kBegan, kMoved, kEnded };
+    // Where its one finger's touches go (world units); the director's input unless set.
+    using Input = std::function<void(Phase phase, engine::Vec2 world)>;
 
-    // `character` is the patient to choose on the character select screen (1 boy, 2 girl).
-    explicit Autoplay(int character = 1, double boundSeconds = 120, Scope scope = Scope::OneLevel);
+    // `character` is the patient to choose on the character select screen (1
+    // boy, 2 girl); `level` the one level to finish (0: whichever it is in, or level 1).
+    explicit Autoplay(int character = 1, double boundSeconds = 120, Scope scope = Scope::OneLevel, int level = 0);
+    void setInput(Input input) { input_ = std::move(input); }
 
     // Called once before every frame.
     void step();
@@ -51,6 +65,14 @@ private:
     void playLevel(TreatmentScene& level);
     void levelComplete(TreatmentScene& level);
     void playMenu();
+    // Whether it plays level `n` now: the one level, or in the whole game one not finished yet.
+    bool wants(int n) const;
+    // The level it goes to from the level select screen; 0 once the whole game is finished.
+    int nextLevel() const;
+    // A press and release on the middle of a node's picture.
+    void press(const engine::Node* node);
+    // What to press on the level select screen: the tile, or the arrow to its page.
+    engine::Node* levelSelectTarget(engine::Node* screen, int n);
     void plan(TreatmentScene& level);
     void run(TreatmentScene& level);
     void lift();
@@ -65,6 +87,9 @@ private:
     int character_;
     double bound_;
     Scope scope_;
+    int level_;
+    Input input_;
+    std::set<int> levelsFinished_;
     State state_ = State::Playing;
     std::string message_;
     std::vector<std::string> finished_;
@@ -77,6 +102,7 @@ private:
     // What counts as progress: the scene on top and the furthest stage reached.
     const void* scene_ = nullptr;
     int stage_ = 0, strokeStage_ = 0;
+    int strokeCurrent_ = 0;  // the first stage not done when the stroke began
     double since_ = 0;
     double menuReadyAt_ = 0;
 };

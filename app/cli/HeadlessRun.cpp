@@ -1,16 +1,17 @@
 #include "app/cli/HeadlessRun.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/GameApp.h"
 #include "app/cli/Autoplay.h"
-#include "app/cli/SceneDump.h"
+#include "app/cli/Driver.h"
+#include "app/cli/Monkey.h"
+#include "app/cli/Recorder.h"
 #include "app/cli/Session.h"
 #include "app/cli/TimedShots.h"
-#include "engine/events/listeners.h"
 #include "engine/platform/headless/headless_runtime.h"
 #include "engine/render/sdl/offscreen_target.h"
 #include "engine/trace.h"
@@ -19,89 +20,53 @@ using namespace engine;
 
 namespace {
 
-struct Run {
-    HeadlessRuntime& rt;
-    GameApp& app;
-    TimedShots& shots;
-    OffscreenTarget* target;
-    bool shotFailed = false;  // a script's shot could not be saved
-
-    // The screen as it stands, drawn only now: other frames are not drawn at all.
-    bool capture(const std::string& path, std::string& why) {
-        target->renderer().setDrawing(true);
-        Director::instance().drawScene();
-        target->renderer().setDrawing(false);
-        return target->renderer().saveScreenshot(path, why);
-    }
-
-    // Frame by frame, so timed screenshots fall on their frames.
-    void frames(long n) {
-        for (long i = 0; i < n && !Director::instance().hasEnded(); ++i) {
-            rt.step();
-            if (shots.active())
-                shots.afterFrame([this](const std::string& path, std::string& why) { return capture(path, why); });
-        }
-    }
-    void seconds(double s) { frames(std::lround(s / HeadlessRuntime::kFrame)); }
-
-    void perform(const ScriptCommand& c) {
-        auto px = [&](Vec2 world) { return rt.toPixels(world); };
-        switch (c.kind) {
-            case ScriptCommand::Wait: seconds(c.seconds); break;
-            case ScriptCommand::Tap:
-                rt.touchDown(px(c.a));
-                frames(1);
-                rt.touchUp(px(c.a));
-                break;
-            case ScriptCommand::Down: rt.touchDown(px(c.a)); break;
-            case ScriptCommand::Move: rt.touchMove(px(c.a)); break;
-            case ScriptCommand::Up: rt.touchUp(px(c.a)); break;
-            case ScriptCommand::Drag:
-                rt.touchDown(px(c.a));
-                for (int i = 1; i <= c.steps; ++i) {
-                    frames(1);
-                    const float k = float(i) / float(c.steps);
-                    rt.touchMove(px(c.a + (c.b - c.a) * k));
-                }
-                frames(1);
-                rt.touchUp(px(c.b));
-                break;
-            case ScriptCommand::KeyBack: rt.keyRelease(kKeyBack); break;
-            case ScriptCommand::Background: app.applicationDidEnterBackground(); break;
-            case ScriptCommand::Foreground: app.applicationWillEnterForeground(); break;
-            case ScriptCommand::Dump: Trace::emit(dumpScenes()); break;
-            case ScriptCommand::Shot: {
-                std::string why;
-                if (capture(c.file, why)) break;
-                shotFailed = true;
-                std::fprintf(stderr, "morvane: line %d: cannot save the screenshot %s: %s\n", c.line, c.file.c_str(),
-                             why.c_str());
-                break;
-            }
-        }
-    }
-};
-
 bool wantsPictures(const Options& o, const std::vector<ScriptCommand>* script) {
     if (!o.shotsDir.empty()) return true;
     return script && std::any_of(script->begin(), script->end(),
                                  [](const ScriptCommand& c) { return c.kind == ScriptCommand::Shot; });
 }
 
+// The options a recorded run is replayed with, as the record's first lines say.
+std::string replayHeader(const Options& o) {
+    static const char* const kPlatforms[] = {"desktop", "android", "ios"};
+    std::string command = "morvane --headless --size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+                          " --platform " + kPlatforms[int(o.platform)] + " --seed " +
+                          std::to_string(o.seed.value_or(1));
+    if (!o.ads.empty()) command += " --ads " + o.ads;
+    if (!o.assets.empty()) command += " --assets " + o.assets;
+    if (o.level)
+        command += " --level " + std::to_string(o.level) + " --character " + (o.character == 2 ? "girl" : "boy");
+    return "# The input of a headless run, written as it was played. Replay it with\n#   " + command + " --script " +
+           o.record + "\n# and add --autoplay to let the autoplay go on from where it ends.\n";
+}
+
 // Plays until the autoplay finishes or gives up; then lets the next button come up.
-int autoplay(Run& run, const Options& o) {
+// With a monkey beside it, the monkey's events go between its gestures and bend them.
+int autoplay(Driver& driver, const Options& o, Monkey* monkey) {
     auto& director = Director::instance();
-    Autoplay player(o.character, 120, o.level ? Autoplay::Scope::OneLevel : Autoplay::Scope::WholeGame);
+    Autoplay player(o.character, 120, o.level ? Autoplay::Scope::OneLevel : Autoplay::Scope::WholeGame, o.level);
+    if (monkey) player.setInput([monkey](Autoplay::Phase phase, Vec2 world) { monkey->autoplayInput(phase, world); });
+    else
+        player.setInput([&driver](Autoplay::Phase phase, Vec2 world) {
+            if (phase == Autoplay::kBegan) driver.down(world);
+            else if (phase == Autoplay::kMoved) driver.move(world);
+            else driver.up(world);
+        });
     while (!director.hasEnded() && player.state() == Autoplay::State::Playing) {
         player.step();
-        run.frames(1);
+        if (monkey) monkey->beforeFrame(player.touching());
+        driver.frames(1);
     }
     if (player.state() == Autoplay::State::Stuck) {
         player.printOutcome();
         return 1;
     }
-    run.seconds(2.5);
-    if (player.state() == Autoplay::State::Finished) player.printOutcome();
+    if (player.state() != Autoplay::State::Finished) {
+        std::fprintf(stderr, "morvane: autoplay: the game ended before it was finished\n");
+        return 1;
+    }
+    driver.seconds(2.5);
+    player.printOutcome();
     return 0;
 }
 
@@ -111,6 +76,11 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
     TimedShots shots(o.shotsDir, o.shotEvery);
     std::string error;
     if (!shots.prepare(error)) {
+        std::fprintf(stderr, "morvane: %s\n", error.c_str());
+        return 2;
+    }
+    Recorder recorder;
+    if (!o.record.empty() && !recorder.open(o.record, replayHeader(o), error)) {
         std::fprintf(stderr, "morvane: %s\n", error.c_str());
         return 2;
     }
@@ -127,19 +97,33 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
     GameApp app;
     rt.launch(app);
     if (o.level) startInLevel(o.level, o.character);
-    Run run{rt, app, shots, target.get()};
+    Driver driver(rt, app, shots, target.get(), recorder);
     auto& director = Director::instance();
     int status = 0;
-    // A script first; the autoplay then plays on from wherever it left the game.
+    // A script first, then the monkey, then the autoplay from wherever they left the game.
     if (script)
         for (const auto& c : *script) {
             if (director.hasEnded()) break;
-            run.perform(c);
+            driver.perform(c);
         }
-    if (o.autoplay) status = autoplay(run, o);
-    else if (!script) run.seconds(o.seconds.value_or(30.0));
+    std::optional<Monkey> monkey;
+    if (o.monkey) monkey.emplace(driver, o.seed.value_or(1), o.monkey);
+    if (monkey && !o.interleave) {
+        while (monkey->left() > 0 && !director.hasEnded()) monkey->event();
+        monkey->tidy();
+    }
+    if (o.autoplay) status = autoplay(driver, o, o.interleave ? &*monkey : nullptr);
+    else if (!script && !monkey) driver.seconds(o.seconds.value_or(30.0));
+    if (monkey) {
+        std::printf("monkey: %ld random events\n", monkey->played());
+        Trace::emit({{"ev", "monkey"}, {"events", monkey->played()}});
+    }
     if (director.hasEnded()) Trace::emit({{"ev", "quit"}});
+    if (!recorder.close(error)) {
+        std::fprintf(stderr, "morvane: %s\n", error.c_str());
+        if (status == 0) status = 1;
+    }
     // Pictures asked for and not saved make a failed run, whatever else went well.
-    if (status == 0 && (run.shotFailed || shots.failed())) status = 1;
+    if (status == 0 && (driver.shotFailed() || shots.failed())) status = 1;
     return status;
 }

@@ -34,6 +34,17 @@ bool parseSeconds(const std::string& text, double& out) {
     return true;
 }
 
+// A whole number of events from 1 to a hundred million.
+bool parseEvents(const std::string& text, long& out) {
+    char* end = nullptr;
+    errno = 0;
+    if (text.empty() || text[0] == '-') return false;
+    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (*end != '\0' || errno || v < 1 || v > 100000000ull) return false;
+    out = long(v);
+    return true;
+}
+
 bool parseSeed(const std::string& text, uint32_t& out) {
     char* end = nullptr;
     errno = 0;
@@ -66,6 +77,10 @@ const char* usageText() {
            "                        or the whole game is finished\n"
            "  --level N             start in treatment level N (1 to 6), skipping the menus\n"
            "  --character NAME      boy or girl: the patient of --level and --autoplay (default boy)\n"
+           "  --monkey N            with --headless: play N random events (before the --autoplay, if any)\n"
+           "  --interleave          with --monkey and --autoplay: the random events go between the autoplay's\n"
+           "                        gestures, and its gestures are bent (lifted early, shaken, repeated)\n"
+           "  --record FILE         with --headless: write every input of the run as a script that replays it\n"
            "  --help                show this text\n"
            "  --version             show the version\n";
 }
@@ -81,8 +96,11 @@ std::optional<std::string> pointlessOption(const Options& o, const std::set<std:
         return std::nullopt;
     }
     if (given.count("--shot-every") && o.shotsDir.empty()) return "--shot-every needs --shots DIR";
-    if (o.seconds && (!o.headless || !o.script.empty() || o.autoplay))
-        return "--seconds is for --headless runs without --script or --autoplay, which end by themselves";
+    if (o.seconds && (!o.headless || !o.script.empty() || o.autoplay || o.monkey))
+        return "--seconds is for --headless runs without --script, --autoplay or --monkey, which end by themselves";
+    if (o.monkey && !o.headless) return "--monkey needs --headless";
+    if (o.interleave && (!o.monkey || !o.autoplay)) return "--interleave needs --monkey and --autoplay";
+    if (!o.record.empty() && !o.headless) return "--record needs --headless";
     if (o.fullscreen && o.headless) return "--fullscreen needs the window, not --headless";
     if (given.count("--character") && !o.level && !o.autoplay) return "--character needs --level or --autoplay";
     return std::nullopt;
@@ -169,6 +187,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             else if (v == "girl") o.character = 2;
             else {
                 error = "--character expects boy or girl, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--monkey") {
+            if (!value(v)) return std::nullopt;
+            if (!parseEvents(v, o.monkey)) {
+                error = "--monkey expects a number of events from 1 to 100000000, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--interleave") {
+            o.interleave = true;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+            if (o.record.empty()) {
+                error = "--record expects a file";
                 return std::nullopt;
             }
         } else if (a == "--fullscreen") {

@@ -26,6 +26,9 @@ struct Options {
     bool fullscreen = false;
     std::string shotsDir;  // empty: no timed screenshots
     double shotEvery = 1;  // seconds between timed screenshots
+    long monkey = 0;       // random events to play (0: none)
+    bool interleave = false;  // the monkey's events go between the autoplay's gestures
+    std::string record;    // empty: the run's input is not written down
 };
 
 // Reads the options; on a mistake returns nothing and sets `error` to a one-line reason.

@@ -58,13 +58,19 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, c
             if (n[0] > kLongestWait) return fail("SECONDS of at most 1000000");
             c.kind = ScriptCommand::Wait;
             c.seconds = n[0];
-        } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
-            if (!numeric || n.size() != 2) return fail("'" + verb + " X Y' with two numbers");
-            c.kind = verb == "tap" ? ScriptCommand::Tap
-                     : verb == "down" ? ScriptCommand::Down
-                     : verb == "move" ? ScriptCommand::Move
-                                      : ScriptCommand::Up;
+        } else if (verb == "tap") {
+            if (!numeric || n.size() != 2) return fail("'tap X Y' with two numbers");
+            c.kind = ScriptCommand::Tap;
             c.a = {float(n[0]), float(n[1])};
+        } else if (verb == "down" || verb == "move" || verb == "up") {
+            if (!numeric || (n.size() != 2 && n.size() != 3)) return fail("'" + verb + " X Y [FINGER]' with numbers");
+            c.kind = verb == "down" ? ScriptCommand::Down : verb == "move" ? ScriptCommand::Move : ScriptCommand::Up;
+            c.a = {float(n[0]), float(n[1])};
+            if (n.size() == 3) {
+                if (n[2] < 1 || n[2] > kFingers || n[2] != std::floor(n[2]))
+                    return fail("FINGER as a whole number from 1 to " + std::to_string(kFingers));
+                c.finger = int(n[2]);
+            }
         } else if (verb == "drag") {
             if (!numeric || (n.size() != 4 && n.size() != 5)) return fail("'drag X1 Y1 X2 Y2 [STEPS]'");
             c.kind = ScriptCommand::Drag;

@@ -1,6 +1,7 @@
 // Scripts drive the game from a file: one command a line, `#` starts a
 // comment. Points are in design units (origin bottom-left, y up) and go in
-// through the same input path as a finger.
+// through the same input path as a finger. `down`, `move` and `up` may name
+// one of five fingers (1 unless given); taps and drags are finger 1's.
 #pragma once
 #include <optional>
 #include <string>
@@ -8,11 +9,14 @@
 
 #include "engine/math.h"
 
+inline constexpr int kFingers = 5;
+
 struct ScriptCommand {
     enum Kind { Wait, Tap, Down, Move, Up, Drag, KeyBack, Background, Foreground, Dump, Shot } kind;
     double seconds = 0;
     engine::Vec2 a, b;
     int steps = 10;
+    int finger = 1;  // 1 to kFingers
     std::string file;
     int line = 0;
 };

@@ -38,9 +38,15 @@ std::vector<Step> unroll(const std::vector<ScriptCommand>& script, SdlRuntime& r
                 steps.push_back({0, [&rt, p = px(c.a)] { rt.touchDown(p); }});
                 steps.push_back({1, [&rt, p = px(c.a)] { rt.touchUp(p); }});
                 break;
-            case ScriptCommand::Down: steps.push_back({0, [&rt, p = px(c.a)] { rt.touchDown(p); }}); break;
-            case ScriptCommand::Move: steps.push_back({0, [&rt, p = px(c.a)] { rt.touchMove(p); }}); break;
-            case ScriptCommand::Up: steps.push_back({0, [&rt, p = px(c.a)] { rt.touchUp(p); }}); break;
+            case ScriptCommand::Down:
+                steps.push_back({0, [&rt, p = px(c.a), id = c.finger - 1] { rt.touchDown(p, id); }});
+                break;
+            case ScriptCommand::Move:
+                steps.push_back({0, [&rt, p = px(c.a), id = c.finger - 1] { rt.touchMove(p, id); }});
+                break;
+            case ScriptCommand::Up:
+                steps.push_back({0, [&rt, p = px(c.a), id = c.finger - 1] { rt.touchUp(p, id); }});
+                break;
             case ScriptCommand::Drag:
                 steps.push_back({0, [&rt, p = px(c.a)] { rt.touchDown(p); }});
                 for (int i = 1; i <= c.steps; ++i) {

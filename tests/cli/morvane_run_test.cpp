@@ -123,7 +123,7 @@ TEST_F(MorvaneRun, EachWayOfStoppingEarlyHasItsStatusAndMessage) {
         {"--headless --seconds 1 --trace /dev/full", 1, "",
          "morvane: cannot write the trace file '/dev/full': No space left on device"},
         {"--headless --autoplay --seconds 5", 2, "",
-         "morvane: --seconds is for --headless runs without --script or --autoplay, which end by themselves\nusage:"},
+         "morvane: --seconds is for --headless runs without --script, --autoplay or --monkey, which end by themselves\nusage:"},
     };
     for (const auto& o : outcomes) {
         EXPECT_EQ(run(o.args), o.status) << o.args << "\n" << err;
@@ -226,4 +226,66 @@ TEST_F(MorvaneRun, APictureThatCannotBeWrittenFailsTheRunWithTheReason) {
     const fs::path bmp = file("bmp.txt", "shot x.bmp\n");
     EXPECT_EQ(run("--headless --script " + q(bmp)), 2);
     EXPECT_NE(err.find(bmp.string() + ":1: expected a FILE ending in .png, .jpg or .jpeg"), std::string::npos) << err;
+}
+
+// ---------------------------------------------------------------- the monkey
+
+namespace {
+
+// A record's commands, without its comment lines (which name the file itself).
+std::string commandsOf(const std::string& record) {
+    std::istringstream lines(record);
+    std::string out;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("#")) out += line + "\n";
+    return out;
+}
+
+std::vector<json> withoutMonkeyLine(std::vector<json> events) {
+    std::erase_if(events, [](const json& e) { return e["ev"] == "monkey"; });
+    return events;
+}
+
+}  // namespace
+
+TEST_F(MorvaneRun, TheMonkeysRecordReplaysTheRunExactlyAndASeedPlaysTheSameEveryTime) {
+    const std::string args =
+        "--headless --monkey 1500 --level 1 --character girl --size 1080x1920 --platform android --seed 7";
+    ASSERT_EQ(run(args + " --record " + q(path("a.txt")) + " --trace " + q(path("a.jsonl"))), 0) << err;
+    EXPECT_NE(out.find("monkey: 1500 random events"), std::string::npos) << out;
+    ASSERT_EQ(run(args + " --record " + q(path("b.txt"))), 0) << err;
+    const std::string commands = commandsOf(slurp(path("a.txt")));
+    EXPECT_GT(commands.size(), 10000u);
+    EXPECT_TRUE(commands == commandsOf(slurp(path("b.txt"))));
+    ASSERT_EQ(run(args + " --seed 8 --record " + q(path("c.txt"))), 0) << err;
+    EXPECT_FALSE(commands == commandsOf(slurp(path("c.txt"))));
+
+    // The record's second line is the command that replays it.
+    const std::string record = slurp(path("a.txt"));
+    const size_t from = record.find("#   morvane ") + 12, to = record.find('\n', from);
+    const std::string replay = record.substr(from, to - from);
+    EXPECT_EQ(replay, "--headless --size 1080x1920 --platform android --seed 7 --level 1 --character girl --script " +
+                          path("a.txt").string());
+    ASSERT_EQ(run(replay + " --trace " + q(path("replayed.jsonl"))), 0) << err;
+    const auto played = withoutMonkeyLine(readTrace(path("a.jsonl")));
+    EXPECT_GT(played.size(), 100u);
+    EXPECT_EQ(readTrace(path("replayed.jsonl")), played);
+}
+
+struct MonkeyThenAutoplay {
+    int level;
+    const char* extra;
+};
+
+TEST_F(MorvaneRun, AfterTheMonkeyOrBesideItTheAutoplayFinishesTheLevel) {
+    registerScenes();
+    const MonkeyThenAutoplay runs[] = {{1, ""}, {1, " --interleave"}, {2, " --character girl"}, {2, " --interleave"}};
+    for (const auto& r : runs) {
+        if (!hasLevel(r.level)) continue;
+        const std::string args = "--headless --monkey 2000 --seed 3 --autoplay --level " + std::to_string(r.level) + r.extra;
+        ASSERT_EQ(run(args + " --trace " + q(path("t.jsonl"))), 0) << args << "\n" << err;
+        int complete = 0;
+        for (const auto& e : readTrace(path("t.jsonl"))) complete += e["ev"] == "complete" && e["level"] == r.level;
+        EXPECT_EQ(complete, 1) << args;
+    }
 }

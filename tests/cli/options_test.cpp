@@ -35,7 +35,7 @@ TEST(Options, EveryOptionIsRead) {
     std::string error;
     auto o = parse({"--headless", "--size", "1920x1080", "--platform", "android", "--ads", "icon,banner=50@2", "--seed",
                     "7", "--assets", "/a", "--script", "s.txt", "--trace", "t.jsonl", "--seconds", "2.5", "--help",
-                    "--version", "--check-assets"},
+                    "--version", "--check-assets", "--monkey", "9", "--interleave", "--record", "r.txt"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -51,6 +51,9 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(o->script, "s.txt");
     EXPECT_EQ(o->trace, "t.jsonl");
     EXPECT_EQ(o->seconds, 2.5);
+    EXPECT_EQ(o->monkey, 9);
+    EXPECT_TRUE(o->interleave);
+    EXPECT_EQ(o->record, "r.txt");
 }
 
 struct GoodValue {
@@ -119,6 +122,12 @@ TEST(Options, AMistakeGivesNothingAndAOneLineReason) {
         {{"--seconds", "1e400"}, "--seconds expects a number of seconds, not '1e400'"},
         {{"--seconds", "2s"}, "--seconds expects a number of seconds, not '2s'"},
         {{"--seconds", ""}, "--seconds expects a number of seconds, not ''"},
+        {{"--monkey"}, "--monkey needs a value"},
+        {{"--monkey", "0"}, "--monkey expects a number of events from 1 to 100000000, not '0'"},
+        {{"--monkey", "-5"}, "--monkey expects a number of events from 1 to 100000000, not '-5'"},
+        {{"--monkey", "1e3"}, "--monkey expects a number of events from 1 to 100000000, not '1e3'"},
+        {{"--monkey", "100000001"}, "--monkey expects a number of events from 1 to 100000000, not '100000001'"},
+        {{"--record", ""}, "--record expects a file"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -130,16 +139,23 @@ TEST(Options, AMistakeGivesNothingAndAOneLineReason) {
 // An option that would change nothing in the run it is given to is refused, not dropped in silence.
 TEST(Options, AnOptionThatWouldChangeNothingIsRefusedNamingWhatItNeeds) {
     const BadValue cases[] = {
-        {{"--seconds", "5"}, "--seconds is for --headless runs without --script or --autoplay, which end by themselves"},
+        {{"--seconds", "5"},
+         "--seconds is for --headless runs without --script, --autoplay or --monkey, which end by themselves"},
         {{"--headless", "--autoplay", "--seconds", "5"},
-         "--seconds is for --headless runs without --script or --autoplay, which end by themselves"},
+         "--seconds is for --headless runs without --script, --autoplay or --monkey, which end by themselves"},
         {{"--headless", "--script", "s.txt", "--seconds", "5"},
-         "--seconds is for --headless runs without --script or --autoplay, which end by themselves"},
+         "--seconds is for --headless runs without --script, --autoplay or --monkey, which end by themselves"},
         {{"--headless", "--fullscreen"}, "--fullscreen needs the window, not --headless"},
         {{"--headless", "--character", "girl"}, "--character needs --level or --autoplay"},
         {{"--check-assets", "--headless"}, "--check-assets takes no other option than --assets, not --headless"},
         {{"--check-assets", "--trace", "t.jsonl"}, "--check-assets takes no other option than --assets, not --trace"},
         {{"--shot-every", "2"}, "--shot-every needs --shots DIR"},
+        {{"--monkey", "5"}, "--monkey needs --headless"},
+        {{"--headless", "--monkey", "5", "--seconds", "1"},
+         "--seconds is for --headless runs without --script, --autoplay or --monkey, which end by themselves"},
+        {{"--headless", "--autoplay", "--interleave"}, "--interleave needs --monkey and --autoplay"},
+        {{"--headless", "--monkey", "5", "--interleave"}, "--interleave needs --monkey and --autoplay"},
+        {{"--record", "r.txt"}, "--record needs --headless"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -155,6 +171,9 @@ TEST(Options, OptionsThatWorkTogetherAreTaken) {
         {"--level", "2", "--character", "girl", "--fullscreen"},
         {"--check-assets", "--assets", "/a"},
         {"--headless", "--seconds", "3", "--shots", "d", "--shot-every", "0.5"},
+        {"--headless", "--monkey", "200000", "--seed", "1", "--autoplay", "--level", "1", "--interleave", "--record",
+         "r.txt"},
+        {"--headless", "--script", "s.txt", "--monkey", "100", "--record", "r.txt"},
         // Help and version answer whatever else is given.
         {"--help", "--check-assets", "--seconds", "2"},
     };
@@ -167,6 +186,8 @@ TEST(Options, OptionsThatWorkTogetherAreTaken) {
 TEST(Options, TheUsageNamesEveryOption) {
     const std::string usage = usageText();
     for (const char* option : {"--headless", "--size", "--platform", "--ads", "--seed", "--assets", "--script",
-                               "--trace", "--seconds", "--check-assets", "--help", "--version"})
+                               "--trace", "--seconds", "--check-assets", "--help", "--version", "--autoplay", "--level",
+                               "--character", "--monkey", "--interleave", "--record", "--shots", "--shot-every",
+                               "--fullscreen"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -11,6 +11,7 @@ struct GoodLine {
     engine::Vec2 a, b;
     int steps;
     std::string file;
+    int finger = 1;
 };
 
 TEST(Script, EachCommandIsReadWithItsArguments) {
@@ -23,6 +24,9 @@ TEST(Script, EachCommandIsReadWithItsArguments) {
         {"down 1 2", K::Down, 0, {1, 2}, {}, 10, ""},
         {"move 3.5 4", K::Move, 0, {3.5f, 4}, {}, 10, ""},
         {"up 5 6", K::Up, 0, {5, 6}, {}, 10, ""},
+        {"down 1 2 3", K::Down, 0, {1, 2}, {}, 10, "", 3},
+        {"move 3 4 2", K::Move, 0, {3, 4}, {}, 10, "", 2},
+        {"up 5 6 5", K::Up, 0, {5, 6}, {}, 10, "", 5},
         {"drag 0 0 100 50", K::Drag, 0, {0, 0}, {100, 50}, 10, ""},
         {"drag 0 0 100 50 25", K::Drag, 0, {0, 0}, {100, 50}, 25, ""},
         {"drag 0 0 100 50 1", K::Drag, 0, {0, 0}, {100, 50}, 1, ""},
@@ -47,6 +51,7 @@ TEST(Script, EachCommandIsReadWithItsArguments) {
         EXPECT_EQ(got.b.y, c.b.y) << c.line;
         EXPECT_EQ(got.steps, c.steps) << c.line;
         EXPECT_EQ(got.file, c.file) << c.line;
+        EXPECT_EQ(got.finger, c.finger) << c.line;
         EXPECT_EQ(got.line, 1) << c.line;
     }
 }
@@ -96,9 +101,13 @@ TEST(Script, AMalformedLineRejectsTheWholeScriptNamingFileLineAndWhatWasExpected
         // Beyond the range of a point's coordinate the tap would land nowhere.
         {"tap 1e39 0", "s.txt:1: expected 'tap X Y' with two numbers"},
         {"drag 0 0 -1e39 0", "s.txt:1: expected 'drag X1 Y1 X2 Y2 [STEPS]'"},
-        {"down x y", "s.txt:1: expected 'down X Y' with two numbers"},
-        {"move 1", "s.txt:1: expected 'move X Y' with two numbers"},
-        {"up", "s.txt:1: expected 'up X Y' with two numbers"},
+        {"down x y", "s.txt:1: expected 'down X Y [FINGER]' with numbers"},
+        {"move 1", "s.txt:1: expected 'move X Y [FINGER]' with numbers"},
+        {"up", "s.txt:1: expected 'up X Y [FINGER]' with numbers"},
+        {"up 1 2 3 4", "s.txt:1: expected 'up X Y [FINGER]' with numbers"},
+        {"down 1 2 0", "s.txt:1: expected FINGER as a whole number from 1 to 5"},
+        {"down 1 2 6", "s.txt:1: expected FINGER as a whole number from 1 to 5"},
+        {"move 1 2 1.5", "s.txt:1: expected FINGER as a whole number from 1 to 5"},
         {"drag 0 0 1", "s.txt:1: expected 'drag X1 Y1 X2 Y2 [STEPS]'"},
         {"drag 0 0 1 1 5 6", "s.txt:1: expected 'drag X1 Y1 X2 Y2 [STEPS]'"},
         {"drag 0 0 1 1 0", "s.txt:1: expected STEPS as a whole number from 1 to 10000"},

@@ -4,6 +4,7 @@
 // screen (the autoplay stops on one), the next button at the end.
 #include "common/Globals.h"
 #include "app/cli/Autoplay.h"
+#include "common/SceneTable.h"
 #include "tests/levels/level_fixture.h"
 
 using namespace engine;
@@ -135,5 +136,72 @@ INSTANTIATE_TEST_SUITE_P(Games, WholeGameAutoplay,
                                            Game{"BoyAndroid", 1, {1080, 1920}, TargetPlatform::Android},
                                            Game{"GirlAndroid", 2, {1080, 1920}, TargetPlatform::Android}),
                          [](const ::testing::TestParamInfo<Game>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// Wherever random play has left the game, the autoplay finds its way to its level.
+class AutoplayFindsItsLevel : public LevelFixture {
+protected:
+    // The highest level in the game: on the second page once there are four or more.
+    static int lastLevel() {
+        int last = 1;
+        for (int n = 1; n <= 6; ++n)
+            if (hasLevel(n)) last = n;
+        return last;
+    }
+    int scenesNamed(const std::string& name) const {
+        int n = 0;
+        for (const auto& e : events("scene")) n += e["scene"] == name;
+        return n;
+    }
+};
+
+TEST_F(AutoplayFindsItsLevel, FromTheLevelSelectScreenItsTileOpensItAndItIsFinished) {
+    launch();
+    const int target = lastLevel();
+    Director::instance().replaceScene(createScene("LevelScreen").get(), 0);
+    Autoplay player(2, 120, Autoplay::Scope::OneLevel, target);
+    playToEnd(player);
+    EXPECT_EQ(player.message(), "autoplay: level " + std::to_string(target) + " finished");
+    EXPECT_EQ(CharNo, 1);  // chosen on the character select screen only
+    ASSERT_EQ(events("complete").size(), 1u);
+    EXPECT_EQ(events("complete").front()["level"], target);
+}
+
+TEST_F(AutoplayFindsItsLevel, FromAnotherLevelItLeavesByThePopupsYes) {
+    startLevel(1);
+    const int target = lastLevel();
+    if (target == 1) GTEST_SKIP() << "one level in the game";
+    Autoplay player(1, 120, Autoplay::Scope::OneLevel, target);
+    playToEnd(player);
+    EXPECT_EQ(scenesNamed("Ad_Popup"), 1);
+    EXPECT_EQ(scenesNamed("LevelScreen"), 1);
+    ASSERT_EQ(events("complete").size(), 1u);
+    EXPECT_EQ(events("complete").front()["level"], target);
+}
+
+TEST_F(AutoplayFindsItsLevel, TheLeavePopupOverItsLevelIsAnsweredNoAndTheVideoOfferDeclined) {
+    startLevel(1);
+    Autoplay player;
+    playWhile(player, [&] { return level()->currentStage() != 3; });
+    back();
+    frames(2);
+    ASSERT_EQ(runningSceneName(), "Ad_Popup");
+    playWhile(player, [&] { return runningSceneName() == "Ad_Popup"; });
+    EXPECT_EQ(runningSceneName(), "HandBack");
+    // Design 1 is offered for a video.
+    const DesignPanel& panel = level()->designPanel();
+    playWhile(player, [&] { return !panel.designPanel->isEnabled(); });
+    // The strip has scrolled to its left end.
+    seconds(0.6);
+    const Button* one = panel.button(1);
+    tap(one->convertToWorldSpace({one->contentSize().width / 2, one->contentSize().height / 2}));
+    ASSERT_TRUE(panel.popupShowing());
+    playToEnd(player);
+    EXPECT_TRUE(adCalls("RewardVideoAD").empty());
+    EXPECT_EQ(events("complete").size(), 1u);
+}
 
 }  // namespace

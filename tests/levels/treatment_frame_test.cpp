@@ -135,6 +135,38 @@ TEST_F(TreatmentFrame, TheStripDraggedFromADesignScrollsAndChoosesNothing) {
     EXPECT_EQ(audio().count("play", "Other button.mp3"), 0);
 }
 
+// A quick child chooses before the strip's hint comes, and may close the panel too.
+TEST_F(TreatmentFrame, ADesignChosenWhileTheStripStillScrollsKeepsTheHintOnDone) {
+    startLevel(1);
+    Autoplay player;
+    const DesignPanel& panel = level()->designPanel();
+    playWhile(player, [&] { return !panel.designPanel->isEnabled(); });
+    tapButton(panel.button(2));
+    const Hint onDone = level()->shownHint();
+    ASSERT_EQ(onDone.kind, HintKind::Tap);
+    EXPECT_EQ(onDone.a, panel.doneButton->position());
+    seconds(0.6);
+    EXPECT_EQ(level()->shownHint().a, onDone.a);
+}
+
+TEST_F(TreatmentFrame, APanelClosedWhileTheStripStillScrollsLeavesNoHintOnTheSinkingStrip) {
+    startLevel(1);
+    Autoplay player;
+    const DesignPanel& panel = level()->designPanel();
+    playWhile(player, [&] { return !panel.designPanel->isEnabled(); });
+    tapButton(panel.button(2));
+    frames(1);
+    tap(world(panel.doneButton->position()));
+    ASSERT_EQ(panel.doneButton->opacity(), DesignPanel::kClosing);
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        const Hint hint = level()->shownHint();
+        if (hint.kind != HintKind::None) {
+            EXPECT_GT(hint.a.y, 0) << "frame " << i;
+        }
+    }
+}
+
 TEST_F(TreatmentFrame, NoHintOverTheVideoOfferAndTheStripHintAfterIt) {
     startLevel(1);
     Autoplay player;
@@ -333,6 +365,27 @@ TEST_P(EveryLevel, ASecondFingerNeitherTakesTheHeldToolNorSendsItHome) {
     seconds(1);
     EXPECT_FALSE(level()->stage(1).toolHeld);
     EXPECT_EQ(level()->shownHint().kind, hint.kind);
+}
+
+TEST_P(EveryLevel, AFingerLeftRestingOnTheScreenDoesNotStopTheNextOne) {
+    startLevel(GetParam());
+    Autoplay player;
+    reach(player, 1);
+    const Hint hint = level()->shownHint();
+    // A thumb on the table, away from the tools; then the tool picked up by another finger.
+    const Vec2 thumb = world({384, 700});
+    rt().touchDown(rt().toPixels(thumb), 1);
+    frames(1);
+    down(hint.a);
+    slide(hint.a, hint.a + Vec2{0, 60}, 3);
+    EXPECT_TRUE(level()->stage(1).toolHeld);
+    // The thumb lifted leaves the tool with the finger that holds it.
+    rt().touchUp(rt().toPixels(thumb), 1);
+    frames(1);
+    EXPECT_TRUE(level()->stage(1).toolHeld);
+    up(hint.a + Vec2{0, 60});
+    frames(1);
+    EXPECT_FALSE(level()->stage(1).toolHeld);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(levelsInTable()),

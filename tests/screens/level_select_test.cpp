@@ -155,6 +155,19 @@ TEST_P(LevelTile, SetsTheLevelBurstsAndAsksForTheInterstitial) {
     }
 }
 
+TEST_F(LevelSelect, ATileWhoseLevelCannotBeMadeLeavesTheScreenAnswering) {
+    openReady();
+    // Level 2's scene cannot be made, as a level not in the game yet.
+    registerScene("Elbow", [] { return engine::Ptr<engine::Scene>(); });
+    tap(kTopRight);
+    seconds(0.5);
+    EXPECT_EQ(runningSceneName(), "LevelScreen");
+    EXPECT_EQ(tile(2)->opacity(), 255);
+    tap(kTopLeft);
+    seconds(0.5);
+    EXPECT_EQ(runningSceneName(), "HandBack");
+}
+
 // In the 0.2 s before the chosen level replaces the screen.
 TEST_F(LevelSelect, AfterAChoiceTilesAndArrowsWaitButHomeAnswers) {
     openReady();
