@@ -239,6 +239,8 @@ void Autoplay::run(TreatmentScene& level) {
                         ops_.push_back({Op::Wait, {}, kRestFrames});
                         return;
                     }
+                    // The probe as this finger places it: another finger may have moved it last.
+                    touch(kMoved, finger_);
                     const Vec2 probe = toWorld(level.probePoint());
                     landAt_ = landingOnScreen(level, landAt_ - (probe - finger_));
                 }
@@ -273,13 +275,15 @@ void Autoplay::lift() {
 Vec2 Autoplay::landingOnScreen(TreatmentScene& level, Vec2 world) const {
     if (screenArea(0, 0).containsPoint(world)) return world;
     const Vec2 edge = clampInto(screenArea(kRubReach, kRubReach / 2), world);
-    // The probe's box in world units: the finger may stop short of the landing by half of it.
+    // The probe's box in world units: the finger may stop short of the landing
+    // by as much, where the probe's box still meets a target as large around the
+    // point (a hand's shake on the way, too, is taken up so).
     const Sprite* probe = level.probeSprite();
     const Rect box = probe->boundingBox();
     const Vec2 lo = probe->parent()->convertToWorldSpace(box.origin);
     const Vec2 hi = probe->parent()->convertToWorldSpace(box.origin + Vec2{box.size.width, box.size.height});
     const Vec2 shift = edge - world;
-    if (std::abs(shift.x) > std::abs(hi.x - lo.x) / 2 || std::abs(shift.y) > std::abs(hi.y - lo.y) / 2) return world;
+    if (std::abs(shift.x) > std::abs(hi.x - lo.x) || std::abs(shift.y) > std::abs(hi.y - lo.y)) return world;
     return edge;
 }
 

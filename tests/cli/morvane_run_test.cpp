@@ -1,5 +1,6 @@
 // Whole runs of the built executable, as a newcomer or CI would start it.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,9 @@ class MorvaneRun : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) / (std::string("morvane_run_") + info->name());
+        // One folder a process: two builds' tests may run side by side.
+        dir_ = fs::path(::testing::TempDir()) /
+               ("morvane_run_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
