@@ -5,10 +5,13 @@
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# How long each parser's fuzzer runs in `make test` and `make fuzz`.
+FUZZ_SECONDS ?= 20
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test deps build build-asan bench clean
+.PHONY: play test deps build build-asan fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,12 +28,18 @@ build-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON -DMORVANE_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The sanitizer build's tests include a bounded monkey campaign; then the parsers' fuzzers run briefly.
 test: build build-asan
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE jvm
+	@scripts/fuzz --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS)
+
+# The parsers' libFuzzer targets (clang 14), each for FUZZ_SECONDS: make fuzz FUZZ_SECONDS=600
+fuzz: deps
+	@scripts/fuzz --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
