@@ -1,5 +1,6 @@
 // Whole runs of the built executable, as a newcomer or CI would start it.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,9 @@ class MorvaneRun : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) / (std::string("morvane_run_") + info->name());
+        // The process in the name: other builds of the tree may run these tests at the same time.
+        dir_ = fs::path(::testing::TempDir()) /
+               ("morvane_run_" + std::to_string(getpid()) + "_" + std::string(info->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
