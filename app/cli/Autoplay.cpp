@@ -15,6 +15,8 @@ namespace {
 // Gesture sizes, in frames and layer units.
 constexpr int kDragFrames = 10, kLandFrames = 8, kRubFrames = 90, kFirstLegRubFrames = 30, kRestFrames = 6;
 constexpr float kRubReach = 12;
+// Strokes in a row whose landing lies off the screen before the autoplay gives up.
+constexpr int kLandingTries = 3;
 // A menu button is pressed once the screen has settled.
 constexpr double kMenuSettle = 1.5;
 constexpr double kMenuRetry = 1.0;
@@ -105,6 +107,7 @@ void Autoplay::step() {
 }
 
 void Autoplay::progressed() {
+    offScreenLandings_ = 0;
     since_ = Director::instance().time();
     menuReadyAt_ = since_ + kMenuSettle;
     ops_.clear();
@@ -229,7 +232,17 @@ void Autoplay::run(TreatmentScene& level) {
                     landAt_ = landAt_ - (probe - finger_);
                 }
             }
-            if (frame == 0 && !onScreen(level, landAt_)) return;
+            if (frame == 0 && !inFrame(landAt_)) {
+                // A landing can be thrown off by a finger that did not go quite where it was sent
+                // (a shaken move); only one off the screen stroke after stroke is the level's.
+                if (++offScreenLandings_ < kLandingTries) {
+                    lift();
+                    ops_.push_back({Op::Wait, {}, kRestFrames});
+                } else {
+                    onScreen(level, landAt_);
+                }
+                return;
+            }
             const float k = float(frame + 1) / float(op.frames);
             touch(kMoved, slideFrom_ + (landAt_ - slideFrom_) * k);
             done = frame + 1 >= op.frames;
@@ -256,10 +269,14 @@ void Autoplay::lift() {
     opFrame_ = 0;
 }
 
-bool Autoplay::onScreen(TreatmentScene& level, Vec2 world) {
+bool Autoplay::inFrame(Vec2 world) {
     const Vec2 px = Director::instance().worldToScreen(world);
     const Size frame = Director::instance().frameSize();
-    if (px.x >= 0 && px.y >= 0 && px.x <= frame.width && px.y <= frame.height) return true;
+    return px.x >= 0 && px.y >= 0 && px.x <= frame.width && px.y <= frame.height;
+}
+
+bool Autoplay::onScreen(TreatmentScene& level, Vec2 world) {
+    if (inFrame(world)) return true;
     // A gesture no finger could make: the level leads off the screen.
     const Vec2 at = level.convertToNodeSpace(world);
     char point[64];

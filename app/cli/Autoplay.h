@@ -77,6 +77,7 @@ private:
     void touch(int phase, engine::Vec2 world);
     // Whether a point lies on the screen; if not, the autoplay stops and says where.
     bool onScreen(TreatmentScene& level, engine::Vec2 world);
+    static bool inFrame(engine::Vec2 world);
     void progressed();
 
     int character_;
@@ -98,6 +99,7 @@ private:
     const void* scene_ = nullptr;
     int stage_ = 0, strokeStage_ = 0;
     int strokeCurrent_ = 0;  // the first stage not done when the stroke began
+    int offScreenLandings_ = 0;
     double since_ = 0;
     double menuReadyAt_ = 0;
 };
