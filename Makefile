@@ -8,6 +8,9 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 WEB_BUILD ?= build-web
+FUZZ_BUILD ?= build-fuzz
+# How long each parser's fuzzer runs in `make test` and `make fuzz`.
+FUZZ_SECONDS ?= 20
 JOBS ?= $(shell nproc)
 ARGS ?=
 HOST ?= 127.0.0.1
@@ -21,7 +24,7 @@ EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.c
 
 # Each command builds in parallel inside; the commands themselves run one after another.
 .NOTPARALLEL:
-.PHONY: play test deps web-deps build build-asan web web-play web-test web-test-deps bench clean
+.PHONY: play test deps web-deps build build-asan web web-play web-test web-test-deps fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -64,13 +67,20 @@ BROWSER_TEST = MORVANE_PAGE=$(WEB_BUILD)/page NODE_PATH=$(WEB_BUILD)/npm/node_mo
 web-test: web web-test-deps
 	@$(BROWSER_TEST)
 
+# The sanitizer build's tests include a bounded monkey campaign; then the
+# page's test in the browser and the parsers' fuzzers, briefly.
 test: build build-asan web web-test-deps
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE jvm
 	@$(BROWSER_TEST)
+	@scripts/fuzz --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS)
+
+# The parsers' libFuzzer targets (clang 14), each for FUZZ_SECONDS: make fuzz FUZZ_SECONDS=600
+fuzz: deps
+	@scripts/fuzz --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)

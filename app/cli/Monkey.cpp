@@ -144,11 +144,15 @@ void Monkey::press(int finger) {
 }
 
 void Monkey::moveOpen() {
-    const int finger = fingers_[1].down ? (fingers_[2].down && random_.intIn(0, 1) ? 2 : 1) : 2;
-    if (!fingers_[finger].down) {
+    // One of the presses left open, or a tap when there is none.
+    int open[2], count = 0;
+    for (int finger : {1, 2})
+        if (fingers_[finger].down) open[count++] = finger;
+    if (count == 0) {
         tap();
         return;
     }
+    const int finger = open[random_.intIn(0, count - 1)];
     Vec2& at = fingers_[finger].at;
     at = chance(0.3f) ? point() : clampTo(screenInWorld(), at + Vec2{random_.range(-40, 40), random_.range(-40, 40)});
     driver_.move(at, finger);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/render/image_file.h"
+#include "engine/render/picture_format.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <string_view>
@@ -220,16 +219,6 @@ bool decodedImageSize(const std::string& bytes, const std::string& name, int& wi
     width = it->second.width;
     height = it->second.height;
     return true;
-}
-
-PictureFormat pictureFormatOf(const std::string& path) {
-    const auto dot = path.rfind('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return PictureFormat::Unknown;
-    std::string ext = path.substr(dot + 1);
-    for (char& c : ext) c = char(std::tolower(uint8_t(c)));
-    if (ext == "png") return PictureFormat::Png;
-    if (ext == "jpg" || ext == "jpeg") return PictureFormat::Jpeg;
-    return PictureFormat::Unknown;
 }
 
 namespace {

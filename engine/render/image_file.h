@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/picture_format.h"
+
 namespace engine {
 
 // Beyond any art of the game and any phone's texture limit; a header that
@@ -26,9 +28,6 @@ bool decodedImageSize(const std::string& bytes, const std::string& name, int& wi
 // Width and height from a PNG header, whatever they claim; false when the bytes are not a PNG.
 bool pngHeaderSize(const std::string& bytes, int& width, int& height);
 
-// Screenshots are written as their file name says: .png, or .jpg and .jpeg.
-enum class PictureFormat { Unknown, Png, Jpeg };
-PictureFormat pictureFormatOf(const std::string& path);
 // Encodes the pixels in the file's format and writes the whole file; false
 // with `why` set when any of it fails (a full disk, a missing folder).
 bool savePicture(SDL_Surface* pixels, const std::string& path, std::string& why);

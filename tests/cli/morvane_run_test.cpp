@@ -22,9 +22,9 @@ class MorvaneRun : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // One folder a process: two builds' tests may run side by side.
+        // The process in the name: other builds of the tree may run these tests at the same time.
         dir_ = fs::path(::testing::TempDir()) /
-               ("morvane_run_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+               ("morvane_run_" + std::to_string(getpid()) + "_" + std::string(info->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

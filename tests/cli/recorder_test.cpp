@@ -1,5 +1,7 @@
 // The record of a run: every command written as a line that reads back as
 // the same command, waits to the frame, and what a dying run holds written.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,8 +66,10 @@ TEST(Recorder, AWaitIsWrittenSoThatItRunsTheSameFrames) {
 
 class RecorderFile : public ::testing::Test {
 protected:
+    // The process in the name: other builds of the tree may run these tests at the same time.
     std::string path_ = (std::filesystem::path(::testing::TempDir()) /
-                         (std::string("record_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                         ("record_" + std::to_string(getpid()) + "_" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                             .string();
     std::string read() const {
         std::ifstream in(path_);
