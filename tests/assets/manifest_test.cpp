@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A typo of a range must not become five million names.
         BadLine{"image a.png 4x4 red rect\nimage b{1..5000000}.png 10x10 red rect", 2, "more than 1000 copies"},
         BadLine{"image c{-2147483648..2147483647}.png 10x10 red rect", 1, "more than 1000 copies"},
+        // Found by the fuzzer: a group whose first value is empty makes an empty line.
+        BadLine{"\n{,{,0}", 2, "a brace group leaves a copy of the line empty"},
         BadLine{"sound a.mp3 trumpet 1", 1, "unknown sound kind"},
         BadLine{"sound a.mp3 click 1\nsound a.ogg chirp 1", 2, "already listed"},
         BadLine{"particles p.plist smoke red blue", 1, "unknown particle look"},

@@ -468,8 +468,11 @@ Manifest parseManifest(std::string_view text, const std::string& fileName) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     auto first = raw.find_first_not_of(" \t");
     if (first == std::string::npos || raw[first] == '#') continue;
-    for (const auto& line : expandBraces(raw, origin))
-      parseLine(tokens(line, origin), origin, manifest, lastWasSkeleton);
+    for (const auto& line : expandBraces(raw, origin)) {
+      const std::vector<std::string> words = tokens(line, origin);
+      if (words.empty()) throw ManifestError(origin, "a brace group leaves a copy of the line empty");
+      parseLine(words, origin, manifest, lastWasSkeleton);
+    }
   }
   validate(manifest);
   return manifest;
