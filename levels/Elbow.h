@@ -12,8 +12,6 @@ public:
     static engine::Ptr<engine::Scene> scene();
     const char* className() const override { return "Elbow"; }
 
-    static constexpr int kStages = 24;
-
 protected:
     const LevelData& data() const override;
     void createLevelNodes() override;
@@ -56,7 +54,6 @@ private:
     void bandageOn();
     void wrap(engine::Vec2 p);
     void finish();
-
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* armShadow = nullptr;

@@ -16,8 +16,6 @@ public:
     static engine::Ptr<engine::Scene> scene();
     const char* className() const override { return "Finger"; }
 
-    static constexpr int kStages = 17;
-
 protected:
     const LevelData& data() const override;
     void createLevelNodes() override;

@@ -15,8 +15,6 @@ public:
     static engine::Ptr<engine::Scene> scene();
     const char* className() const override { return "FrontHand"; }
 
-    static constexpr int kStages = 13;
-
 protected:
     const LevelData& data() const override;
     void createLevelNodes() override;

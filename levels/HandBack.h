@@ -13,7 +13,6 @@ public:
     static engine::Ptr<engine::Scene> scene();
     const char* className() const override { return "HandBack"; }
 
-    static constexpr int kStages = 22;
     // The germs of the mini game still in play, in the order they came.
     const std::vector<engine::Sprite*>& germs() const { return fallingGerms; }
 
@@ -63,7 +62,6 @@ private:
     void bandageOn();
     void wrap(engine::Vec2 p);
     void finish();
-
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

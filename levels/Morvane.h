@@ -13,7 +13,6 @@ public:
     static engine::Ptr<engine::Scene> scene();
     const char* className() const override { return "Morvane"; }
 
-    static constexpr int kStages = 21;
     static constexpr int kScrews = 4;
     static constexpr int kStitches = 15;
     static constexpr int kTurns = 5;

@@ -17,8 +17,6 @@ public:
     static engine::Ptr<engine::Scene> scene();
     const char* className() const override { return "NailSurgery"; }
 
-    static constexpr int kStages = 15;
-
 protected:
     const LevelData& data() const override;
     void createLevelNodes() override;
