@@ -114,7 +114,7 @@ Signal whoosh(Voice& v) {
   bool up = v.sound.params.text("dir", "up") == "up";
   BandPass band(500, 1.2);
   for (size_t i = 0; i < out.size(); ++i) {
-    double u = timeOf(i) / v.seconds;
+    double u = std::min(1.0, timeOf(i) / v.seconds);
     double centre = (up ? 350 * std::pow(12.0, u) : 4200 * std::pow(12.0, -u)) * v.pitch;
     band.set(centre, 1.2);
     out[i] = band(v.noise()) * std::pow(std::sin(std::numbers::pi * u), 1.5);

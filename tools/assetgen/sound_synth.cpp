@@ -114,10 +114,15 @@ std::vector<std::int16_t> synthesize(const SoundAsset& sound, const fs::path& tu
   signal.resize(count, 0.0);
   double level = loudnessDb(signal);
   if (level <= kSilentDb) fail(sound, "came out silent");
+  // A sound whose peaks stand far above its body (a knock) loses loudness
+  // to the limiter; a second and third pass bring it up to the others.
   double target = loops(sound) ? kLoopLoudnessDb : kLoudnessDb;
-  double gain = std::pow(10.0, (target - level) / 20);
-  for (double& x : signal) x *= gain;
-  limit(signal, std::pow(10.0, kPeakCeilingDb / 20));
+  for (int pass = 0; pass < 3 && std::abs(level - target) > 0.5; ++pass) {
+    double gain = std::pow(10.0, (target - level) / 20);
+    for (double& x : signal) x *= gain;
+    limit(signal, std::pow(10.0, kPeakCeilingDb / 20));
+    level = loudnessDb(signal);
+  }
   std::vector<std::int16_t> samples(signal.size());
   for (size_t i = 0; i < signal.size(); ++i)
     samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(signal[i], -1.0, 1.0) * 32767));

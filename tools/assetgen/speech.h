@@ -11,9 +11,10 @@ namespace morvane::assets {
 // voice whose raised formants make it young and bright.
 inline constexpr const char* kSpeechVoice = "en-us+f4";
 
-// The words said at eSpeak's own rate (22050 Hz, the game's), the silence
-// before and after them trimmed. `pitch` scales the voice's pitch (1 is its
-// own). Throws std::runtime_error when eSpeak NG cannot start.
+// The words said by the espeak-ng program at its own rate (22050 Hz, the
+// game's), the silence before and after them trimmed. `pitch` scales the
+// voice's pitch (1 is its own). Throws std::runtime_error when the program
+// cannot be run.
 Signal speak(const std::string& words, double pitch);
 
 }  // namespace morvane::assets

@@ -83,7 +83,12 @@ Tune parseTune(std::string_view text, const std::string& fileName, int transpose
   int nextChannel = 0;
   for (std::string raw; std::getline(lines, raw);) {
     ++reader.line;
-    if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+    // A comment starts at a '#' that begins a word ("c#4" is a note).
+    for (size_t hash = raw.find('#'); hash != std::string::npos; hash = raw.find('#', hash + 1))
+      if (hash == 0 || raw[hash - 1] == ' ' || raw[hash - 1] == '\t') {
+        raw.resize(hash);
+        break;
+      }
     std::istringstream words(raw);
     std::string first;
     if (!(words >> first)) continue;
