@@ -333,13 +333,23 @@ const std::map<std::string, Synth>& synths() {
 }
 
 // The signal is made one fade longer than the sound; the extra tail is
-// blended into the head at equal power (noise on noise keeps its level),
-// so the last sample runs on into the first.
+// blended into the head, so the last sample runs on into the first. The
+// blend keeps the level: at equal power where head and tail are unrelated
+// (noise), more nearly straight where they are alike (a steady hum).
 void makeSeamless(Signal& out, size_t count) {
   size_t fade = out.size() - count;
+  double both = 0, head = 0, tail = 0;
+  for (size_t i = 0; i < fade; ++i) {
+    both += out[i] * out[count + i];
+    head += out[i] * out[i];
+    tail += out[count + i] * out[count + i];
+  }
+  double alike = head > 0 && tail > 0 ? std::clamp(both / std::sqrt(head * tail), 0.0, 1.0) : 0;
   for (size_t i = 0; i < fade; ++i) {
     double t = (static_cast<double>(i) + 0.5) / static_cast<double>(fade);
-    out[i] = out[i] * std::sin(t * std::numbers::pi / 2) + out[count + i] * std::cos(t * std::numbers::pi / 2);
+    double rising = std::sin(t * std::numbers::pi / 2), falling = std::cos(t * std::numbers::pi / 2);
+    double keep = 1 / std::sqrt(1 + 2 * alike * rising * falling);
+    out[i] = (out[i] * rising + out[count + i] * falling) * keep;
   }
   out.resize(count);
 }
