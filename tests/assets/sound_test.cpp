@@ -36,8 +36,8 @@ TEST(TuneScore, ReadsPartsChordsCarriedLengthsAndTransposes) {
     double beat, beats;
     int key, velocity;
   };
-  const Expected expected[] = {{0, 0.5, 62, 90},  {0, 1, 36, 90},     {0.5, 0.5, 66, 90},
-                               {1, 2, 69, 118},   {1, 2, 74, 118},    {2, 1.5, 38, 90}};
+  const Expected expected[] = {{0, 0.5, 62, 90}, {0, 1, 36, 90},  {0.5, 0.5, 66, 90},
+                               {1, 2, 69, 118},  {1, 2, 74, 118}, {2, 1.5, 38, 90}};
   ASSERT_EQ(tune.notes.size(), std::size(expected));
   for (size_t i = 0; i < tune.notes.size(); ++i) {
     EXPECT_DOUBLE_EQ(tune.notes[i].beat, expected[i].beat) << i;

@@ -71,7 +71,9 @@ double ring(double t, double frequency, double decay) { return std::sin(kTau * f
 
 // A rate rounded to a whole number of cycles over the sound, so that a
 // looping sound's pulse lands where it started.
-double wholeCycles(double perSecond, double seconds) { return std::max(1.0, std::round(perSecond * seconds)) / seconds; }
+double wholeCycles(double perSecond, double seconds) {
+  return std::max(1.0, std::round(perSecond * seconds)) / seconds;
+}
 
 Signal click(Voice& v) {
   Signal out(v.count);
@@ -191,8 +193,8 @@ Signal drill(Voice& v) {
   for (size_t i = 0; i < out.size(); ++i) {
     double t = timeOf(i), u = t / v.seconds;
     double spinUp = 1 - std::exp(-t / 0.12), spinDown = std::clamp((v.seconds - t) / stop, 0.0, 1.0);
-    double f = top * (0.25 + 0.75 * spinUp) * (1 + 0.25 * u) * (0.6 + 0.4 * spinDown) *
-               (1 + 0.015 * std::sin(kTau * 4 * t));
+    double f =
+        top * (0.25 + 0.75 * spinUp) * (1 + 0.25 * u) * (0.6 + 0.4 * spinDown) * (1 + 0.015 * std::sin(kTau * 4 * t));
     double bite = std::clamp((t - 0.3) / 0.4, 0.0, 1.0) * spinDown;
     double roughness = 0.5 + std::abs(grit(v.noise())) * 25;
     out[i] = motor(f) * (0.7 + 0.3 * spinUp) * std::min(1.0, t / 0.01) * (0.3 + 0.7 * spinDown) +
@@ -326,9 +328,9 @@ using Synth = std::function<Signal(Voice&)>;
 
 const std::map<std::string, Synth>& synths() {
   static const std::map<std::string, Synth> table = {
-      {"click", click}, {"pop", pop},         {"plop", plop}, {"whoosh", whoosh}, {"rub", rub},
-      {"buzz", buzz},   {"drill", drill},     {"knock", knock}, {"hum", hum},     {"hiss", hiss},
-      {"scratch", scratch}, {"pull", pull},   {"rustle", rustle}, {"beep", beep}, {"squish", squish}};
+      {"click", click},     {"pop", pop},     {"plop", plop},     {"whoosh", whoosh}, {"rub", rub},
+      {"buzz", buzz},       {"drill", drill}, {"knock", knock},   {"hum", hum},       {"hiss", hiss},
+      {"scratch", scratch}, {"pull", pull},   {"rustle", rustle}, {"beep", beep},     {"squish", squish}};
   return table;
 }
 

@@ -13,14 +13,14 @@ namespace {
 // The instruments the tunes use, by General MIDI program (from 0).
 const std::map<std::string, int>& instruments() {
   static const std::map<std::string, int> table = {
-      {"piano", 0},          {"bright-piano", 1}, {"celesta", 8},       {"glockenspiel", 9}, {"music-box", 10},
-      {"vibraphone", 11},    {"marimba", 12},     {"xylophone", 13},    {"bells", 14},       {"accordion", 21},
-      {"harmonica", 22},     {"guitar", 24},      {"steel-guitar", 25}, {"bass", 32},        {"finger-bass", 33},
-      {"strings", 48},       {"pizzicato", 45},   {"harp", 46},         {"timpani", 47},     {"choir", 52},
-      {"trumpet", 56},       {"trombone", 57},    {"tuba", 58},         {"horn", 60},        {"brass", 61},
-      {"sax", 65},           {"oboe", 68},        {"clarinet", 71},     {"piccolo", 72},     {"flute", 73},
-      {"recorder", 74},      {"pan-flute", 75},   {"whistle", 78},      {"ocarina", 79},     {"banjo", 105},
-      {"kalimba", 108},      {"steel-drums", 114}, {"applause", 126},
+      {"piano", 0},       {"bright-piano", 1},  {"celesta", 8},       {"glockenspiel", 9}, {"music-box", 10},
+      {"vibraphone", 11}, {"marimba", 12},      {"xylophone", 13},    {"bells", 14},       {"accordion", 21},
+      {"harmonica", 22},  {"guitar", 24},       {"steel-guitar", 25}, {"bass", 32},        {"finger-bass", 33},
+      {"strings", 48},    {"pizzicato", 45},    {"harp", 46},         {"timpani", 47},     {"choir", 52},
+      {"trumpet", 56},    {"trombone", 57},     {"tuba", 58},         {"horn", 60},        {"brass", 61},
+      {"sax", 65},        {"oboe", 68},         {"clarinet", 71},     {"piccolo", 72},     {"flute", 73},
+      {"recorder", 74},   {"pan-flute", 75},    {"whistle", 78},      {"ocarina", 79},     {"banjo", 105},
+      {"kalimba", 108},   {"steel-drums", 114}, {"applause", 126},
   };
   return table;
 }
@@ -28,10 +28,10 @@ const std::map<std::string, int>& instruments() {
 // Drum names to General MIDI percussion keys.
 const std::map<std::string, int>& drums() {
   static const std::map<std::string, int> table = {
-      {"kick", 36},     {"rim", 37},      {"snare", 38},   {"clap", 39},       {"hat", 42},       {"low-tom", 45},
-      {"pedal-hat", 44}, {"open-hat", 46}, {"tom", 47},     {"high-tom", 50},   {"crash", 49},     {"ride", 51},
-      {"tambourine", 54}, {"splash", 55},  {"cowbell", 56}, {"bongo", 60},      {"low-bongo", 61}, {"conga", 63},
-      {"cabasa", 69},   {"shaker", 70},   {"whistle", 72}, {"woodblock", 76},  {"triangle", 81},  {"chimes", 84},
+      {"kick", 36},       {"rim", 37},      {"snare", 38},   {"clap", 39},      {"hat", 42},       {"low-tom", 45},
+      {"pedal-hat", 44},  {"open-hat", 46}, {"tom", 47},     {"high-tom", 50},  {"crash", 49},     {"ride", 51},
+      {"tambourine", 54}, {"splash", 55},   {"cowbell", 56}, {"bongo", 60},     {"low-bongo", 61}, {"conga", 63},
+      {"cabasa", 69},     {"shaker", 70},   {"whistle", 72}, {"woodblock", 76}, {"triangle", 81},  {"chimes", 84},
   };
   return table;
 }
@@ -45,7 +45,8 @@ struct Reader {
   double number(std::string_view text, const char* what) const {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) fail("bad " + std::string(what) + " '" + std::string(text) + "'");
+    if (error != std::errc() || end != text.data() + text.size())
+      fail("bad " + std::string(what) + " '" + std::string(text) + "'");
     return value;
   }
   // "2", "0.5" or "1/2".
@@ -63,8 +64,10 @@ struct Reader {
     if (text.size() < 2 || text[0] < 'a' || text[0] > 'g') fail("bad pitch '" + std::string(text) + "'");
     int key = semitones[text[0] - 'a'];
     size_t at = 1;
-    if (text[at] == '#') ++key, ++at;
-    else if (text[at] == 'b' && at + 1 < text.size()) --key, ++at;
+    if (text[at] == '#')
+      ++key, ++at;
+    else if (text[at] == 'b' && at + 1 < text.size())
+      --key, ++at;
     int octave = static_cast<int>(number(text.substr(at), "octave"));
     key += 12 * (octave + 1);
     if (key < 0 || key > 127) fail("pitch '" + std::string(text) + "' is out of range");
@@ -159,7 +162,8 @@ Tune parseTune(std::string_view text, const std::string& fileName, int transpose
   if (tune.parts.empty()) reader.fail("a tune needs at least one part");
   if (tune.beats == 0) tune.beats = end;
   if (end > tune.beats + 1e-9) reader.fail("the notes run past the tune's length");
-  std::stable_sort(tune.notes.begin(), tune.notes.end(), [](const TuneNote& a, const TuneNote& b) { return a.beat < b.beat; });
+  std::stable_sort(tune.notes.begin(), tune.notes.end(),
+                   [](const TuneNote& a, const TuneNote& b) { return a.beat < b.beat; });
   return tune;
 }
 
