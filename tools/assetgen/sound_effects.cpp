@@ -16,7 +16,7 @@ constexpr double kTau = 2 * std::numbers::pi;
 
 double timeOf(size_t i) { return static_cast<double>(i) / kSampleRate; }
 
-struct Voice {
+struct Effect {
   const SoundAsset& sound;
   SeededRandom random;
   double pitch;  // the entry's pitch factor with a small per-name variation
@@ -75,7 +75,7 @@ double wholeCycles(double perSecond, double seconds) {
   return std::max(1.0, std::round(perSecond * seconds)) / seconds;
 }
 
-Signal click(Voice& v) {
+Signal click(Effect& v) {
   Signal out(v.count);
   double f = 1100 * v.pitch;
   for (size_t i = 0; i < out.size(); ++i) {
@@ -86,7 +86,7 @@ Signal click(Voice& v) {
   return out;
 }
 
-Signal pop(Voice& v) {
+Signal pop(Effect& v) {
   Signal out(v.count);
   double phase = 0;
   for (size_t i = 0; i < out.size(); ++i) {
@@ -98,7 +98,7 @@ Signal pop(Voice& v) {
 }
 
 // A drop into water: the bubble's ring glides up as it closes.
-Signal plop(Voice& v) {
+Signal plop(Effect& v) {
   Signal out(v.count);
   double phase = 0, low = 380 * v.pitch;
   for (size_t i = 0; i < out.size(); ++i) {
@@ -111,7 +111,7 @@ Signal plop(Voice& v) {
 }
 
 // Filtered noise swept up (entering, zooming in) or down (leaving).
-Signal whoosh(Voice& v) {
+Signal whoosh(Effect& v) {
   Signal out(v.count);
   bool up = v.sound.params.text("dir", "up") == "up";
   BandPass band(500, 1.2);
@@ -126,7 +126,7 @@ Signal whoosh(Voice& v) {
 
 // Hands rubbing something on the skin, in strokes, by feel: soft (cotton),
 // rough (a towel), wet (cream, ointment) or icy (an ice pack's crunch).
-Signal rub(Voice& v) {
+Signal rub(Effect& v) {
   Signal out(v.count);
   std::string feel = v.sound.params.text("feel", "soft");
   double strokes = wholeCycles(feel == "rough" ? 3 : 2, v.seconds);
@@ -156,7 +156,7 @@ Signal rub(Voice& v) {
 
 // The laser: a steady electric hum with a high whine, at frequencies that
 // fit whole cycles into the sound, so a loop's blend meets itself in phase.
-Signal buzz(Voice& v) {
+Signal buzz(Effect& v) {
   Signal out(v.count);
   double f = wholeCycles(110 * v.pitch, v.seconds), whine = wholeCycles(f * 18, v.seconds);
   double wobble = wholeCycles(6, v.seconds);
@@ -184,7 +184,7 @@ struct Motor {
 
 // The drill: the motor whirs up, then bites, grinding, its whine rising as
 // it goes deeper; it stops at the end.
-Signal drill(Voice& v) {
+Signal drill(Effect& v) {
   Signal out(v.count);
   Motor motor;
   BandPass grind(1800 * v.pitch, 2);
@@ -205,7 +205,7 @@ Signal drill(Voice& v) {
 
 // A hammer's knock: a dull thump, the woody body, and with ring= the
 // metal that was struck ringing on.
-Signal knock(Voice& v) {
+Signal knock(Effect& v) {
   Signal out(v.count);
   double metal = v.sound.params.number("ring", 0) * v.pitch;
   LowPass dull(2500);
@@ -223,7 +223,7 @@ Signal knock(Voice& v) {
 
 // The vacuum: a motor hum under the rush of the air it pulls, starting up
 // and running down.
-Signal hum(Voice& v) {
+Signal hum(Effect& v) {
   Signal out(v.count);
   Motor motor;
   LowPass air(1400 * v.pitch), rumble(120);
@@ -239,7 +239,7 @@ Signal hum(Voice& v) {
 }
 
 // A spray can or a syringe: a bright hiss with a little flutter.
-Signal hiss(Voice& v) {
+Signal hiss(Effect& v) {
   Signal out(v.count);
   LowPass below(2500 * v.pitch), top(9000);
   BandPass sizzle(6000 * v.pitch, 1.5);
@@ -254,7 +254,7 @@ Signal hiss(Voice& v) {
 }
 
 // A marker or a blade drawn across the skin: a fine scratch with a squeak.
-Signal scratch(Voice& v) {
+Signal scratch(Effect& v) {
   Signal out(v.count);
   BandPass scrape(2600 * v.pitch, 2.5);
   LowPass jitter(25);
@@ -269,7 +269,7 @@ Signal scratch(Voice& v) {
 }
 
 // The thread of a stitch pulled through: a quick rising zip.
-Signal pull(Voice& v) {
+Signal pull(Effect& v) {
   Signal out(v.count);
   BandPass band(800, 3);
   double phase = 0;
@@ -284,7 +284,7 @@ Signal pull(Voice& v) {
 }
 
 // A bandage unrolled and smoothed on: crinkles of cloth in a few gestures.
-Signal rustle(Voice& v) {
+Signal rustle(Effect& v) {
   Signal out(v.count);
   BandPass crinkle(3500 * v.pitch, 1.2);
   LowPass cloth(1500 * v.pitch);
@@ -301,7 +301,7 @@ Signal rustle(Voice& v) {
 }
 
 // The X-ray's beep: a clean electronic tone.
-Signal beep(Voice& v) {
+Signal beep(Effect& v) {
   Signal out(v.count);
   double f = 1560 * v.pitch, length = std::min(v.seconds, 0.18);
   for (size_t i = 0; i < out.size(); ++i) {
@@ -313,7 +313,7 @@ Signal beep(Voice& v) {
 }
 
 // A soft wet squeeze: low noise with a falling wobble.
-Signal squish(Voice& v) {
+Signal squish(Effect& v) {
   Signal out(v.count);
   LowPass lowPass(500);
   for (size_t i = 0; i < out.size(); ++i) {
@@ -324,7 +324,7 @@ Signal squish(Voice& v) {
   return out;
 }
 
-using Synth = std::function<Signal(Voice&)>;
+using Synth = std::function<Signal(Effect&)>;
 
 const std::map<std::string, Synth>& synths() {
   static const std::map<std::string, Synth> table = {
@@ -363,8 +363,8 @@ Signal synthesizeEffect(const SoundAsset& sound, size_t count) {
   double variation = random.range(0.95, 1.06);
   bool loop = sound.params.number("loop", 0) != 0;
   size_t fade = loop ? std::min<size_t>(count / 4, sampleCount(0.15)) : 0;
-  Voice v{sound, random, sound.params.number("pitch", 1.0) * variation, count + fade,
-          static_cast<double>(count) / kSampleRate};
+  Effect v{sound, random, sound.params.number("pitch", 1.0) * variation, count + fade,
+           static_cast<double>(count) / kSampleRate};
   Signal signal = synths().at(sound.kind)(v);
   signal.resize(count + fade, 0.0);
   if (loop) {
