@@ -77,7 +77,7 @@ TEST(SoundListing, RefusesWhatCannotBeMadeAsListed) {
   TempFolder tunes;
   writeFile(tunes / "four.tune", "tempo 120\npart piano\n  c4:4\n");
   const std::pair<const char*, const char*> cases[] = {
-      {"sound A.mp3 voice 0.3 say=\"What a wonderful doctor you are!\"", "to say; list it longer"},
+      {"sound A.mp3 voice 0.3 say=\"What a wonderful doctor you are!\"", "to say; list it at "},
       {"sound A.mp3 voice 1", "needs say="},
       {"sound A.mp3 tune 2.5 score=four loop=1", "repeats after 2.00 s, the listing says 2.50 s"},
       {"sound A.mp3 tune 1.5 score=four", "lasts 2.00 s, longer than 1.50 s"},

@@ -41,7 +41,8 @@ Signal voiceLine(const SoundAsset& sound, size_t count) {
   if (said.empty()) fail(sound, "eSpeak NG said nothing for \"" + words + "\"");
   if (lead + said.size() + after > count)
     fail(sound, "\"" + words + "\" takes " + seconds(static_cast<double>(said.size()) / kSampleRate) +
-                    " to say; list it longer");
+                    " to say; list it at " + seconds(static_cast<double>(lead + said.size() + after) / kSampleRate) +
+                    " or more");
   Signal out(count, 0.0);
   std::copy(said.begin(), said.end(), out.begin() + static_cast<std::ptrdiff_t>(lead));
   return out;
