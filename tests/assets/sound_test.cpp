@@ -109,7 +109,8 @@ Signal readWav(const std::filesystem::path& path) {
 // The sounds the build made for the game, all together: each is heard at
 // about the loudness of the others, none reaches full scale, a voice line
 // is said whole (it ends in quiet rather than cut off mid-word), a
-// one-shot ends without a click and a loop runs on into its start.
+// one-shot ends without a click and a loop runs on into its start without
+// a click or a gap.
 TEST(GeneratedSounds, AreEvenCleanWholeAndJoinWhereTheyLoop) {
   Manifest manifest = loadManifestDir(MORVANE_MANIFEST_DIR);
   struct Heard {
@@ -130,6 +131,9 @@ TEST(GeneratedSounds, AreEvenCleanWholeAndJoinWhereTheyLoop) {
       if (join.jump > join.steepest)
         faults << sound.name << ": jumps by " << join.jump << " where it repeats (steepest near it " << join.steepest
                << ")\n";
+      if (std::min(join.headDb, join.tailDb) < join.quietestMiddleDb - 6)
+        faults << sound.name << ": a gap where it repeats (its ends at " << join.headDb << " and " << join.tailDb
+               << " dB, its middle never below " << join.quietestMiddleDb << " dB)\n";
     } else if (endDb(signal, 0.002) > loudness - 20) {
       faults << sound.name << ": still sounding at its last sample (" << endDb(signal, 0.002) << " dB)\n";
     }

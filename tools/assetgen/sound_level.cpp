@@ -58,6 +58,15 @@ LoopJoin loopJoin(const Signal& signal) {
     double head = signal[i] - signal[i - 1], tail = signal[signal.size() - i] - signal[signal.size() - i - 1];
     join.steepest = std::max({join.steepest, std::abs(head), std::abs(tail)});
   }
+  size_t window = std::min(signal.size() / 2, sampleCount(0.1));
+  join.headDb = rmsDb(signal, 0, window);
+  join.tailDb = rmsDb(signal, signal.size() - window, signal.size());
+  join.quietestMiddleDb = std::min(join.headDb, join.tailDb);
+  size_t from = signal.size() / 10, to = signal.size() - signal.size() / 10;
+  for (size_t first = from, hop = std::max<size_t>(1, window / 2); first + window <= to; first += hop) {
+    double level = rmsDb(signal, first, first + window);
+    join.quietestMiddleDb = first == from ? level : std::min(join.quietestMiddleDb, level);
+  }
   return join;
 }
 

@@ -18,10 +18,14 @@ double loudnessDb(const Signal& signal);
 
 double peakDb(const Signal& signal);
 
-// How the last sample runs on into the first when the sound repeats.
+// How the last sample runs on into the first when the sound repeats: a
+// click is a jump steeper than the steps around it, a gap is an end
+// quieter than anything in the middle of the sound.
 struct LoopJoin {
-  double jump = 0;      // |first - last|
-  double steepest = 0;  // the steepest step between neighbours in the first and the last 50 ms
+  double jump = 0;                // |first - last|
+  double steepest = 0;            // the steepest step between neighbours in the first and the last 50 ms
+  double headDb = 0, tailDb = 0;  // RMS of the first and the last 100 ms
+  double quietestMiddleDb = 0;    // RMS of the quietest 100 ms between a tenth and nine tenths of the way
 };
 LoopJoin loopJoin(const Signal& signal);
 
