@@ -10,6 +10,7 @@
 
 #include "tests/assets/temp_folder.h"
 #include "tools/assetgen/image_art.h"
+#include "tools/assetgen/sound_level.h"
 #include "tools/assetgen/sound_synth.h"
 
 namespace morvane::assets {
@@ -24,8 +25,9 @@ image Probe.png 40x40 #ff00ff80 rect
 image Tool.png 120x90 steel tool grip=100,80 tip=-20,10
 image "Wide one.png" 300x20 skin band
 sound "Other button.mp3" click 0.12
-sound Rub.mp3 loop 1.5
-sound Music.mp3 melody 3
+sound Rub.mp3 rub 1.5 loop=1
+sound Music.mp3 tune 3 score=jingle
+sound Hello.mp3 voice 1.2 say="Hello!"
 particles Burst.plist burst gold #ff000000 tex=star
 particles Beam.plist beam red #ff000000 angle=197.5
 skeleton Kid 300x560 girl
@@ -38,6 +40,7 @@ class Generate : public ::testing::Test {
  protected:
   Generate() {
     writeFile(manifestDir / "small.txt", kSmallManifest);
+    writeFile(manifestDir / "tunes/jingle.tune", "tempo 120\npart piano\n  c4:1 e4 g4:2\n");
     manifest = loadManifestDir(manifestDir);
   }
   GenerateSummary run(const std::filesystem::path& art = {}) {
@@ -115,19 +118,25 @@ TEST_F(Generate, WavsAreMonoSixteenBitOfTheListedLength) {
   }
 }
 
-TEST_F(Generate, EveryKindIsAudibleAndLoopsJoinWithoutAJump) {
+// Every synthesised kind, once as a one-shot and once as a loop: it is
+// heard, ends without a click, and as a loop runs on into its start.
+TEST_F(Generate, EveryEffectIsAudibleAndLoopsJoinWithoutAJump) {
   for (const auto& kind : soundKinds()) {
-    SoundAsset sound{"k_" + kind + ".mp3", kind, 1.0, {}, {}};
-    auto samples = synthesize(sound);
-    ASSERT_EQ(samples.size(), static_cast<size_t>(kSampleRate)) << kind;
-    int peak = 0, steepest = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-      peak = std::max(peak, std::abs(int{samples[i]}));
-      if (i > 0) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
-    }
-    EXPECT_GT(peak, 3000) << kind;
-    if (kind == "loop" || kind == "hiss" || kind == "buzz") {
-      EXPECT_LE(std::abs(samples.front() - samples.back()), steepest) << kind;
+    if (kind == "voice" || kind == "tune") continue;
+    for (bool loop : {false, true}) {
+      SoundAsset sound{"k_" + kind + ".mp3", kind, 1.0, {}, {}};
+      if (loop) sound.params.set("loop", "1");
+      auto samples = synthesize(sound, {});
+      ASSERT_EQ(samples.size(), static_cast<size_t>(kSampleRate)) << kind;
+      Signal signal(samples.begin(), samples.end());
+      for (double& x : signal) x /= 32768;
+      EXPECT_NEAR(loudnessDb(signal), loop ? kLoopLoudnessDb : kLoudnessDb, 2) << kind;
+      EXPECT_LE(peakDb(signal), kPeakCeilingDb + 0.01) << kind;
+      LoopJoin join = loopJoin(signal);
+      if (loop)
+        EXPECT_LE(join.jump, join.steepest) << kind;
+      else
+        EXPECT_LT(endDb(signal, 0.002), kLoudnessDb - 20) << kind;
     }
   }
 }

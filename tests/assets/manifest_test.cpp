@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Found by the fuzzer: a group whose first value is empty makes an empty line.
         BadLine{"\n{,{,0}", 2, "a brace group leaves a copy of the line empty"},
         BadLine{"sound a.mp3 trumpet 1", 1, "unknown sound kind"},
-        BadLine{"sound a.mp3 click 1\nsound a.ogg chirp 1", 2, "already listed"},
+        BadLine{"sound a.mp3 click 1\nsound a.ogg pop 1", 2, "already listed"},
         BadLine{"particles p.plist smoke red blue", 1, "unknown particle look"},
         BadLine{"particles p.plist burst red blue tex=moon", 1, "unknown texture"},
         BadLine{"anim Idle 1 happy", 1, "anim outside a skeleton block"},

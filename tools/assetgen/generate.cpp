@@ -55,7 +55,7 @@ GenerateSummary generateAssets(const Manifest& manifest, const fs::path& manifes
       real = real || art.count(candidate);
     }
     if (real) continue;
-    writeWav(synthesize(sound), kSampleRate, outDir / generatedSoundName(sound.name));
+    writeWav(synthesize(sound, manifestDir / kTunesFolder), kSampleRate, outDir / generatedSoundName(sound.name));
     ++summary.generated;
   }
   std::set<std::string> textures;

@@ -97,7 +97,11 @@ const std::map<std::string, ValueType>& imageKeys() {
 }
 
 const std::map<std::string, ValueType>& soundKeys() {
-  static const std::map<std::string, ValueType> keys = {{"pitch", ValueType::Number}, {"dir", ValueType::Text}};
+  static const std::map<std::string, ValueType> keys = {
+      {"pitch", ValueType::Number}, {"dir", ValueType::Text},    {"loop", ValueType::Number},
+      {"say", ValueType::Text},     {"score", ValueType::Text},  {"transpose", ValueType::Number},
+      {"feel", ValueType::Text},    {"ring", ValueType::Number},
+  };
   return keys;
 }
 
@@ -429,8 +433,9 @@ const std::vector<std::string>& imageShapes() {
 }
 
 const std::vector<std::string>& soundKinds() {
-  static const std::vector<std::string> kinds = {"click", "chirp", "loop", "melody", "whoosh", "voice",
-                                                 "pop",   "hiss",  "buzz", "snip",   "squish"};
+  static const std::vector<std::string> kinds = {"voice",   "tune", "click",  "pop",   "plop",  "whoosh",
+                                                 "rub",     "buzz", "drill",  "knock", "hum",   "hiss",
+                                                 "scratch", "pull", "rustle", "beep",  "squish"};
   return kinds;
 }
 

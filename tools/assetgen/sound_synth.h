@@ -1,6 +1,6 @@
-// Synthesised placeholder sounds: a short character per kind (a click for
-// buttons, a rising chirp for cheers, a soft seamless loop for rubbing, a
-// gentle melody for the music...), written as 16-bit mono WAV.
+// Every sound of the manifest, made: voice lines spoken by eSpeak NG,
+// tunes played from their scores through FluidSynth, effects synthesised;
+// all brought to one loudness and written as 16-bit mono WAV.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +8,25 @@
 #include <vector>
 
 #include "tools/assetgen/manifest.h"
+#include "tools/assetgen/sound_signal.h"
 
 namespace morvane::assets {
 
-inline constexpr int kSampleRate = 22050;
+// The loudness every sound is brought to (see loudnessDb), and the lower
+// one of the loops, which go on for a long time; no sample comes nearer
+// full scale than kPeakCeilingDb.
+inline constexpr double kLoudnessDb = -17;
+inline constexpr double kLoopLoudnessDb = -20;
+inline constexpr double kPeakCeilingDb = -1;
+
+// The folder beside the manifest's files that holds the scores.
+inline constexpr const char* kTunesFolder = "tunes";
 
 // Samples of the sound, exactly round(seconds x kSampleRate) of them.
-std::vector<std::int16_t> synthesize(const SoundAsset& sound);
+// Throws std::runtime_error naming the manifest line when the sound cannot
+// be made as listed (a score missing or too long, words too long to say
+// in the time).
+std::vector<std::int16_t> synthesize(const SoundAsset& sound, const std::filesystem::path& tunesDir);
 
 // Throws std::runtime_error when the file cannot be written.
 void writeWav(const std::vector<std::int16_t>& samples, int sampleRate, const std::filesystem::path& path);
