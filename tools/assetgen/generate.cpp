@@ -38,14 +38,14 @@ void writeText(const std::string& text, const fs::path& path) {
 }  // namespace
 
 GenerateSummary generateAssets(const Manifest& manifest, const fs::path& manifestDir, const fs::path& artDir,
-                               const fs::path& outDir) {
+                               const fs::path& outDir, bool labels) {
   fs::create_directories(outDir);
   const std::set<std::string> art = artFiles(artDir);
   GenerateSummary summary;
 
   for (const auto& image : manifest.images) {
     if (art.count(image.name)) continue;
-    writePng(drawImage(image), outDir / image.name);
+    writePng(drawImage(image, labels), outDir / image.name);
     ++summary.generated;
   }
   for (const auto& sound : manifest.sounds) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 
+#include "tools/assetgen/draw/placement.h"
 #include "tools/assetgen/seeded_random.h"
 
 namespace morvane::assets {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr Rgba kTipColour{230, 20, 60, 255};
 constexpr Rgba kGripColour{90, 90, 100, 200};
-constexpr Rgba kInk{30, 30, 40, 255};
 constexpr Rgba kLabelBacking{255, 255, 255, 200};
 
 struct Shape {
@@ -332,7 +332,8 @@ void drawWound(Shape& s) {
   double c = std::abs(std::cos(a)), sn = std::abs(std::sin(a));
   double half = s.image.params.number("thick", std::min(s.w, s.h) * 0.6) / 2;
   // The same length in every frame: the one that fits the slit fully open.
-  double along = 0.95 * std::min(c > 1e-6 ? (s.w / 2 - half * sn) / c : 1e9, sn > 1e-6 ? (s.h / 2 - half * c) / sn : 1e9);
+  double along =
+      0.95 * std::min(c > 1e-6 ? (s.w / 2 - half * sn) / c : 1e9, sn > 1e-6 ? (s.h / 2 - half * c) / sn : 1e9);
   double across = half * (0.1 + 0.9 * open);
   std::vector<Point> slit;
   for (int i = 0; i < 64; ++i) {
@@ -415,6 +416,12 @@ void drawFace(Shape& s) {
   }
 }
 
+// A picture drawn from the catalogue, placed as the entry says.
+void drawDrawing(Shape& s) {
+  auto cr = s.canvas.context();
+  paintDrawing(cr, s.image);
+}
+
 const std::map<std::string, std::function<void(Shape&)>>& painters() {
   static const std::map<std::string, std::function<void(Shape&)>> table = {
       {"rect", drawRect},         {"round", drawRound},   {"ring", drawRing},       {"frame", drawFrame},
@@ -423,7 +430,7 @@ const std::map<std::string, std::function<void(Shape&)>>& painters() {
       {"slash", drawSlash},       {"band", drawBand},     {"window", drawWindow},   {"dots", drawDots},
       {"bones", drawBones},       {"hammer", drawHammer}, {"bolt", drawBolt},       {"wound", drawWound},
       {"scissors", drawScissors}, {"drop", drawDrop},     {"badge", drawBadge},     {"star", drawStar},
-      {"bulb", drawBulb},         {"face", drawFace},
+      {"bulb", drawBulb},         {"face", drawFace},     {"drawing", drawDrawing},
   };
   return table;
 }
@@ -446,21 +453,19 @@ std::string defaultLabel(const std::string& imageName) {
 
 void drawLabel(Canvas& canvas, const std::string& label) {
   if (label.empty() || label == "none") return;
-  int w = canvas.width(), h = canvas.height();
+  double w = canvas.width(), h = canvas.height();
+  double size = std::min(18.0, h * 0.3);
   std::string text = label;
-  int scale = 3;
-  while (scale > 1 &&
-         (Canvas::textWidth(text, scale) + 4 * scale > w - 2 || Canvas::textHeight(scale) + 4 * scale > h * 0.5))
-    --scale;
-  while (text.size() > 2 && Canvas::textWidth(text, scale) + 4 > w - 2) text.pop_back();
-  if (Canvas::textHeight(scale) + 4 > h || Canvas::textWidth(text, scale) + 4 > w) return;
-  double cx = w / 2.0, cy = h / 2.0, pad = 2.0 * scale;
-  double halfWidth = Canvas::textWidth(text, scale) / 2.0 + pad, halfHeight = Canvas::textHeight(scale) / 2.0 + pad;
-  canvas.fillRoundRect(cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight, pad, kLabelBacking);
-  canvas.text(cx, cy, text, scale, kInk);
+  while (size > 7 && canvas.textWidth(text, size) + size > w - 2) size -= 1;
+  while (text.size() > 2 && canvas.textWidth(text, size) + size > w - 2) text.pop_back();
+  if (size * 1.4 > h) return;
+  double halfWidth = canvas.textWidth(text, size) / 2 + size * 0.4, halfHeight = size * 0.7;
+  canvas.fillRoundRect(w / 2 - halfWidth, h / 2 - halfHeight, w / 2 + halfWidth, h / 2 + halfHeight, size * 0.3,
+                       kLabelBacking);
+  canvas.text(w / 2, h / 2, text, size, kInk);
 }
 
-Canvas drawImage(const ImageAsset& image) {
+Canvas drawImage(const ImageAsset& image, bool labels) {
   Canvas canvas(image.width, image.height);
   double m = std::min(image.width, image.height);
   Shape shape{canvas,
@@ -471,7 +476,7 @@ Canvas drawImage(const ImageAsset& image) {
               image.colour,
               image.params.colour("outline", darker(image.colour, 0.35))};
   painters().at(image.shape)(shape);
-  drawLabel(canvas, image.params.text("label", defaultLabel(image.name)));
+  if (labels) drawLabel(canvas, image.params.text("label", defaultLabel(image.name)));
   return canvas;
 }
 

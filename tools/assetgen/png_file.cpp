@@ -33,7 +33,8 @@ void writePng(const Canvas& canvas, const std::filesystem::path& path) {
     throw std::runtime_error("libpng could not start for " + path.string());
   }
   std::vector<png_bytep> rows(static_cast<size_t>(canvas.height()));
-  const auto* data = canvas.pixels().data();
+  const std::vector<std::uint8_t> pixels = canvas.pixels();
+  const auto* data = pixels.data();
   for (int y = 0; y < canvas.height(); ++y)
     rows[static_cast<size_t>(y)] = const_cast<png_bytep>(data + static_cast<size_t>(y) * canvas.width() * 4);
   if (setjmp(png_jmpbuf(png))) {
