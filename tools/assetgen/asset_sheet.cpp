@@ -65,11 +65,12 @@ void writeAssetSheet(const Manifest& manifest, const std::filesystem::path& file
       sheet.strokeEllipse(t.x, t.y, 6, 6, 2.5, kTipMark);
     }
     Point grip = points.count("grip") ? points["grip"] : Point{image.width / 2.0, image.height / 2.0};
+    std::string held = points.count("grip") ? "  grip " + pointText(grip) : "  (no grip)";
     std::string lines[4] = {
         image.name,
         std::to_string(image.width) + " x " + std::to_string(image.height) + "  " + image.shape +
             (image.params.has("of") ? " of " + image.params.text("of") : ""),
-        "anchor " + pointText({grip.x / image.width, grip.y / image.height}) + "  grip " + pointText(grip),
+        "anchor " + pointText({grip.x / image.width, grip.y / image.height}) + held,
         points.count("tip") ? "working point " + pointText(points["tip"]) : "no working point",
     };
     for (int line = 0; line < 4; ++line) {
