@@ -337,9 +337,10 @@ Drawing swabStick() {
 }
 
 // What the bud took up (iodine, alcohol), laid over the swab: the bud's
-// shape where the swab's drawing has it, in the entry's see-through colour.
+// shape where the swab's drawing of the same size has it, in the entry's
+// see-through colour (fitted with margin=0 over a held swab).
 Drawing swabStain() {
-  Drawing d{"swab-stain", 60, 200, {{"grip", {30, 100}}, {"tip", {19.2, 181.3}}}, {}};
+  Drawing d{"swab-stain", 60, 200, {}, {}};
   d.paint = [](const Pen& pen) {
     ellipsePath(pen.cr, 20, 176, 15, 20);
     pen.flat(pen.colour);
