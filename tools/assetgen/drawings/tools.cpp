@@ -249,9 +249,9 @@ Drawing magnifier() {
       pen.stroke(darker(pen.colour, 0.25), 0.7);
     }
     rod(pen, {60, 200}, {60, 280}, 10, kDarkSteel);
-    ellipsePath(pen.cr, 60, 330, 50, 50);
+    ellipsePath(pen.cr, 60, 330, 44, 44);
     pen.paint(Rgba{200, 236, 255, 170});
-    fingerRing(pen, {60, 330}, 50, 10, Rgba{255, 196, 64, 255});
+    fingerRing(pen, {60, 330}, 44, 10, Rgba{255, 196, 64, 255});
     pen.shine(44, 348, 10, 18, -35);
   };
   return d;
