@@ -45,7 +45,7 @@ Drawing tweezers() {
     }
     capsulePath(pen.cr, {228, 30}, {242, 30}, 12);
     pen.paint(darker(pen.colour, 0.15));
-    paintHeld(pen, {12, 30}, 26, 20);
+    paintHeld(pen, {28, 30}, 42, 20);
   };
   return d;
 }
@@ -67,7 +67,7 @@ Drawing plucker() {
     }
     ellipsePath(pen.cr, pivot.x, pivot.y, 9, 9);
     pen.paint(darker(pen.colour, 0.2));
-    paintHeld(pen, {26, 113}, 34, 70);
+    paintHeld(pen, {36, 108}, 44, 70);
   };
   return d;
 }
