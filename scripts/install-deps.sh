@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  nlohmann-json3-dev libpugixml-dev libpng-dev zlib1g-dev
+  nlohmann-json3-dev libpugixml-dev libpng-dev zlib1g-dev libcairo2-dev
   espeak-ng libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless

@@ -14,10 +14,12 @@ struct GenerateSummary {
   int fromArt = 0;    // files copied from the art folder
 };
 
-// artDir may be empty or missing (no real art yet). Files of a sound's other
+// artDir may be empty or missing (no real art yet). labels writes each
+// picture's name on it, for developers. Files of a sound's other
 // extensions are removed first, so a real "X.mp3" does not sit beside a
 // stale generated "X.wav". Throws std::runtime_error on a write failure.
 GenerateSummary generateAssets(const Manifest& manifest, const std::filesystem::path& manifestDir,
-                               const std::filesystem::path& artDir, const std::filesystem::path& outDir);
+                               const std::filesystem::path& artDir, const std::filesystem::path& outDir,
+                               bool labels = false);
 
 }  // namespace morvane::assets

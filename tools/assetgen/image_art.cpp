@@ -7,6 +7,8 @@
 #include <map>
 #include <numbers>
 
+#include "tools/assetgen/draw/placement.h"
+#include "tools/assetgen/drawings/tool_parts.h"
 #include "tools/assetgen/seeded_random.h"
 
 namespace morvane::assets {
@@ -15,7 +17,6 @@ namespace {
 
 constexpr Rgba kTipColour{230, 20, 60, 255};
 constexpr Rgba kGripColour{90, 90, 100, 200};
-constexpr Rgba kInk{30, 30, 40, 255};
 constexpr Rgba kLabelBacking{255, 255, 255, 200};
 
 struct Shape {
@@ -23,6 +24,7 @@ struct Shape {
   const ImageAsset& image;
   double w, h, m;  // width, height, shorter side
   Rgba colour, outline;
+  bool marks;  // grips and working points marked, for developers
 
   double stroke() const { return std::clamp(m * 0.04, 1.5, 4.0); }
 };
@@ -39,6 +41,7 @@ double frameFraction(const Params& params) {
 // line from `from` (the grip) to the tip leaves the picture, pointing on
 // towards it: the offset, not the picture, decides the game.
 void drawTip(Shape& s, Point tip, Point from) {
+  if (!s.marks) return;
   double r = std::clamp(s.m * 0.08, 3.0, 9.0);
   bool inside = tip.x >= 0 && tip.y >= 0 && tip.x <= s.w && tip.y <= s.h;
   if (inside) {
@@ -171,7 +174,7 @@ void drawTool(Shape& s) {
                            s.outline);
     }
   }
-  s.canvas.strokeEllipse(grip.x, grip.y, thick * 0.3 + 2, thick * 0.3 + 2, 2, kGripColour);
+  if (s.marks) s.canvas.strokeEllipse(grip.x, grip.y, thick * 0.3 + 2, thick * 0.3 + 2, 2, kGripColour);
   drawTip(s, tip, grip);
 }
 
@@ -240,12 +243,21 @@ void drawSlash(Shape& s) {
   s.canvas.fillCapsule(a, b, std::max(1.0, thick * 0.12), s.outline);
 }
 
-// One bandage layer: a striped strip across the picture at height y.
+// One bandage layer: a strip across the picture at height y, in its
+// design (design=) or plain striped.
 void drawBand(Shape& s) {
   double y = s.image.params.number("y", s.h / 2), thick = s.image.params.number("thick", s.h * 0.25);
   double y0 = y - thick / 2, y1 = y + thick / 2, line = s.stroke();
   s.canvas.fillRoundRect(2, y0, s.w - 2, y1, thick * 0.3, s.outline);
   s.canvas.fillRoundRect(2 + line, y0 + line, s.w - 2 - line, y1 - line, thick * 0.3, s.colour);
+  if (s.image.params.has("design")) {
+    // The bandage's design over the strip, as on its roll.
+    auto cr = s.canvas.context();
+    roundRectPath(cr, 2 + line, y0 + line, s.w - 2 - line, y1 - line, thick * 0.3);
+    cairo_clip(cr);
+    designPattern(Pen{cr, s.colour, s.image.params, line / 1.5}, 2, y0, s.w - 2, y1);
+    return;
+  }
   Rgba stripe = lighter(s.colour, 0.45);
   for (double x = 10; x < s.w - 10; x += 24)
     s.canvas.fillCapsule({x, y0 + line * 2}, {x + thick * 0.4, y1 - line * 2}, 2, stripe);
@@ -332,7 +344,8 @@ void drawWound(Shape& s) {
   double c = std::abs(std::cos(a)), sn = std::abs(std::sin(a));
   double half = s.image.params.number("thick", std::min(s.w, s.h) * 0.6) / 2;
   // The same length in every frame: the one that fits the slit fully open.
-  double along = 0.95 * std::min(c > 1e-6 ? (s.w / 2 - half * sn) / c : 1e9, sn > 1e-6 ? (s.h / 2 - half * c) / sn : 1e9);
+  double along =
+      0.95 * std::min(c > 1e-6 ? (s.w / 2 - half * sn) / c : 1e9, sn > 1e-6 ? (s.h / 2 - half * c) / sn : 1e9);
   double across = half * (0.1 + 0.9 * open);
   std::vector<Point> slit;
   for (int i = 0; i < 64; ++i) {
@@ -415,6 +428,12 @@ void drawFace(Shape& s) {
   }
 }
 
+// A picture drawn from the catalogue, placed as the entry says.
+void drawDrawing(Shape& s) {
+  auto cr = s.canvas.context();
+  paintDrawing(cr, s.image);
+}
+
 const std::map<std::string, std::function<void(Shape&)>>& painters() {
   static const std::map<std::string, std::function<void(Shape&)>> table = {
       {"rect", drawRect},         {"round", drawRound},   {"ring", drawRing},       {"frame", drawFrame},
@@ -423,7 +442,7 @@ const std::map<std::string, std::function<void(Shape&)>>& painters() {
       {"slash", drawSlash},       {"band", drawBand},     {"window", drawWindow},   {"dots", drawDots},
       {"bones", drawBones},       {"hammer", drawHammer}, {"bolt", drawBolt},       {"wound", drawWound},
       {"scissors", drawScissors}, {"drop", drawDrop},     {"badge", drawBadge},     {"star", drawStar},
-      {"bulb", drawBulb},         {"face", drawFace},
+      {"bulb", drawBulb},         {"face", drawFace},     {"drawing", drawDrawing},
   };
   return table;
 }
@@ -446,21 +465,19 @@ std::string defaultLabel(const std::string& imageName) {
 
 void drawLabel(Canvas& canvas, const std::string& label) {
   if (label.empty() || label == "none") return;
-  int w = canvas.width(), h = canvas.height();
+  double w = canvas.width(), h = canvas.height();
+  double size = std::min(18.0, h * 0.3);
   std::string text = label;
-  int scale = 3;
-  while (scale > 1 &&
-         (Canvas::textWidth(text, scale) + 4 * scale > w - 2 || Canvas::textHeight(scale) + 4 * scale > h * 0.5))
-    --scale;
-  while (text.size() > 2 && Canvas::textWidth(text, scale) + 4 > w - 2) text.pop_back();
-  if (Canvas::textHeight(scale) + 4 > h || Canvas::textWidth(text, scale) + 4 > w) return;
-  double cx = w / 2.0, cy = h / 2.0, pad = 2.0 * scale;
-  double halfWidth = Canvas::textWidth(text, scale) / 2.0 + pad, halfHeight = Canvas::textHeight(scale) / 2.0 + pad;
-  canvas.fillRoundRect(cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight, pad, kLabelBacking);
-  canvas.text(cx, cy, text, scale, kInk);
+  while (size > 7 && canvas.textWidth(text, size) + size > w - 2) size -= 1;
+  while (text.size() > 2 && canvas.textWidth(text, size) + size > w - 2) text.pop_back();
+  if (size * 1.4 > h) return;
+  double halfWidth = canvas.textWidth(text, size) / 2 + size * 0.4, halfHeight = size * 0.7;
+  canvas.fillRoundRect(w / 2 - halfWidth, h / 2 - halfHeight, w / 2 + halfWidth, h / 2 + halfHeight, size * 0.3,
+                       kLabelBacking);
+  canvas.text(w / 2, h / 2, text, size, kInk);
 }
 
-Canvas drawImage(const ImageAsset& image) {
+Canvas drawImage(const ImageAsset& image, bool labels) {
   Canvas canvas(image.width, image.height);
   double m = std::min(image.width, image.height);
   Shape shape{canvas,
@@ -469,9 +486,10 @@ Canvas drawImage(const ImageAsset& image) {
               static_cast<double>(image.height),
               m,
               image.colour,
-              image.params.colour("outline", darker(image.colour, 0.35))};
+              image.params.colour("outline", darker(image.colour, 0.35)),
+              labels};
   painters().at(image.shape)(shape);
-  drawLabel(canvas, image.params.text("label", defaultLabel(image.name)));
+  if (labels) drawLabel(canvas, image.params.text("label", defaultLabel(image.name)));
   return canvas;
 }
 

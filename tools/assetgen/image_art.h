@@ -1,6 +1,7 @@
-// Draws the placeholder picture of a manifest image: a simple shape in the
-// entry's colour that says what the thing is, working points of tools marked,
-// and a short label in the built-in font.
+// Draws the picture of a manifest image: a drawing of the catalogue placed
+// as the entry says, or one of the simple placeholder shapes in the entry's
+// colour. Labels (the name on the picture, and the simple shapes' grip and
+// working point marked) are for developers only.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace morvane::assets {
 
-Canvas drawImage(const ImageAsset& image);
+Canvas drawImage(const ImageAsset& image, bool labels = false);
 
 // The label used when an entry gives none: the file name without the game's
 // prefixes and extension ("MVR_010421_V1UseTool2.png" -> "UseTool2").

@@ -92,6 +92,10 @@ const std::map<std::string, ValueType>& imageKeys() {
       {"n", ValueType::Number},   {"radius", ValueType::Number}, {"outline", ValueType::Colour},
       {"layer", ValueType::Text}, {"spots", ValueType::Number},  {"accent", ValueType::Colour},
       {"glass", ValueType::Number}, {"angle", ValueType::Number},
+      // Drawings (see tools/assetgen/draw/placement.h).
+      {"of", ValueType::Text},      {"turn", ValueType::Number},   {"flip", ValueType::Number},
+      {"across", ValueType::Number}, {"margin", ValueType::Number}, {"holds", ValueType::Text},
+      {"hold", ValueType::Text},    {"design", ValueType::Number}, {"view", ValueType::Rect},
   };
   return keys;
 }
@@ -428,7 +432,7 @@ const std::vector<std::string>& imageShapes() {
   static const std::vector<std::string> shapes = {"rect",   "round", "ring",  "frame",  "shade", "bar",   "pointer",
                                                   "arrow",  "tool",  "pack",  "hand",   "blob",  "slash", "band",
                                                   "window", "dots",  "bones", "hammer", "bolt",  "wound", "scissors",
-                                                  "drop",   "badge", "star",  "bulb",   "face"};
+                                                  "drop",   "badge", "star",  "bulb",   "face",  "drawing"};
   return shapes;
 }
 

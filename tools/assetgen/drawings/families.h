@@ -1,0 +1,13 @@
+// The families of drawings, one file (or a few) each; every family adds its
+// drawings to the catalogue (draw/catalogue.cpp lists them).
+#pragma once
+
+#include <vector>
+
+#include "tools/assetgen/draw/drawing.h"
+
+namespace morvane::assets {
+
+void addToolDrawings(std::vector<Drawing>& out);  // drawings/tools*.cpp
+
+}  // namespace morvane::assets
