@@ -12,6 +12,8 @@ const std::vector<Drawing>& catalogue() {
   static const std::vector<Drawing> drawings = [] {
     std::vector<Drawing> all;
     addToolDrawings(all);
+    addBodyDrawings(all);
+    addXrayDrawings(all);
     return all;
   }();
   return drawings;

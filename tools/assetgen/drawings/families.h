@@ -9,5 +9,7 @@
 namespace morvane::assets {
 
 void addToolDrawings(std::vector<Drawing>& out);  // drawings/tools*.cpp
+void addBodyDrawings(std::vector<Drawing>& out);  // drawings/body*.cpp
+void addXrayDrawings(std::vector<Drawing>& out);  // drawings/xray*.cpp
 
 }  // namespace morvane::assets
