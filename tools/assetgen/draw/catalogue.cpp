@@ -14,6 +14,7 @@ const std::vector<Drawing>& catalogue() {
     addToolDrawings(all);
     addBodyDrawings(all);
     addXrayDrawings(all);
+    addThingDrawings(all);
     return all;
   }();
   return drawings;

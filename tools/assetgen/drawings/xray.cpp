@@ -91,7 +91,7 @@ Drawing scanner() {
 
 // The scanner's back: dark glass filling the window behind the bones.
 Drawing scannerBack() {
-  Drawing d{"xray-scanner-back", kScannerW, kScannerH, {{"grip", kScannerGrip}, {"tip", kScannerTip}}, {}};
+  Drawing d{"xray-scanner-back", kScannerW, kScannerH, {}, {}};
   d.paint = [](const Pen& pen) {
     windowPath(pen.cr);
     pen.flat(pen.colour);

@@ -1,0 +1,710 @@
+// What lies on and in the body: dirt, germs, dust, rashes and bruises,
+// cuts and blood, splinters, stitches, cream, drops, the marker's lines,
+// bones and their pieces, the plate, holes, screws and the bolt, and the
+// nail's close-up parts. Friendly-gross: bold outlines, bright fills, a
+// shine on everything wet.
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/drawings/body_shapes.h"
+#include "tools/assetgen/drawings/families.h"
+#include "tools/assetgen/seeded_random.h"
+
+namespace morvane::assets {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+Drawing thing(std::string name, double w, double h, std::function<void(const Pen&)> paint) {
+  return Drawing{std::move(name), w, h, {}, std::move(paint)};
+}
+
+// A soft lumpy outline round (cx, cy): `lumps` bumps, seeded by `seed`.
+void lumpyPath(cairo_t* cr, Point c, double rx, double ry, int lumps, double depth, const std::string& seed) {
+  SeededRandom random(seed);
+  std::vector<double> bump(lumps);
+  for (double& b : bump) b = 1 - depth * random.next();
+  cairo_new_path(cr);
+  const int steps = lumps * 8;
+  for (int i = 0; i <= steps; ++i) {
+    double t = 2 * kPi * i / steps, k = double(i % steps) / 8;
+    int a = int(k) % lumps, b = (a + 1) % lumps;
+    double f = k - std::floor(k), s = (1 - std::cos(f * kPi)) / 2;
+    double r = bump[a] * (1 - s) + bump[b] * s;
+    double x = c.x + std::cos(t) * rx * r, y = c.y + std::sin(t) * ry * r;
+    i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+  }
+  cairo_close_path(cr);
+}
+
+// A wet thing's gloss: a curved white stroke near its top-left.
+void gloss(const Pen& pen, Point c, double r) {
+  cairo_new_path(pen.cr);
+  cairo_arc(pen.cr, c.x, c.y, r, kPi * 0.58, kPi * 0.85);
+  cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+  pen.stroke(Rgba{255, 255, 255, 200}, 1.6);
+}
+
+// ---- dirt, germs, dust -----------------------------------------------------
+
+// A splat of mud: a lumpy brown blot with darker crumbs.
+Drawing dirt() {
+  return thing("dirt", 60, 60, [](const Pen& pen) {
+    lumpyPath(pen.cr, {30, 30}, 26, 24, 7, 0.3, "dirt");
+    pen.paint(pen.colour);
+    SeededRandom random("crumbs");
+    for (int i = 0; i < 5; ++i) {
+      ellipsePath(pen.cr, random.range(16, 44), random.range(16, 42), random.range(2.5, 4.5), random.range(2, 3.5));
+      pen.flat(darker(pen.colour, 0.3));
+    }
+    pen.shine(22, 40, 6, 3, 30);
+  });
+}
+
+// A germ: a green blob with bumps, a cheeky face and two feelers.
+// layer=plain leaves the face off (the germ game lays eyes on it).
+Drawing germ() {
+  return thing("germ", 80, 80, [](const Pen& pen) {
+    bool face = pen.params.text("layer", "face") != "plain";
+    for (double side : {-1.0, 1.0}) {
+      cairo_new_path(pen.cr);
+      cairo_move_to(pen.cr, 40 + side * 10, 62);
+      cairo_curve_to(pen.cr, 40 + side * 12, 72, 40 + side * 20, 74, 40 + side * 22, 76);
+      pen.stroke(kInk, 1.6);
+      ellipsePath(pen.cr, 40 + side * 22, 75, 4, 4);
+      pen.paint(lighter(pen.colour, 0.2));
+    }
+    lumpyPath(pen.cr, {40, 38}, 32, 28, 9, 0.18, "germ");
+    pen.paint(pen.colour);
+    SeededRandom random("germ spots");
+    for (int i = 0; i < 4; ++i) {
+      ellipsePath(pen.cr, random.range(18, 62), random.range(18, 30), random.range(3, 5), random.range(2.5, 4));
+      pen.flat(withAlpha(darker(pen.colour, 0.25), 200));
+    }
+    pen.shine(26, 54, 8, 4, 30);
+    if (!face) return;
+    for (double side : {-1.0, 1.0}) {
+      ellipsePath(pen.cr, 40 + side * 11, 44, 7.5, 8.5);
+      pen.paint(Rgba{255, 255, 255, 255}, 0.6);
+      ellipsePath(pen.cr, 40 + side * 10, 42, 3.5, 4);
+      pen.flat(kInk);
+    }
+    cairo_new_path(pen.cr);
+    cairo_arc_negative(pen.cr, 40, 34, 9, -0.3, -kPi + 0.3);
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+    pen.stroke(kInk, 1.2);
+  });
+}
+
+// The germ game's parts laid over a germ: eyes, horns, a tongue.
+Drawing germEyes() {
+  return thing("germ-eyes", 80, 80, [](const Pen& pen) {
+    for (double side : {-1.0, 1.0}) {
+      ellipsePath(pen.cr, 40 + side * 12, 45, 9, 10);
+      pen.paint(pen.colour, 0.6);
+      ellipsePath(pen.cr, 40 + side * 11, 43, 4, 5);
+      pen.flat(kInk);
+      ellipsePath(pen.cr, 40 + side * 11 - 1.5, 45, 1.4, 1.4);
+      pen.flat(Rgba{255, 255, 255, 255});
+    }
+  });
+}
+
+Drawing germHorns() {
+  return thing("germ-horns", 80, 80, [](const Pen& pen) {
+    for (double side : {-1.0, 1.0}) {
+      polygonPath(pen.cr, {{40 + side * 8, 62}, {40 + side * 22, 60}, {40 + side * 24, 78}});
+      pen.paint(pen.colour, 0.7);
+    }
+  });
+}
+
+Drawing germTongue() {
+  return thing("germ-tongue", 80, 80, [](const Pen& pen) {
+    cairo_new_path(pen.cr);
+    cairo_move_to(pen.cr, 33, 32);
+    cairo_line_to(pen.cr, 47, 32);
+    cairo_curve_to(pen.cr, 48, 20, 32, 20, 33, 32);
+    cairo_close_path(pen.cr);
+    pen.paint(pen.colour, 0.7);
+  });
+}
+
+// A dust clump: a fluffy grey-brown ball with loose hairs.
+Drawing dust() {
+  return thing("dust", 44, 44, [](const Pen& pen) {
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 6; ++i) {
+      double a = i * kPi / 3 + 0.3;
+      cairo_new_path(pen.cr);
+      cairo_move_to(pen.cr, 22 + std::cos(a) * 12, 22 + std::sin(a) * 12);
+      cairo_line_to(pen.cr, 22 + std::cos(a) * 20, 22 + std::sin(a + 0.2) * 20);
+      pen.stroke(darker(pen.colour, 0.2), 0.8);
+    }
+    lumpyPath(pen.cr, {22, 22}, 15, 14, 10, 0.25, "dust");
+    pen.paint(pen.colour);
+    pen.shine(17, 28, 4, 2.5, 30);
+  });
+}
+
+// ---- marks on the skin -----------------------------------------------------
+
+// Bumps of a rash: a cluster of raised red spots on a pink flush.
+Drawing rashSpots() {
+  return thing("rash-spots", 100, 90, [](const Pen& pen) {
+    lumpyPath(pen.cr, {50, 45}, 46, 40, 7, 0.25, "flush");
+    pen.flat(withAlpha(pen.colour, 90));
+    SeededRandom random("rash spots");
+    int spots = static_cast<int>(pen.params.number("spots", 8));
+    for (int i = 0; i < spots; ++i) {
+      double a = random.range(0, 2 * kPi), r = std::sqrt(random.next()) * 30;
+      Point c{50 + std::cos(a) * r, 45 + std::sin(a) * r * 0.85};
+      double size = random.range(5, 8);
+      ellipsePath(pen.cr, c.x, c.y, size, size * 0.9);
+      pen.paint(withAlpha(pen.colour, 255), 0.5);
+      pen.shine(c.x - size * 0.3, c.y + size * 0.35, size * 0.3, size * 0.2);
+    }
+  });
+}
+
+// A bruise or a swelling: a soft blotch, darkest in its middle.
+void paintBruise(const Pen& pen, Point c, double rx, double ry) {
+  cairo_save(pen.cr);
+  cairo_translate(pen.cr, c.x, c.y);
+  cairo_scale(pen.cr, rx, ry);
+  cairo_pattern_t* soft = cairo_pattern_create_radial(0, 0, 0.1, 0, 0, 1);
+  Rgba middle = darker(pen.colour, 0.15), edge = pen.colour;
+  cairo_pattern_add_color_stop_rgba(soft, 0, middle.r / 255.0, middle.g / 255.0, middle.b / 255.0, middle.a / 255.0);
+  cairo_pattern_add_color_stop_rgba(soft, 0.6, edge.r / 255.0, edge.g / 255.0, edge.b / 255.0, edge.a / 255.0 * 0.8);
+  cairo_pattern_add_color_stop_rgba(soft, 1, edge.r / 255.0, edge.g / 255.0, edge.b / 255.0, 0);
+  cairo_set_source(pen.cr, soft);
+  cairo_new_path(pen.cr);
+  cairo_arc(pen.cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_fill(pen.cr);
+  cairo_pattern_destroy(soft);
+  cairo_restore(pen.cr);
+}
+
+Drawing bruise() {
+  return thing("bruise", 90, 76, [](const Pen& pen) {
+    paintBruise(pen, {45, 38}, 44, 37);
+    lumpyPath(pen.cr, {45, 38}, 26, 21, 6, 0.2, "bruise");
+    pen.stroke(withAlpha(darker(pen.colour, 0.3), 140), 0.8);
+  });
+}
+
+// Level 5's swelling round the nail: its middle 45 left of and 28 below the picture's.
+Drawing swelling() {
+  return thing("swelling", 260, 240, [](const Pen& pen) {
+    paintBruise(pen, {85, 92}, 84, 88);
+    paintBruise(pen, {130, 120}, 128, 118);
+  });
+}
+
+// A pimple: a pink bump with a creamy white head.
+Drawing pimple() {
+  return thing("pimple", 40, 40, [](const Pen& pen) {
+    ellipsePath(pen.cr, 20, 19, 17, 15);
+    pen.paint(pen.colour);
+    ellipsePath(pen.cr, 20, 22, 7, 6);
+    pen.paint(Rgba{255, 250, 220, 255}, 0.6);
+    pen.shine(15, 25, 3, 2, 20);
+  });
+}
+
+// A sore red spot (a blister, a spot for drops).
+Drawing redSpot() {
+  return thing("red-spot", 50, 50, [](const Pen& pen) {
+    ellipsePath(pen.cr, 25, 25, 23, 23);
+    pen.flat(withAlpha(pen.colour, 70));
+    lumpyPath(pen.cr, {25, 25}, 16, 15, 6, 0.15, "red spot");
+    pen.paint(pen.colour, 0.8);
+    pen.shine(20, 31, 4, 2.5, 25);
+  });
+}
+
+// A graze: scraped red skin with scratch lines.
+Drawing graze() {
+  return thing("graze", 120, 70, [](const Pen& pen) {
+    lumpyPath(pen.cr, {60, 35}, 56, 30, 8, 0.22, "graze");
+    pen.paint(pen.colour, 0.8);
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 5; ++i) {
+      cairo_new_path(pen.cr);
+      cairo_move_to(pen.cr, 22 + i * 16, 18 + (i % 2) * 4);
+      cairo_line_to(pen.cr, 34 + i * 16, 52 - (i % 2) * 5);
+      pen.stroke(darker(pen.colour, 0.35), 0.9);
+    }
+    gloss(pen, {60, 35}, 24);
+  });
+}
+
+// Skin peeling up: a curled flake, darker underneath.
+Drawing peel() {
+  return thing("peel", 60, 50, [](const Pen& pen) {
+    cairo_new_path(pen.cr);
+    cairo_move_to(pen.cr, 6, 14);
+    cairo_curve_to(pen.cr, 14, 40, 44, 48, 54, 34);
+    cairo_curve_to(pen.cr, 46, 30, 40, 22, 46, 10);
+    cairo_curve_to(pen.cr, 32, 6, 16, 6, 6, 14);
+    cairo_close_path(pen.cr);
+    pen.paint(pen.colour);
+    cairo_new_path(pen.cr);
+    cairo_move_to(pen.cr, 54, 34);
+    cairo_curve_to(pen.cr, 46, 30, 40, 22, 46, 10);
+    cairo_curve_to(pen.cr, 52, 16, 56, 26, 54, 34);
+    cairo_close_path(pen.cr);
+    pen.paint(lighter(pen.colour, 0.4), 0.7);
+  });
+}
+
+// Dry skin: a pale rough patch of flakes.
+Drawing drySkin() {
+  return thing("dry-skin", 56, 48, [](const Pen& pen) {
+    lumpyPath(pen.cr, {28, 24}, 26, 21, 8, 0.2, "dry");
+    pen.flat(withAlpha(pen.colour, 170));
+    SeededRandom random("flakes");
+    for (int i = 0; i < 7; ++i) {
+      double x = random.range(10, 46), y = random.range(10, 38);
+      polygonPath(pen.cr, {{x - 6, y - 2}, {x + 1, y + 5}, {x + 6, y - 1}, {x, y - 4}});
+      pen.paint(Rgba{255, 255, 255, 235}, 0.45);
+    }
+  });
+}
+
+// ---- cuts, blood, splinters, stitches, cream, drops -------------------------
+
+// A cut up the picture: a dark red slit between puffy pink lips.
+Drawing cut() {
+  return thing("cut", 30, 100, [](const Pen& pen) {
+    taperPath(pen.cr, {15, 10}, 7, {15, 90}, 7);
+    pen.paint(Rgba{240, 140, 140, 255}, 0.8);
+    taperPath(pen.cr, {15, 14}, 3.5, {15, 86}, 3.5);
+    pen.flat(pen.colour);
+    taperPath(pen.cr, {15, 22}, 1.2, {15, 78}, 1.2);
+    pen.flat(darker(pen.colour, 0.4));
+  });
+}
+
+// Blood: a glossy red pool with a drip, in its picture's proportions.
+void paintBlood(const Pen& pen, double w, double h) {
+  lumpyPath(pen.cr, {w / 2, h * 0.54}, w * 0.46, h * 0.43, 7, 0.22, "blood");
+  pen.paint(withAlpha(pen.colour, 255));
+  taperPath(pen.cr, {w * 0.6, h * 0.23}, w * 0.09, {w * 0.62, h * 0.06}, w * 0.06);
+  pen.paint(withAlpha(pen.colour, 255));
+  gloss(pen, {w / 2, h * 0.55}, std::min(w, h) * 0.3);
+  pen.shine(w * 0.34, h * 0.74, w * 0.07, h * 0.03, 30);
+}
+
+// A wooden splinter: a thin brown spike with grain.
+Drawing splinter() {
+  return thing("splinter", 48, 12, [](const Pen& pen) {
+    polygonPath(pen.cr, {{2, 6}, {12, 10.5}, {46, 8.5}, {46, 3.5}, {12, 1.5}});
+    pen.paint(pen.colour, 0.6);
+    cairo_new_path(pen.cr);
+    cairo_move_to(pen.cr, 14, 6);
+    cairo_line_to(pen.cr, 42, 6.5);
+    pen.stroke(darker(pen.colour, 0.3), 0.4);
+  });
+}
+
+// A stitch: a short dark thread across the cut with a knot at each end.
+Drawing stitch() {
+  return thing("stitch", 40, 10, [](const Pen& pen) {
+    capsulePath(pen.cr, {5, 5}, {35, 5}, 2.6);
+    pen.paint(Rgba{40, 50, 110, 255}, 0.5);
+    for (double x : {5.0, 35.0}) {
+      ellipsePath(pen.cr, x, 5, 3.6, 3.6);
+      pen.paint(Rgba{40, 50, 110, 255}, 0.5);
+    }
+  });
+}
+
+// Cream: a soft white dollop with swirls and a shine, in the picture's
+// proportions (the levels grow it to cover a wound).
+void paintCream(const Pen& pen, double w, double h) {
+  Point c{w / 2, h / 2};
+  lumpyPath(pen.cr, c, w * 0.47, h * 0.45, 9, 0.12, "cream");
+  pen.paint(pen.colour, 0.8);
+  cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+  for (double k : {0.55, 0.3}) {
+    cairo_new_path(pen.cr);
+    cairo_save(pen.cr);
+    cairo_translate(pen.cr, c.x, c.y);
+    cairo_scale(pen.cr, w * 0.5 * k, h * 0.5 * k);
+    cairo_arc(pen.cr, 0, 0, 1, kPi * 0.1, kPi * 1.3);
+    cairo_restore(pen.cr);
+    pen.stroke(withAlpha(darker(pen.colour, 0.12), 200), 0.8);
+  }
+  pen.shine(w * 0.34, h * 0.66, w * 0.1, h * 0.06, 25);
+}
+
+// A drop of water: blue, pointed on top, with a shine.
+Drawing drop() {
+  return thing("drop", 20, 28, [](const Pen& pen) {
+    cairo_new_path(pen.cr);
+    cairo_move_to(pen.cr, 10, 27);
+    cairo_curve_to(pen.cr, 12, 20, 18, 15, 18, 10);
+    cairo_arc_negative(pen.cr, 10, 10, 8, 0, -kPi);
+    cairo_curve_to(pen.cr, 2, 15, 8, 20, 10, 27);
+    cairo_close_path(pen.cr);
+    pen.paint(pen.colour, 0.7);
+    pen.shine(7, 11, 1.8, 3, -15);
+  });
+}
+
+// The injection point: a small red dot in a pink ring.
+Drawing injectionPoint() {
+  return thing("injection-point", 30, 30, [](const Pen& pen) {
+    ellipsePath(pen.cr, 15, 15, 13, 13);
+    pen.flat(withAlpha(pen.colour, 80));
+    ellipsePath(pen.cr, 15, 15, 5.5, 5.5);
+    pen.paint(pen.colour, 0.7);
+  });
+}
+
+// The marker's line: a bold dashed blue line, from its "tip" (where it
+// starts) to its "grip" (where it ends); its length is the picture's.
+void paintMarkerLine(const Pen& pen, Point from, Point to, double thick) {
+  cairo_new_path(pen.cr);
+  cairo_move_to(pen.cr, from.x, from.y);
+  cairo_line_to(pen.cr, to.x, to.y);
+  cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(pen.cr, thick);
+  std::array<double, 2> dash{thick * 2.2, thick * 1.3};
+  cairo_set_dash(pen.cr, dash.data(), 2, 0);
+  setColour(pen.cr, pen.colour);
+  cairo_stroke(pen.cr);
+  cairo_set_dash(pen.cr, nullptr, 0, 0);
+}
+
+Drawing markerLine(std::string name, double w, double h) {
+  Point from = w >= h ? Point{5, h / 2} : Point{w / 2, h - 5}, to = w >= h ? Point{w - 5, h / 2} : Point{w / 2, 5};
+  Drawing d{std::move(name), w, h, {{"tip", from}, {"grip", to}}, {}};
+  d.paint = [from, to, w, h](const Pen& pen) { paintMarkerLine(pen, from, to, std::min(w, h) * 0.6); };
+  return d;
+}
+
+// ---- bones, plate, holes, screws, bolt --------------------------------------
+
+// A bone upright: a shaft with two round knobs at each end.
+Parts boneParts(double w, double h) {
+  double knob = w * 0.26, shaft = w * 0.2;
+  Parts parts{[=](cairo_t* cr) { taperPath(cr, {w / 2, knob * 1.5}, shaft, {w / 2, h - knob * 1.5}, shaft); }};
+  for (double y : {knob * 1.1, h - knob * 1.1})
+    for (double side : {-1.0, 1.0})
+      parts.push_back([=](cairo_t* cr) {
+        Point c{w / 2 + side * knob * 0.85, y};
+        taperPath(cr, c, knob, {c.x, c.y + 0.01}, knob);
+      });
+  return parts;
+}
+
+// bone: whole and new; layer=broken: old, cracked and stained; layer=guide:
+// the dashed outline where a new one goes.
+Drawing bone() {
+  return thing("bone", 50, 110, [](const Pen& pen) {
+    std::string layer = pen.params.text("layer", "whole");
+    if (layer == "guide") {
+      roundRectPath(pen.cr, 3, 3, 47, 107, 20);
+      std::array<double, 2> dash{6, 4};
+      cairo_set_dash(pen.cr, dash.data(), 2, 0);
+      pen.stroke(pen.colour, 1.2);
+      cairo_set_dash(pen.cr, nullptr, 0, 0);
+      return;
+    }
+    paintParts(pen, boneParts(50, 110), pen.colour, 0, 110);
+    if (layer == "broken") {
+      cairo_new_path(pen.cr);
+      cairo_move_to(pen.cr, 15, 60);
+      cairo_line_to(pen.cr, 22, 52);
+      cairo_line_to(pen.cr, 28, 60);
+      cairo_line_to(pen.cr, 35, 50);
+      cairo_set_line_join(pen.cr, CAIRO_LINE_JOIN_ROUND);
+      pen.stroke(kInk, 1);
+      for (auto [x, y] : {std::pair{21.0, 80.0}, {29.0, 34.0}}) {
+        ellipsePath(pen.cr, x, y, 3, 2.4);
+        pen.flat(withAlpha(darker(pen.colour, 0.35), 200));
+      }
+    }
+    pen.shine(21, 70, 2.5, 12, 0);
+  });
+}
+
+// A chunk of bone: a broken-off lump, a jagged edge on one side.
+Drawing bonePiece() {
+  return thing("bone-piece", 90, 60, [](const Pen& pen) {
+    polygonPath(pen.cr, {{8, 22}, {20, 8}, {50, 6}, {60, 14}, {70, 6}, {84, 20}, {82, 40}, {64, 54}, {30, 54}, {12, 44}});
+    pen.paint(pen.colour);
+    pen.shine(30, 42, 12, 4, 10);
+  });
+}
+
+// The plate: a steel bar along the cut with two screw holes at each end,
+// where the level drills (85 left, 95 right, 43 below, 45 above its middle).
+Drawing plate() {
+  Drawing d{"plate", 230, 130, {{"tip", {115, 65}}}, {}};
+  d.paint = [](const Pen& pen) {
+    const std::array<Point, 4> holes{{{30, 67}, {45, 22}, {191, 110}, {210, 59}}};
+    cairo_new_path(pen.cr);
+    for (Point h : holes) {
+      cairo_new_sub_path(pen.cr);
+      cairo_arc(pen.cr, h.x, h.y, 19, 0, 2 * kPi);
+    }
+    pen.paint(pen.colour);
+    capsulePath(pen.cr, {40, 45}, {198, 85}, 24);
+    pen.paint(pen.colour);
+    for (Point h : holes) {
+      ellipsePath(pen.cr, h.x, h.y, 19, 19);
+      pen.flat(pen.colour);
+      ellipsePath(pen.cr, h.x, h.y, 9, 9);
+      pen.paint(Rgba{70, 60, 70, 255}, 0.7);
+    }
+    pen.shine(110, 78, 40, 5, 14);
+  };
+  return d;
+}
+
+// A drilled hole: dark, with a pale rim.
+Drawing hole() {
+  return thing("hole", 60, 60, [](const Pen& pen) {
+    ellipsePath(pen.cr, 30, 30, 27, 27);
+    pen.paint(Rgba{236, 220, 200, 255}, 0.7);
+    ellipsePath(pen.cr, 30, 29, 18, 18);
+    pen.flat(pen.colour);
+    ellipsePath(pen.cr, 30, 26, 12, 10);
+    pen.flat(darker(pen.colour, 0.4));
+  });
+}
+
+// A screw seen from the side, head on top; frame= turns it in: the slot
+// turns and less of the thread shows.
+Drawing screw() {
+  return thing("screw", 28, 40, [](const Pen& pen) {
+    double f = pen.frame(), foot = 2 + 14 * f;
+    polygonPath(pen.cr, {{9, 31}, {19, 31}, {19, foot + 6}, {14, foot}, {9, foot + 6}});
+    pen.paint(pen.colour, 0.7);
+    for (double y = foot + 8; y < 30; y += 5) {
+      cairo_new_path(pen.cr);
+      cairo_move_to(pen.cr, 9, y);
+      cairo_line_to(pen.cr, 19, y + 2.5);
+      pen.stroke(darker(pen.colour, 0.35), 0.5);
+    }
+    ellipsePath(pen.cr, 14, 33, 12, 6);
+    pen.paint(pen.colour, 0.8);
+    double a = f * kPi * 0.75;
+    cairo_new_path(pen.cr);
+    cairo_move_to(pen.cr, 14 - std::cos(a) * 7, 33 - std::sin(a) * 3);
+    cairo_line_to(pen.cr, 14 + std::cos(a) * 7, 33 + std::sin(a) * 3);
+    pen.stroke(darker(pen.colour, 0.45), 0.8);
+  });
+}
+
+// The bolt set point-first into the bone: its point at "tip", the head at
+// the foot; frame= sinks it, the head rising to the hole as the shaft goes in.
+Drawing bolt() {
+  Drawing d{"bolt", 40, 110, {{"tip", {22.3, 91}}}, {}};
+  d.paint = [](const Pen& pen) {
+    double head = 13 + 60 * pen.frame();
+    polygonPath(pen.cr, {{13, head + 6}, {27, head + 6}, {27, 84}, {22.3, 100}, {13, 84}});
+    pen.paint(pen.colour, 0.7);
+    for (double y = head + 10; y < 84; y += 7) {
+      cairo_new_path(pen.cr);
+      cairo_move_to(pen.cr, 13, y);
+      cairo_line_to(pen.cr, 27, y + 3);
+      pen.stroke(darker(pen.colour, 0.35), 0.5);
+    }
+    roundRectPath(pen.cr, 4, head - 6, 36, head + 6, 4);
+    pen.paint(pen.colour);
+    pen.shine(16, head + 2, 8, 2);
+  };
+  return d;
+}
+
+// ---- the cuts of the close-ups ------------------------------------------------
+
+// Level 2's cut along the line from "tip" (50, 28) to "grip" (406, 378),
+// thick= across. layer=open: a wound spread open, the arm's bone inside it
+// and the bone line's place (where the piece comes out) on its lower lip;
+// gone: the same with that piece out; seam: the cut pulled shut, a thin
+// red line.
+constexpr Point kCutFrom{50, 28}, kCutTo{406, 378};
+constexpr Point kBoneAt{319, 196};  // the bone piece's middle, 65 below the line
+
+void alongCut(cairo_t* cr) {
+  double a = std::atan2(kCutTo.y - kCutFrom.y, kCutTo.x - kCutFrom.x);
+  cairo_translate(cr, kCutFrom.x, kCutFrom.y);
+  cairo_rotate(cr, a);
+}
+
+// An eye-shaped opening along x from 0 to `length`, `up` wide above and `down` below.
+void lensPath(cairo_t* cr, double length, double up, double down) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, length * 0.3, up * 1.33, length * 0.7, up * 1.33, length, 0);
+  cairo_curve_to(cr, length * 0.7, -down * 1.33, length * 0.3, -down * 1.33, 0, 0);
+  cairo_close_path(cr);
+}
+
+Drawing elbowCut() {
+  Drawing d{"elbow-cut", 440, 440, {{"tip", kCutFrom}, {"grip", kCutTo}}, {}};
+  d.paint = [](const Pen& pen) {
+    std::string layer = pen.params.text("layer", "open");
+    double thick = pen.params.number("thick", 40), length = std::hypot(kCutTo.x - kCutFrom.x, kCutTo.y - kCutFrom.y);
+    cairo_t* cr = pen.cr;
+    cairo_save(cr);
+    alongCut(cr);
+    if (layer == "seam") {
+      lensPath(cr, length, thick * 0.3, thick * 0.3);
+      pen.paint(Rgba{235, 130, 130, 255}, 0.5);
+      cairo_new_path(cr);
+      cairo_move_to(cr, 8, 0);
+      cairo_line_to(cr, length - 8, 0);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      pen.stroke(pen.params.colour("accent", pen.colour), 1.2);
+      cairo_restore(cr);
+      return;
+    }
+    // Spread open: the lower lip pulled well down, towards the bone piece.
+    double up = thick * 0.5, down = thick * 2;
+    lensPath(cr, length, up + 6, down + 6);
+    pen.paint(Rgba{240, 150, 150, 255}, 0.8);
+    lensPath(cr, length, up, down);
+    pen.paint(Rgba{190, 40, 60, 255});
+    if (thick >= 26) {
+      cairo_save(cr);
+      lensPath(cr, length, up, down);
+      cairo_clip(cr);
+      // The bone runs along the arm, through the piece's place.
+      Point b{kBoneAt.x - kCutFrom.x, kBoneAt.y - kCutFrom.y};
+      double a = -std::atan2(kCutTo.y - kCutFrom.y, kCutTo.x - kCutFrom.x);
+      double bx = b.x * std::cos(a) - b.y * std::sin(a), by = b.x * std::sin(a) + b.y * std::cos(a);
+      capsulePath(cr, {-20, by}, {length + 20, by}, 24);
+      pen.paint(Rgba{250, 240, 214, 255});
+      if (layer == "gone") {
+        roundRectPath(cr, bx - 26, by - 26, bx + 26, by + 26, 8);
+        pen.paint(Rgba{120, 20, 36, 255}, 0.7);
+      }
+      cairo_restore(cr);
+    }
+    gloss(pen, {length * 0.35, up * 0.3}, thick * 0.4 + 4);
+    cairo_restore(cr);
+  };
+  return d;
+}
+
+// Level 4's cut: a slit slanted by angle= degrees across an upright
+// picture; frame= opens it and closes it again. Open, the hand's bone lies
+// in it, where the plate goes.
+Drawing handCut() {
+  return thing("hand-cut", 540, 260, [](const Pen& pen) {
+    double open = std::sin(pen.frame() * kPi), half = pen.params.number("thick", 110) / 2;
+    double a = pen.params.number("angle", 0) * kPi / 180, length = 500;
+    cairo_t* cr = pen.cr;
+    cairo_save(cr);
+    cairo_translate(cr, 270, 130);
+    cairo_rotate(cr, a);
+    cairo_translate(cr, -length / 2, 0);
+    double across = half * (0.08 + 0.92 * open);
+    lensPath(cr, length, across + 6, across + 6);
+    pen.paint(Rgba{240, 150, 150, 255}, 0.8);
+    lensPath(cr, length, across, across);
+    pen.paint(pen.colour);
+    if (open > 0.4) {
+      cairo_save(cr);
+      lensPath(cr, length, across, across);
+      cairo_clip(cr);
+      capsulePath(cr, {20, -4}, {length - 20, -4}, half * 0.42);
+      pen.paint(Rgba{250, 240, 214, 255});
+      cairo_restore(cr);
+    }
+    gloss(pen, {length * 0.4, across * 0.2}, across * 0.5 + 4);
+    cairo_restore(cr);
+  });
+}
+
+// ---- the nail's close-up ---------------------------------------------------
+
+// The nail seen near: a rounded plate on its pink bed, the pale half-moon at its root.
+void nailPlatePath(cairo_t* cr, double w, double h) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, w * 0.12, h * 0.18);
+  cairo_curve_to(cr, w * 0.1, h * 0.7, w * 0.2, h * 0.96, w * 0.5, h * 0.96);
+  cairo_curve_to(cr, w * 0.8, h * 0.96, w * 0.9, h * 0.7, w * 0.88, h * 0.18);
+  cairo_curve_to(cr, w * 0.7, h * 0.05, w * 0.3, h * 0.05, w * 0.12, h * 0.18);
+  cairo_close_path(cr);
+}
+
+Drawing nailPlate() {
+  return thing("nail-plate", 220, 200, [](const Pen& pen) {
+    std::string layer = pen.params.text("layer", "bed");
+    nailPlatePath(pen.cr, 220, 200);
+    if (layer == "loose") {
+      // Lifted and cracked down the middle where the cut goes.
+      pen.paint(pen.colour, 0.8);
+      cairo_new_path(pen.cr);
+      cairo_move_to(pen.cr, 119, 190);
+      cairo_line_to(pen.cr, 112, 140);
+      cairo_line_to(pen.cr, 124, 100);
+      cairo_line_to(pen.cr, 114, 40);
+      pen.stroke(withAlpha(kInk, 160), 0.8);
+      pen.shine(70, 140, 14, 40, -10);
+      return;
+    }
+    pen.paint(pen.colour);
+    ellipsePath(pen.cr, 110, 36, 60, 22);
+    pen.flat(withAlpha(lighter(pen.colour, 0.5), 220));
+    pen.shine(70, 130, 12, 40, -8);
+  });
+}
+
+// Blood under the nail: a dark red blotch, seen through it.
+Drawing nailBlood() {
+  return thing("nail-blood", 220, 200, [](const Pen& pen) {
+    lumpyPath(pen.cr, {112, 112}, 70, 62, 7, 0.22, "under nail");
+    pen.flat(pen.colour);
+    lumpyPath(pen.cr, {100, 120}, 34, 28, 6, 0.2, "under nail 2");
+    pen.flat(withAlpha(darker(pen.colour, 0.3), 160));
+  });
+}
+
+// Half of the cut nail, the cut edge on the right (flip=1 for the other half).
+Drawing nailPiece() {
+  return thing("nail-piece", 90, 80, [](const Pen& pen) {
+    cairo_new_path(pen.cr);
+    cairo_move_to(pen.cr, 80, 76);
+    cairo_curve_to(pen.cr, 30, 76, 8, 60, 8, 14);
+    cairo_curve_to(pen.cr, 30, 4, 60, 4, 78, 8);
+    cairo_line_to(pen.cr, 84, 30);
+    cairo_line_to(pen.cr, 76, 52);
+    cairo_close_path(pen.cr);
+    pen.paint(pen.colour);
+    pen.shine(30, 50, 6, 16, -10);
+  });
+}
+
+}  // namespace
+
+void addThingDrawings(std::vector<Drawing>& out) {
+  for (Drawing (*make)() : {dirt, germ, germEyes, germHorns, germTongue, dust, rashSpots, bruise, swelling, pimple,
+                            redSpot, graze, peel, drySkin, cut, splinter, stitch, drop, injectionPoint, bone,
+                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece})
+    out.push_back(make());
+  out.push_back(thing("blood", 100, 130, [](const Pen& pen) { paintBlood(pen, 100, 130); }));
+  out.push_back(thing("blood-pool", 150, 130, [](const Pen& pen) { paintBlood(pen, 150, 130); }));
+  // Cream in the proportions the levels grow it in.
+  for (auto [name, w, h] : {std::tuple{"cream", 100.0, 100.0}, {"cream-tall", 100.0, 170.0}, {"cream-wide", 200.0, 160.0},
+                            {"cream-long", 520.0, 140.0}, {"cream-strip", 140.0, 60.0}, {"cream-big", 420.0, 560.0}})
+    out.push_back(thing(name, w, h, [w, h](const Pen& pen) { paintCream(pen, w, h); }));
+  // The marker's lines: level 4's long one, level 5's short one, and level
+  // 2's two, laid from their start to their end.
+  out.push_back(markerLine("marker-line", 520, 30));
+  out.push_back(markerLine("marker-line-short", 12, 100));
+  out.push_back(markerLine("marker-line-along", 500, 12));
+  out.push_back(markerLine("marker-line-bone", 72, 10));
+}
+
+}  // namespace morvane::assets
