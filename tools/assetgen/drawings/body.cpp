@@ -4,6 +4,7 @@
 // exactly; the hands of the levels are one hand (body_shapes.h) drawn at
 // their pictures' proportions.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -174,6 +175,14 @@ void paintArm(const Pen& pen, const ArmShape& arm, double h) {
     cairo_arc(pen.cr, arm.elbow.x + arm.elbowRadius * 0.15, arm.elbow.y, r, 2.4, 3.7);
     pen.stroke(line, 0.7);
   }
+  // The fist's curled fingers.
+  for (int i = 0; i < 3; ++i) {
+    double y = arm.fist.y + arm.fistRy * (0.45 - 0.4 * i);
+    cairo_new_path(pen.cr);
+    cairo_move_to(pen.cr, arm.fist.x - arm.fistRx * 0.95, y);
+    cairo_line_to(pen.cr, arm.fist.x - arm.fistRx * 0.45, y - arm.fistRy * 0.05);
+    pen.stroke(line, 0.8);
+  }
   // The sleeve over the shoulder end, its hem across the upper arm.
   double a = std::atan2(arm.shoulder.y - arm.elbow.y, arm.shoulder.x - arm.elbow.x);
   Point hem{arm.elbow.x + std::cos(a) * arm.elbowRadius * 2.1, arm.elbow.y + std::sin(a) * arm.elbowRadius * 2.1};
@@ -209,6 +218,18 @@ void paintSkinField(const Pen& pen, double w, double h, const char* seed) {
   }
 }
 
+// Where the needle goes in: a small pink dot in a dashed ring, on the
+// skin before the syringe comes.
+void paintInjectionMark(const Pen& pen, Point at) {
+  ellipsePath(pen.cr, at.x, at.y, 5, 5);
+  pen.flat(Rgba{225, 80, 110, 230});
+  std::array<double, 2> dash{5, 4};
+  cairo_set_dash(pen.cr, dash.data(), 2, 0);
+  ellipsePath(pen.cr, at.x, at.y, 14, 14);
+  pen.stroke(Rgba{225, 80, 110, 200}, 0.6);
+  cairo_set_dash(pen.cr, nullptr, 0, 0);
+}
+
 // Skin wrinkles over a joint in a close-up.
 void paintJointLines(const Pen& pen, Point c, double size) {
   for (int i = 0; i < 3; ++i) {
@@ -228,12 +249,15 @@ void addBodyDrawings(std::vector<Drawing>& out) {
   // Level 1: the back of the hand and the layers that lie on it.
   out.push_back(bodyDrawing("hand-back", 460, 600, [](const Pen& pen) { paintHandBack(pen, handIn(460, 600)); }));
   // Level 3: its second finger carries the cut; the X-ray bones follow the same hand.
-  out.push_back(bodyDrawing("hand-finger", 520, 600, [](const Pen& pen) { paintHandBack(pen, handIn(520, 600)); }));
+  out.push_back(bodyDrawing("hand-finger", 520, 600, [](const Pen& pen) {
+    paintHandBack(pen, handIn(520, 600));
+    if (pen.params.text("layer", "skin") == "skin") paintInjectionMark(pen, {224, 427});
+  }));
   // Level 4: a wide hand with the wound on its back; the girl's lies 40 lower
   // in its picture, as her X-ray bones do.
-  out.push_back(bodyDrawing("hand-wide", 480, 520, [](const Pen& pen) { paintHandBack(pen, handIn(480, 520, 0.97)); }));
+  out.push_back(bodyDrawing("hand-wide", 480, 520, [](const Pen& pen) { paintHandBack(pen, wideHand()); }));
   out.push_back(
-      bodyDrawing("hand-wide-low", 480, 520, [](const Pen& pen) { paintHandBack(pen, handIn(480, 520, 0.97).moved(0, -40)); }));
+      bodyDrawing("hand-wide-low", 480, 520, [](const Pen& pen) { paintHandBack(pen, wideHand().moved(0, -40)); }));
   // Level 5: a long hand whose third finger's nail lies in the tap rectangle.
   out.push_back(bodyDrawing("hand-long", 460, 820, [](const Pen& pen) { paintHandBack(pen, handIn(460, 820, 0.93)); }));
   // Level 6: the palm.
@@ -249,10 +273,12 @@ void addBodyDrawings(std::vector<Drawing>& out) {
   out.push_back(bodyDrawing("skin-elbow", 768, 1304, [](const Pen& pen) {
     paintSkinField(pen, 768, 1304, "elbow");
     paintJointLines(pen, {600, 300}, 150);
+    paintInjectionMark(pen, {518, 851});
   }));
   out.push_back(bodyDrawing("skin-hand", 768, 1310, [](const Pen& pen) {
     paintSkinField(pen, 768, 1310, "hand");
     paintJointLines(pen, {650, 1050}, 120);
+    paintInjectionMark(pen, {250, 573});
   }));
   // Level 3: the finger opened along its bones, which stack up the middle.
   out.push_back(bodyDrawing("finger-open", 768, 1304, [](const Pen& pen) {
@@ -272,8 +298,11 @@ void addBodyDrawings(std::vector<Drawing>& out) {
     pen.paint(pen.colour, 1.5);
     fingerCrease(pen, finger, 520, 0.7, 30, crease(pen.colour));
     fingerCrease(pen, finger, 560, 0.6, 26, crease(pen.colour));
-    ellipsePath(pen.cr, 372, 840, 128, 118);
-    pen.paint(Rgba{250, 200, 200, 255});
+    // The nail's fold of skin round its root.
+    cairo_new_path(pen.cr);
+    cairo_arc(pen.cr, 372, 850, 128, std::numbers::pi * 1.08, std::numbers::pi * 1.92);
+    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+    pen.stroke(crease(pen.colour), 1.4);
     pen.shine(300, 560, 40, 120, -5);
   }));
 }

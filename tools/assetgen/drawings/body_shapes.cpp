@@ -67,6 +67,13 @@ HandShape handIn(double w, double h, double reach) {
   return hand;
 }
 
+HandShape wideHand() {
+  HandShape hand = handIn(480, 520, 0.9);
+  hand.palm.y = 520 * 0.4;
+  hand.palmRy = 520 * 0.31;
+  return hand;
+}
+
 ArmShape armIn(double w, double h) {
   ArmShape arm;
   arm.fist = {w * 0.085, h * 0.63};
@@ -74,7 +81,7 @@ ArmShape armIn(double w, double h) {
   arm.fistRy = h * 0.17;
   arm.wrist = {w * 0.16, h * 0.6};
   arm.elbow = {w * 0.76, h * 0.36};
-  arm.shoulder = {w * 0.97, h * 1.05};
+  arm.shoulder = {w * 1.12, h * 0.8};
   arm.wristRadius = h * 0.14;
   arm.elbowRadius = h * 0.25;
   arm.shoulderRadius = h * 0.3;

@@ -35,6 +35,9 @@ struct HandShape {
 // fraction of the height (the other fingers follow it).
 HandShape handIn(double w, double h, double reach = 0.99);
 
+// Level 4's hand: short fingers that leave the patient's face in view.
+HandShape wideHand();
+
 // An arm lying on the table, bent at the elbow: the hand, a loose fist at
 // the left edge, the forearm from the wrist to the elbow, the upper arm
 // from the elbow up to the sleeve at the top-right corner.

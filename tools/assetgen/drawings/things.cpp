@@ -569,7 +569,7 @@ Drawing elbowCut() {
       return;
     }
     // Spread open: the lower lip pulled well down, towards the bone piece.
-    double up = thick * 0.5, down = thick * 2;
+    double up = thick * 0.5, down = thick * 2.5;
     lensPath(cr, length, up + 6, down + 6);
     pen.paint(Rgba{240, 150, 150, 255}, 0.8);
     lensPath(cr, length, up, down);
@@ -658,6 +658,11 @@ Drawing nailPlate() {
     ellipsePath(pen.cr, 110, 36, 60, 22);
     pen.flat(withAlpha(lighter(pen.colour, 0.5), 220));
     pen.shine(70, 130, 12, 40, -8);
+    // Where the needle goes in, at its side, seen before the syringe comes.
+    ellipsePath(pen.cr, 175, 57, 5, 5);
+    pen.flat(Rgba{200, 40, 80, 230});
+    ellipsePath(pen.cr, 175, 57, 13, 13);
+    pen.stroke(Rgba{200, 40, 80, 180}, 0.6);
   });
 }
 
@@ -686,12 +691,29 @@ Drawing nailPiece() {
   });
 }
 
+// A plaster wrapped round a fingertip: a rounded strip in the design's
+// colour with its pad in the middle and a few air holes.
+Drawing fingerPlaster() {
+  return thing("finger-plaster", 80, 130, [](const Pen& pen) {
+    roundRectPath(pen.cr, 6, 4, 74, 126, 26);
+    pen.paint(pen.colour);
+    roundRectPath(pen.cr, 16, 38, 64, 92, 10);
+    pen.paint(Rgba{255, 250, 240, 255}, 0.7);
+    for (auto [x, y] : {std::pair{24.0, 20.0}, {40.0, 16.0}, {56.0, 20.0}, {24.0, 110.0}, {40.0, 114.0}, {56.0, 110.0}}) {
+      ellipsePath(pen.cr, x, y, 2.2, 2.2);
+      pen.flat(withAlpha(darker(pen.colour, 0.3), 200));
+    }
+    pen.shine(20, 100, 4, 14);
+  });
+}
+
 }  // namespace
 
 void addThingDrawings(std::vector<Drawing>& out) {
   for (Drawing (*make)() : {dirt, germ, germEyes, germHorns, germTongue, dust, rashSpots, bruise, swelling, pimple,
                             redSpot, graze, peel, drySkin, cut, splinter, stitch, drop, injectionPoint, bone,
-                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece})
+                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece,
+                            fingerPlaster})
     out.push_back(make());
   out.push_back(thing("blood", 100, 130, [](const Pen& pen) { paintBlood(pen, 100, 130); }));
   out.push_back(thing("blood-pool", 150, 130, [](const Pen& pen) { paintBlood(pen, 150, 130); }));

@@ -240,7 +240,7 @@ void addXrayDrawings(std::vector<Drawing>& out) {
   // Level 4: the hand 3 right of and 20 above the picture's foot, the break
   // in the palm under the wound.
   out.push_back(bones("xray-wide-hand", 480, 1060, [](const Pen& pen) {
-    paintHandBones(pen, handIn(480, 520, 0.97).moved(3, 20), {276, 178});
+    paintHandBones(pen, wideHand().moved(3, 20), {276, 178});
   }));
   // Level 2: the arm 33 right of and 40 above the pictures' foot, the break
   // by the elbow under the ring at (670, 240); one picture for each patient.
