@@ -691,29 +691,12 @@ Drawing nailPiece() {
   });
 }
 
-// A plaster wrapped round a fingertip: a rounded strip in the design's
-// colour with its pad in the middle and a few air holes.
-Drawing fingerPlaster() {
-  return thing("finger-plaster", 80, 130, [](const Pen& pen) {
-    roundRectPath(pen.cr, 6, 4, 74, 126, 26);
-    pen.paint(pen.colour);
-    roundRectPath(pen.cr, 16, 38, 64, 92, 10);
-    pen.paint(Rgba{255, 250, 240, 255}, 0.7);
-    for (auto [x, y] : {std::pair{24.0, 20.0}, {40.0, 16.0}, {56.0, 20.0}, {24.0, 110.0}, {40.0, 114.0}, {56.0, 110.0}}) {
-      ellipsePath(pen.cr, x, y, 2.2, 2.2);
-      pen.flat(withAlpha(darker(pen.colour, 0.3), 200));
-    }
-    pen.shine(20, 100, 4, 14);
-  });
-}
-
 }  // namespace
 
 void addThingDrawings(std::vector<Drawing>& out) {
   for (Drawing (*make)() : {dirt, germ, germEyes, germHorns, germTongue, dust, rashSpots, bruise, swelling, pimple,
                             redSpot, graze, peel, drySkin, cut, splinter, stitch, drop, injectionPoint, bone,
-                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece,
-                            fingerPlaster})
+                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece})
     out.push_back(make());
   out.push_back(thing("blood", 100, 130, [](const Pen& pen) { paintBlood(pen, 100, 130); }));
   out.push_back(thing("blood-pool", 150, 130, [](const Pen& pen) { paintBlood(pen, 150, 130); }));
