@@ -176,9 +176,21 @@ void paintCrack(const Pen& pen, Point at, double size) {
   pen.stroke(Rgba{40, 60, 110, 255}, 2.2);
 }
 
+// Keeps the bones inside the body as its picture shows it: its drawn shape
+// within its picture's box (x0, y0)-(x1, y1) in the bones' space.
+void clipToBody(const Pen& pen, const Parts& body, Rect box) {
+  cairo_rectangle(pen.cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+  cairo_clip(pen.cr);
+  clipToParts(pen.cr, body);
+}
+
 // The bones of a hand: three in each finger, two in the thumb, the palm's
 // bones down to the wrist's little round ones and the two of the forearm.
-void paintHandBones(const Pen& pen, const HandShape& hand, Point crack) {
+// `hand` lies in the bones' picture as the level lays the two over each
+// other, the hand's own picture `box` in it.
+void paintHandBones(const Pen& pen, const HandShape& hand, Point crack, Rect box) {
+  cairo_save(pen.cr);
+  clipToBody(pen, handParts(hand), box);
   double r = hand.fingers[0].radius * 0.32;
   Point wrist{(hand.wristX0 + hand.wristX1) / 2, hand.wristTop + hand.h * 0.06};
   for (int i = 0; i < 4; ++i) {
@@ -203,11 +215,14 @@ void paintHandBones(const Pen& pen, const HandShape& hand, Point crack) {
   }
   for (double side : {-1.0, 1.0}) paintBone(pen, {wrist.x + side * r * 3, wrist.y - r * 3}, {wrist.x + side * r * 3.4, -hand.h}, r * 1.15);
   paintCrack(pen, crack, r * 1.7);
+  cairo_restore(pen.cr);
 }
 
 // The bones of the arm: the upper arm's one, the forearm's two, meeting at
-// the elbow.
-void paintArmBones(const Pen& pen, const ArmShape& arm, Point crack) {
+// the elbow; the arm's own picture is `box` in the bones' space.
+void paintArmBones(const Pen& pen, const ArmShape& arm, Point crack, Rect box) {
+  cairo_save(pen.cr);
+  clipToBody(pen, armParts(arm), box);
   double r = arm.wristRadius * 0.22;
   double a = std::atan2(arm.elbow.y - arm.wrist.y, arm.elbow.x - arm.wrist.x);
   double nx = -std::sin(a), ny = std::cos(a);
@@ -219,6 +234,7 @@ void paintArmBones(const Pen& pen, const ArmShape& arm, Point crack) {
   ellipsePath(pen.cr, arm.elbow.x, arm.elbow.y, r * 2.6, r * 2.4);
   pen.flat(pen.colour);
   paintCrack(pen, crack, r * 3);
+  cairo_restore(pen.cr);
 }
 
 Drawing bones(std::string name, double w, double h, std::function<void(const Pen&)> paint) {
@@ -235,12 +251,14 @@ void addXrayDrawings(std::vector<Drawing>& out) {
   // Level 3: the finger's hand 2 right of and 6 above the bones' picture,
   // the break in the second finger under the ring at (180, 610).
   out.push_back(bones("xray-finger-hand", 520, 600, [](const Pen& pen) {
-    paintHandBones(pen, handIn(520, 600).moved(2, 6), {219, 468});
+    paintHandBones(pen, handIn(520, 600).moved(2, 6), {219, 468}, {2, 6, 522, 606});
   }));
   // Level 4: the hand 3 right of and 20 above the picture's foot, the break
-  // in the palm under the wound.
+  // in the palm under the wound. The boy's hand picture lies 20 above the
+  // foot, the girl's 60 (her hand is drawn 40 lower in it): the bones keep
+  // to both.
   out.push_back(bones("xray-wide-hand", 480, 1060, [](const Pen& pen) {
-    paintHandBones(pen, wideHand().moved(3, 20), {276, 178});
+    paintHandBones(pen, wideHand().moved(3, 20), {276, 178}, {3, 60, 483, 540});
   }));
   // Level 2: the arm 33 right of and 40 above the pictures' foot, the break
   // by the elbow under the ring at (670, 240); one picture for each patient.
@@ -248,7 +266,7 @@ void addXrayDrawings(std::vector<Drawing>& out) {
     out.push_back(bones(name, 560, h, [](const Pen& pen) {
       ArmShape arm = armIn(500, 360);
       for (Point* p : {&arm.fist, &arm.wrist, &arm.elbow, &arm.shoulder}) *p = {p->x + 33, p->y + 40};
-      paintArmBones(pen, arm, {436, 158});
+      paintArmBones(pen, arm, {436, 158}, {33, 40, 533, 400});
     }));
 }
 

@@ -1,14 +1,13 @@
-// The X-ray scanner's picture frames the window the bones are clipped to:
-// wherever the child slides the scanner, the bones show on its glass and
-// nowhere beside it. For each level with the scanner, the clip's window is
+// The X-ray shows the body it is held over. The scanner's picture frames
+// the window the bones are clipped to: wherever the child slides the
+// scanner, the bones show on its glass and nowhere beside it (the window is
 // measured where the scan stage puts it for a touch, in the scanner
-// picture's own space: clear glass inside, the scanner's drawn rim just
-// outside it on every side.
-#include <SDL.h>
-
+// picture's own space: clear glass inside, the drawn rim just outside it on
+// every side). And the bones lie inside the drawn hand or arm, for each
+// patient, as the level places both.
 #include "engine/clipping_node.h"
 #include "engine/draw_node.h"
-#include "engine/render/image_file.h"
+#include "tests/levels/picture_alpha.h"
 #include "tests/levels/level_fixture.h"
 
 using namespace engine;
@@ -16,36 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kScanner = "MVR_010421_V2XrayU.png";
-
-// A generated picture's alpha, y up.
-class Alpha {
-public:
-    explicit Alpha(const std::string& file) {
-        const std::string path = std::string(MORVANE_TEST_ASSETS) + "/" + file;
-        std::optional<std::string> bytes = readImageFile(path, file);
-        if (!bytes) return;
-        SDL_Surface* decoded = decodeImage(*bytes, file);
-        if (!decoded) return;
-        surface_ = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(decoded);
-    }
-    ~Alpha() { SDL_FreeSurface(surface_); }
-    Alpha(const Alpha&) = delete;
-    Alpha& operator=(const Alpha&) = delete;
-
-    int width() const { return surface_ ? surface_->w : 0; }
-    int height() const { return surface_ ? surface_->h : 0; }
-    // 0 outside the picture.
-    int at(float x, float y) const {
-        int px = int(x), row = height() - 1 - int(y);
-        if (!surface_ || px < 0 || row < 0 || px >= width() || row >= height()) return 0;
-        auto* pixels = static_cast<const uint8_t*>(surface_->pixels);
-        return pixels[size_t(row) * size_t(surface_->pitch) + size_t(px) * 4 + 3];
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
 
 ClippingNode* clipOf(Node* scene) {
     for (const Ptr<Node>& child : scene->children())
@@ -99,6 +68,47 @@ TEST_P(XrayWindow, TheScannersRimFramesTheClipWindow) {
             if (alpha.at(x, y) > 128) ++covered;
     EXPECT_LT(covered * 10, all) << covered << " of " << all << " points of the glass are covered";
 }
+
+struct Body {
+    int level, patient;
+    const char* skin;
+};
+
+class XrayBones : public LevelFixture, public ::testing::WithParamInterface<Body> {};
+
+TEST_P(XrayBones, LieInsideTheDrawnBody) {
+    const Body body = GetParam();
+    startLevel(body.level, body.patient);
+    ClippingNode* clip = clipOf(level());
+    ASSERT_NE(clip, nullptr);
+    ASSERT_FALSE(clip->children().empty());
+    Node* bones = clip->children().front().get();
+    Node* skin = findImage(body.skin);
+    ASSERT_NE(skin, nullptr);
+    const Alpha boneAlpha(bones->imageName()), skinAlpha(body.skin);
+    ASSERT_GT(boneAlpha.width(), 0);
+    ASSERT_GT(skinAlpha.width(), 0);
+    int outside = 0, all = 0;
+    for (int y = 0; y < boneAlpha.height(); y += 3)
+        for (int x = 0; x < boneAlpha.width(); x += 3) {
+            if (boneAlpha.at(float(x), float(y)) < 200) continue;
+            ++all;
+            const Vec2 onSkin = skin->convertToNodeSpace(bones->convertToWorldSpace({float(x), float(y)}));
+            if (skinAlpha.at(onSkin.x, onSkin.y) == 0) ++outside;
+        }
+    ASSERT_GT(all, 0);
+    EXPECT_LT(outside * 50, all) << outside << " of " << all << " bone points of " << bones->imageName()
+                                 << " lie off " << body.skin;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, XrayBones,
+                         ::testing::Values(Body{2, 1, "MVR_010421_V2Hand1.png"}, Body{2, 2, "MVR_010421_V2Hand2.png"},
+                                           Body{3, 1, "MVR_010421_V3Hand.png"}, Body{3, 2, "MVR_010421_V3Hand.png"},
+                                           Body{4, 1, "MVR_010421_V4Hand1.png"}, Body{4, 2, "MVR_010421_V4Hand2.png"}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) + "Patient" +
+                                    std::to_string(info.param.patient);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Levels, XrayWindow, ::testing::Values(2, 3, 4),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
