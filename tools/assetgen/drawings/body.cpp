@@ -53,7 +53,7 @@ void fingerCrease(const Pen& pen, const Digit& f, double along, double width, do
 void paintNail(const Pen& pen, const Digit& f, Rgba fill, bool hurt) {
   Point at = onFinger(f, f.radius * 0.8, 0);
   if (hurt) {
-    fingerOval(pen.cr, f, onFinger(f, f.radius * 0.9, 0), f.radius * 1.25, f.radius * 1.15);
+    fingerOval(pen.cr, f, at, f.radius * 0.95, f.radius * 1.15);
     pen.flat(Rgba{230, 70, 80, 120});
   }
   fingerOval(pen.cr, f, at, f.radius * 0.68, f.radius * 0.6);
@@ -230,12 +230,15 @@ void paintInjectionMark(const Pen& pen, Point at) {
   cairo_set_dash(pen.cr, nullptr, 0, 0);
 }
 
-// Skin wrinkles over a joint in a close-up.
+// Skin wrinkles over a joint in a close-up: a few soft creases across it.
 void paintJointLines(const Pen& pen, Point c, double size) {
+  cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 3; ++i) {
+    double y = c.y + (i - 1) * size * 0.22, half = size * (0.7 - 0.15 * std::abs(i - 1));
     cairo_new_path(pen.cr);
-    cairo_arc(pen.cr, c.x, c.y, size * (0.6 + 0.18 * i), 3.4, 4.4);
-    pen.stroke(crease(pen.colour), 1.2);
+    cairo_move_to(pen.cr, c.x - half, y);
+    cairo_curve_to(pen.cr, c.x - half * 0.3, y + size * 0.12, c.x + half * 0.3, y + size * 0.12, c.x + half, y);
+    pen.stroke(withAlpha(crease(pen.colour), 120), 1);
   }
 }
 
