@@ -306,7 +306,7 @@ void addBodyDrawings(std::vector<Drawing>& out) {
     cairo_arc(pen.cr, 372, 850, 128, std::numbers::pi * 1.08, std::numbers::pi * 1.92);
     cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
     pen.stroke(crease(pen.colour), 1.4);
-    pen.shine(300, 560, 40, 120, -5);
+    pen.shine(290, 520, 16, 80, -5);
   }));
 }
 

@@ -289,12 +289,16 @@ Drawing cut() {
   });
 }
 
-// Blood: a glossy red pool with a drip, in its picture's proportions.
-void paintBlood(const Pen& pen, double w, double h) {
-  lumpyPath(pen.cr, {w / 2, h * 0.54}, w * 0.46, h * 0.43, 7, 0.22, "blood");
+// Blood: a glossy red pool in its picture's proportions, with a drip
+// running down from it when `drip`.
+void paintBlood(const Pen& pen, double w, double h, bool drip) {
+  double top = drip ? h * 0.54 : h / 2, ry = drip ? h * 0.43 : h * 0.46;
+  lumpyPath(pen.cr, {w / 2, top}, w * 0.46, ry, 7, 0.22, "blood");
   pen.paint(withAlpha(pen.colour, 255));
-  taperPath(pen.cr, {w * 0.6, h * 0.23}, w * 0.09, {w * 0.62, h * 0.06}, w * 0.06);
-  pen.paint(withAlpha(pen.colour, 255));
+  if (drip) {
+    taperPath(pen.cr, {w * 0.6, h * 0.23}, w * 0.09, {w * 0.62, h * 0.06}, w * 0.06);
+    pen.paint(withAlpha(pen.colour, 255));
+  }
   gloss(pen, {w / 2, h * 0.55}, std::min(w, h) * 0.3);
   pen.shine(w * 0.34, h * 0.74, w * 0.07, h * 0.03, 30);
 }
@@ -698,8 +702,8 @@ void addThingDrawings(std::vector<Drawing>& out) {
                             redSpot, graze, peel, drySkin, cut, splinter, stitch, drop, injectionPoint, bone,
                             bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece})
     out.push_back(make());
-  out.push_back(thing("blood", 100, 130, [](const Pen& pen) { paintBlood(pen, 100, 130); }));
-  out.push_back(thing("blood-pool", 150, 130, [](const Pen& pen) { paintBlood(pen, 150, 130); }));
+  out.push_back(thing("blood", 100, 130, [](const Pen& pen) { paintBlood(pen, 100, 130, true); }));
+  out.push_back(thing("blood-pool", 150, 130, [](const Pen& pen) { paintBlood(pen, 150, 130, false); }));
   // Cream in the proportions the levels grow it in.
   for (auto [name, w, h] : {std::tuple{"cream", 100.0, 100.0}, {"cream-tall", 100.0, 170.0}, {"cream-wide", 200.0, 160.0},
                             {"cream-long", 520.0, 140.0}, {"cream-strip", 140.0, 60.0}, {"cream-big", 420.0, 560.0}})

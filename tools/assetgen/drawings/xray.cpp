@@ -1,6 +1,6 @@
 // The X-ray: the scanner the child slides over the body, its lights and
 // target ring, and the bones seen through its window. The scanner is held
-// at its anchor (0.4, 0.15) with the window rectangle the level clips the
+// at its anchor (0.4, 0.34) with the window rectangle the level clips the
 // bones to lying at the touch + (21..254, -178..47): the picture is drawn
 // around exactly that rectangle, so no bone shows outside its glass. The
 // bones are laid out from the hands and the arm the levels draw
@@ -17,33 +17,34 @@ namespace morvane::assets {
 
 namespace {
 
-// The scanner's picture: 440 x 1520, the anchor at (176, 228); the window
-// (the level's clip) and the probe at its cross hairs.
-constexpr double kScannerW = 440, kScannerH = 1520;
-constexpr Point kScannerGrip{176, 228};
-constexpr Point kScannerTip{326, 153};
-constexpr double kWindowX0 = 197, kWindowY0 = 50, kWindowX1 = 430, kWindowY1 = 275;
+// The scanner's picture: 440 x 700, the anchor at (176, 238); the window
+// (the level's clip) with the probe at its cross hairs, the lights (the
+// level's children at (271..316, 37)) in the rim below it.
+constexpr double kScannerW = 440, kScannerH = 700;
+constexpr Point kScannerGrip{176, 238};
+constexpr Point kScannerTip{326, 163};
+constexpr double kWindowX0 = 197, kWindowY0 = 60, kWindowX1 = 430, kWindowY1 = 285;
 
 void windowPath(cairo_t* cr) { cairo_rectangle(cr, kWindowX0, kWindowY0, kWindowX1 - kWindowX0, kWindowY1 - kWindowY0); }
 
 // The scanner's head round the window, the handle the finger holds on its
-// left, and the arm that carries it down from above the screen.
+// left, and a carrying bar on top with a beacon.
 Drawing scanner() {
   Drawing d{"xray-scanner", kScannerW, kScannerH, {{"grip", kScannerGrip}, {"tip", kScannerTip}}, {}};
   d.paint = [](const Pen& pen) {
     cairo_t* cr = pen.cr;
     Rgba steel{196, 204, 218, 255};
-    // The arm: two rods with a round joint, into the head's top.
-    roundRectPath(cr, 262, 330, 330, 1530, 14);
+    roundRectPath(cr, 264, 330, 328, 620, 14);
     pen.paint(steel);
-    roundRectPath(cr, 250, 760, 342, 800, 12);
-    pen.paint(darker(steel, 0.15));
-    ellipsePath(cr, 296, 338, 40, 30);
+    roundRectPath(cr, 230, 600, 362, 650, 22);
     pen.paint(darker(steel, 0.1));
+    ellipsePath(cr, 296, 672, 22, 22);
+    pen.paint(Rgba{120, 230, 140, 255});
+    pen.shine(289, 680, 7, 4, 20);
     // The handle.
-    roundRectPath(cr, 96, 150, 190, 300, 40);
+    roundRectPath(cr, 96, 160, 190, 316, 40);
     pen.paint(Rgba{255, 190, 70, 255});
-    for (double y : {190.0, 225.0, 260.0}) {
+    for (double y : {200.0, 238.0, 276.0}) {
       cairo_new_path(cr);
       cairo_move_to(cr, 112, y);
       cairo_line_to(cr, 150, y);
@@ -52,7 +53,7 @@ Drawing scanner() {
     }
     // The head, its window cut out so the bones behind show through.
     cairo_new_path(cr);
-    roundRectPath(cr, 150, 3, 437, 330, 36);
+    roundRectPath(cr, 150, 3, 437, 345, 36);
     windowPath(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     pen.paint(pen.colour, 1.2);
@@ -79,12 +80,12 @@ Drawing scanner() {
     pen.stroke(kInk, 1.2);
     // Friendly eyes on the head's brow, above the glass.
     for (double x : {250.0, 290.0}) {
-      ellipsePath(cr, x, 303, 13, 15);
+      ellipsePath(cr, x, 316, 12, 14);
       pen.paint(Rgba{255, 255, 255, 255}, 0.7);
-      ellipsePath(cr, x + 3, 300, 6, 7);
+      ellipsePath(cr, x + 3, 313, 6, 7);
       pen.flat(kInk);
     }
-    pen.shine(190, 300, 18, 8, -20);
+    pen.shine(190, 318, 18, 8, -20);
   };
   return d;
 }
