@@ -65,10 +65,10 @@ Drawing dirt() {
 }
 
 // A germ: a green blob with bumps, a cheeky face and two feelers.
-// layer=plain leaves the face off (the germ game lays eyes on it).
+constexpr Point kGermEyes[2] = {{29, 44}, {51, 44}};
+
 Drawing germ() {
   return thing("germ", 80, 80, [](const Pen& pen) {
-    bool face = pen.params.text("layer", "face") != "plain";
     for (double side : {-1.0, 1.0}) {
       cairo_new_path(pen.cr);
       cairo_move_to(pen.cr, 40 + side * 10, 62);
@@ -85,11 +85,10 @@ Drawing germ() {
       pen.flat(withAlpha(darker(pen.colour, 0.25), 200));
     }
     pen.shine(26, 54, 8, 4, 30);
-    if (!face) return;
-    for (double side : {-1.0, 1.0}) {
-      ellipsePath(pen.cr, 40 + side * 11, 44, 7.5, 8.5);
+    for (Point eye : kGermEyes) {
+      ellipsePath(pen.cr, eye.x, eye.y, 7.5, 8.5);
       pen.paint(Rgba{255, 255, 255, 255}, 0.6);
-      ellipsePath(pen.cr, 40 + side * 10, 42, 3.5, 4);
+      ellipsePath(pen.cr, eye.x + (eye.x < 40 ? 1 : -1), eye.y - 2, 3.5, 4);
       pen.flat(kInk);
     }
     cairo_new_path(pen.cr);
@@ -99,16 +98,17 @@ Drawing germ() {
   });
 }
 
-// The germ game's parts laid over a germ: eyes, horns, a tongue.
-Drawing germEyes() {
-  return thing("germ-eyes", 80, 80, [](const Pen& pen) {
-    for (double side : {-1.0, 1.0}) {
-      ellipsePath(pen.cr, 40 + side * 12, 45, 9, 10);
-      pen.paint(pen.colour, 0.6);
-      ellipsePath(pen.cr, 40 + side * 11, 43, 4, 5);
-      pen.flat(kInk);
-      ellipsePath(pen.cr, 40 + side * 11 - 1.5, 45, 1.4, 1.4);
-      pen.flat(Rgba{255, 255, 255, 255});
+// The germ game's parts laid over a germ: the lids of its blink (in the
+// germ's colour), horns, a tongue.
+Drawing germBlink() {
+  return thing("germ-blink", 80, 80, [](const Pen& pen) {
+    for (Point eye : kGermEyes) {
+      ellipsePath(pen.cr, eye.x, eye.y, 8.5, 9.5);
+      pen.flat(pen.colour);
+      cairo_new_path(pen.cr);
+      cairo_arc_negative(pen.cr, eye.x, eye.y + 2, 6, -0.4, -kPi + 0.4);
+      cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+      pen.stroke(kInk, 1);
     }
   });
 }
@@ -698,7 +698,7 @@ Drawing nailPiece() {
 }  // namespace
 
 void addThingDrawings(std::vector<Drawing>& out) {
-  for (Drawing (*make)() : {dirt, germ, germEyes, germHorns, germTongue, dust, rashSpots, bruise, swelling, pimple,
+  for (Drawing (*make)() : {dirt, germ, germBlink, germHorns, germTongue, dust, rashSpots, bruise, swelling, pimple,
                             redSpot, graze, peel, drySkin, cut, splinter, stitch, drop, injectionPoint, bone,
                             bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece})
     out.push_back(make());
