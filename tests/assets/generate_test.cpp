@@ -239,5 +239,17 @@ TEST(Labels, DropTheGamePrefixesAndTheExtension) {
   for (auto [name, label] : cases) EXPECT_EQ(defaultLabel(name), label) << name;
 }
 
+TEST(Labels, AreWrittenOnlyForDevelopers) {
+  // The game's pictures carry no words: a label changes a picture only when asked for.
+  for (const char* shape : {"rect", "drawing of=tweezers", "tool grip=100,40 tip=10,30"}) {
+    auto picture = [&](const std::string& label, bool labels) {
+      std::string line = std::string("image a.png 160x80 steel ") + shape + " label=" + label;
+      return drawImage(parseManifest(line, "t.txt").images.at(0), labels).pixels();
+    };
+    EXPECT_EQ(picture("tweezers", false), picture("none", false)) << shape;
+    EXPECT_NE(picture("tweezers", true), picture("none", true)) << shape;
+  }
+}
+
 }  // namespace
 }  // namespace morvane::assets

@@ -336,6 +336,37 @@ Drawing swabStick() {
   return d;
 }
 
+// What the bud took up (iodine, alcohol), laid over the swab: the bud's
+// shape where the swab's drawing of the same size has it, in the entry's
+// see-through colour (fitted with margin=0 over a held swab).
+Drawing swabStain() {
+  Drawing d{"swab-stain", 60, 200, {}, {}};
+  d.paint = [](const Pen& pen) {
+    ellipsePath(pen.cr, 20, 176, 15, 20);
+    pen.flat(pen.colour);
+  };
+  return d;
+}
+
+// The swab's dish on the table: a white saucer with the bottle it was
+// dipped in (the entry's colour) standing behind.
+Drawing swabDish() {
+  Drawing d{"swab-dish", 250, 220, {}, {}};
+  d.paint = [](const Pen& pen) {
+    roundRectPath(pen.cr, 150, 90, 226, 196, 16);
+    pen.paint(pen.colour);
+    roundRectPath(pen.cr, 170, 186, 206, 216, 6);
+    pen.paint(kWhite);
+    roundRectPath(pen.cr, 160, 120, 216, 160, 8);
+    pen.flat(Rgba{255, 255, 255, 210});
+    ellipsePath(pen.cr, 125, 70, 118, 60);
+    pen.paint(kWhite);
+    ellipsePath(pen.cr, 125, 76, 86, 40);
+    pen.flat(Rgba{232, 236, 244, 255});
+  };
+  return d;
+}
+
 // A folded towel with two stripes; it rubs with its top edge.
 Drawing towel() {
   Drawing d{"towel", 160, 180, {{"grip", {80, 90}}, {"tip", {80, 165}}}, {}};
@@ -465,10 +496,10 @@ Drawing heldSplinter() {
 }  // namespace
 
 void addToolDrawings(std::vector<Drawing>& out) {
-  for (Drawing d : {tweezers(),      plucker(),   scissors(),  boneCutter(),  scalpel(),      marker(),
-                    needle(),        syringe(),   magnifier(), skinTool(),    pimpleTool(),   scraper(),
-                    cottonBall(),    swabStick(), towel(),     sprayBottle(), dropperFront(), dropperBack(),
-                    dropperLiquid(), heldGlass(), heldPiece(), heldSplinter()})
+  for (Drawing d : {tweezers(),     plucker(),     scissors(),      boneCutter(), scalpel(),    marker(),
+                    needle(),       syringe(),     magnifier(),     skinTool(),   pimpleTool(), scraper(),
+                    cottonBall(),   swabStick(),   swabStain(),     swabDish(),   towel(),      sprayBottle(),
+                    dropperFront(), dropperBack(), dropperLiquid(), heldGlass(),  heldPiece(),  heldSplinter()})
     out.push_back(std::move(d));
   addMachineDrawings(out);
   addDressingDrawings(out);
