@@ -56,8 +56,15 @@ void paintNail(const Pen& pen, const Digit& f, Rgba fill, bool hurt) {
     fingerOval(pen.cr, f, at, f.radius * 0.95, f.radius * 1.15);
     pen.flat(Rgba{230, 70, 80, 120});
   }
-  fingerOval(pen.cr, f, at, f.radius * 0.68, f.radius * 0.6);
+  fingerOval(pen.cr, f, at, f.radius * 0.72, f.radius * 0.58);
   pen.paint(fill, 0.5);
+  // The free edge: a paler band at the nail's tip.
+  cairo_save(pen.cr);
+  fingerOval(pen.cr, f, at, f.radius * 0.72, f.radius * 0.58);
+  cairo_clip(pen.cr);
+  fingerOval(pen.cr, f, onFinger(f, f.radius * -0.05, 0), f.radius * 0.3, f.radius * 0.7);
+  pen.flat(Rgba{255, 250, 245, 220});
+  cairo_restore(pen.cr);
   if (hurt) {
     fingerOval(pen.cr, f, onFinger(f, f.radius * 0.95, f.radius * 0.12), f.radius * 0.3, f.radius * 0.26);
     pen.flat(Rgba{110, 20, 40, 200});
@@ -160,7 +167,7 @@ void paintPalm(const Pen& pen, const HandShape& hand) {
   cairo_move_to(pen.cr, cx - rx * 0.5, cy + ry * 0.42);
   cairo_curve_to(pen.cr, cx - rx * 0.15, cy + ry * 0.1, cx - rx * 0.15, cy - ry * 0.45, cx - rx * 0.05, cy - ry * 0.8);
   pen.stroke(line, 0.9);
-  pen.shine(cx - rx * 0.5, cy - ry * 0.1, rx * 0.16, ry * 0.22, 20);
+  pen.shine(cx - rx * 0.55, cy + ry * 0.05, rx * 0.07, ry * 0.12, 20);
 }
 
 // The arm at the elbow, lying on the table; accent= is the sleeve's colour.

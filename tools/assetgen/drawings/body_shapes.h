@@ -73,6 +73,6 @@ void clipToParts(cairo_t* cr, const Parts& parts);
 Rgba crease(Rgba skin);
 
 // A healthy nail.
-inline constexpr Rgba kNail{255, 228, 230, 255};
+inline constexpr Rgba kNail{250, 206, 206, 255};
 
 }  // namespace morvane::assets
