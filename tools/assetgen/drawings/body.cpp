@@ -206,17 +206,16 @@ void paintArm(const Pen& pen, const ArmShape& arm, double h) {
                 180 / std::numbers::pi);
 }
 
-// A close-up's skin filling the screen: soft light in the middle and a few
-// pores, so it reads as skin seen near.
+// A close-up's skin filling the screen: soft light in the middle, in flat
+// steps as the cartoon's shading is, and a few pores, so it reads as skin
+// seen near.
 void paintSkinField(const Pen& pen, double w, double h, const char* seed) {
   cairo_rectangle(pen.cr, 0, 0, w, h);
-  cairo_pattern_t* light = cairo_pattern_create_radial(w * 0.45, h * 0.55, w * 0.1, w * 0.5, h * 0.5, h * 0.7);
-  Rgba middle = lighter(pen.colour, 0.18), edge = darker(pen.colour, 0.12);
-  cairo_pattern_add_color_stop_rgb(light, 0, middle.r / 255.0, middle.g / 255.0, middle.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(light, 1, edge.r / 255.0, edge.g / 255.0, edge.b / 255.0);
-  cairo_set_source(pen.cr, light);
-  cairo_fill(pen.cr);
-  cairo_pattern_destroy(light);
+  pen.flat(darker(pen.colour, 0.06));
+  ellipsePath(pen.cr, w * 0.47, h * 0.53, w * 0.62, h * 0.44);
+  pen.flat(pen.colour);
+  ellipsePath(pen.cr, w * 0.44, h * 0.56, w * 0.36, h * 0.27);
+  pen.flat(lighter(pen.colour, 0.1));
   SeededRandom random(seed);
   Rgba pore = withAlpha(darker(pen.colour, 0.2), 90);
   for (int i = 0; i < 70; ++i) {
