@@ -170,22 +170,13 @@ Drawing rashSpots() {
   });
 }
 
-// A bruise or a swelling: a soft blotch, darkest in its middle.
+// A bruise or a swelling: a soft blotch in flat steps, darkest in its middle.
 void paintBruise(const Pen& pen, Point c, double rx, double ry) {
-  cairo_save(pen.cr);
-  cairo_translate(pen.cr, c.x, c.y);
-  cairo_scale(pen.cr, rx, ry);
-  cairo_pattern_t* soft = cairo_pattern_create_radial(0, 0, 0.1, 0, 0, 1);
-  Rgba middle = darker(pen.colour, 0.15), edge = pen.colour;
-  cairo_pattern_add_color_stop_rgba(soft, 0, middle.r / 255.0, middle.g / 255.0, middle.b / 255.0, middle.a / 255.0);
-  cairo_pattern_add_color_stop_rgba(soft, 0.6, edge.r / 255.0, edge.g / 255.0, edge.b / 255.0, edge.a / 255.0 * 0.8);
-  cairo_pattern_add_color_stop_rgba(soft, 1, edge.r / 255.0, edge.g / 255.0, edge.b / 255.0, 0);
-  cairo_set_source(pen.cr, soft);
-  cairo_new_path(pen.cr);
-  cairo_arc(pen.cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_fill(pen.cr);
-  cairo_pattern_destroy(soft);
-  cairo_restore(pen.cr);
+  const double steps[3][2] = {{1.0, 0.3}, {0.75, 0.55}, {0.45, 0.8}};
+  for (const auto& [size, strength] : steps) {
+    ellipsePath(pen.cr, c.x, c.y, rx * size, ry * size);
+    pen.flat(withAlpha(darker(pen.colour, 0.15 * strength), std::uint8_t(pen.colour.a * strength)));
+  }
 }
 
 Drawing bruise() {
@@ -553,6 +544,18 @@ void lensPath(cairo_t* cr, double length, double up, double down) {
   cairo_close_path(cr);
 }
 
+// An opened wound along x: puffy pink lips round a red inside, outlined.
+void paintLens(const Pen& pen, double length, double up, double down, Rgba inside) {
+  lensPath(pen.cr, length, up + 6, down + 6);
+  pen.flat(Rgba{240, 150, 150, 255});
+  lensPath(pen.cr, length, up + 6, down + 6);
+  pen.stroke(kInk, 1);
+  lensPath(pen.cr, length, up, down);
+  pen.flat(inside);
+  lensPath(pen.cr, length, up, down);
+  pen.stroke(darker(inside, 0.4), 0.6);
+}
+
 Drawing elbowCut() {
   Drawing d{"elbow-cut", 440, 440, {{"tip", kCutFrom}, {"grip", kCutTo}}, {}};
   d.paint = [](const Pen& pen) {
@@ -563,7 +566,7 @@ Drawing elbowCut() {
     alongCut(cr);
     if (layer == "seam") {
       lensPath(cr, length, thick * 0.3, thick * 0.3);
-      pen.paint(Rgba{235, 130, 130, 255}, 0.5);
+      pen.flat(Rgba{235, 130, 130, 255});
       cairo_new_path(cr);
       cairo_move_to(cr, 8, 0);
       cairo_line_to(cr, length - 8, 0);
@@ -574,10 +577,7 @@ Drawing elbowCut() {
     }
     // Spread open: the lower lip pulled well down, towards the bone piece.
     double up = thick * 0.5, down = thick * 2.5;
-    lensPath(cr, length, up + 6, down + 6);
-    pen.paint(Rgba{240, 150, 150, 255}, 0.8);
-    lensPath(cr, length, up, down);
-    pen.paint(Rgba{190, 40, 60, 255});
+    paintLens(pen, length, up, down, Rgba{190, 40, 60, 255});
     if (thick >= 26) {
       cairo_save(cr);
       lensPath(cr, length, up, down);
@@ -587,7 +587,9 @@ Drawing elbowCut() {
       double a = -std::atan2(kCutTo.y - kCutFrom.y, kCutTo.x - kCutFrom.x);
       double bx = b.x * std::cos(a) - b.y * std::sin(a), by = b.x * std::sin(a) + b.y * std::cos(a);
       capsulePath(cr, {-20, by}, {length + 20, by}, 24);
-      pen.paint(Rgba{250, 240, 214, 255});
+      pen.flat(Rgba{250, 240, 214, 255});
+      capsulePath(cr, {-20, by}, {length + 20, by}, 24);
+      pen.stroke(kInk, 1);
       if (layer == "gone") {
         roundRectPath(cr, bx - 26, by - 26, bx + 26, by + 26, 8);
         pen.paint(Rgba{120, 20, 36, 255}, 0.7);
@@ -613,16 +615,15 @@ Drawing handCut() {
     cairo_rotate(cr, a);
     cairo_translate(cr, -length / 2, 0);
     double across = half * (0.08 + 0.92 * open);
-    lensPath(cr, length, across + 6, across + 6);
-    pen.paint(Rgba{240, 150, 150, 255}, 0.8);
-    lensPath(cr, length, across, across);
-    pen.paint(pen.colour);
+    paintLens(pen, length, across, across, pen.colour);
     if (open > 0.4) {
       cairo_save(cr);
       lensPath(cr, length, across, across);
       cairo_clip(cr);
       capsulePath(cr, {20, -4}, {length - 20, -4}, half * 0.42);
-      pen.paint(Rgba{250, 240, 214, 255});
+      pen.flat(Rgba{250, 240, 214, 255});
+      capsulePath(cr, {20, -4}, {length - 20, -4}, half * 0.42);
+      pen.stroke(kInk, 1);
       cairo_restore(cr);
     }
     gloss(pen, {length * 0.4, across * 0.2}, across * 0.5 + 4);

@@ -140,16 +140,8 @@ Drawing foundRing() {
 }
 
 // One bone seen on the X-ray: a shaft with rounded knobs at both ends,
-// white with a glow.
-void bonePath(cairo_t* cr, Point a, Point b, double r) {
-  taperPath(cr, a, r, b, r * 0.9);
-  ellipsePath(cr, a.x, a.y, r * 1.35, r * 1.35);
-  ellipsePath(cr, b.x, b.y, r * 1.25, r * 1.25);
-}
-
+// white with a faint line of marrow.
 void paintBone(const Pen& pen, Point a, Point b, double r) {
-  bonePath(pen.cr, a, b, r * 1.5);
-  pen.flat(Rgba{150, 190, 255, 50});
   // The parts one by one: each subpath winds its own way.
   taperPath(pen.cr, a, r, b, r * 0.9);
   pen.flat(pen.colour);
