@@ -524,15 +524,127 @@ Drawing bolt() {
 // Level 2's cut along the line from "tip" (50, 28) to "grip" (406, 378),
 // thick= across. layer=open: a wound spread open, the arm's bone inside it
 // and the bone line's place (where the piece comes out) on its lower lip;
-// gone: the same with that piece out; seam: the cut pulled shut, a thin
-// red line.
+// gone: the same with that piece out; close: closing, from the open wound
+// onto the seam as thick= goes from 50 down; seam: the cut pulled shut, a
+// thin red line where the stitches cross it.
 constexpr Point kCutFrom{50, 28}, kCutTo{406, 378};
 constexpr Point kBoneAt{319, 196};  // the bone piece's middle, 65 below the line
+// The level's twelve stitches, their right ends in this picture (the
+// level's places less the picture's corner (139, 332)), each turned 5°
+// further clockwise than the one before and 40 long: the seam runs through
+// their middles, in a curve below the straight cut.
+constexpr Point kStitchEnds[12] = {{402, 370}, {395, 324}, {382, 278}, {360, 229}, {330, 181}, {297, 139},
+                                   {261, 108}, {223, 83},  {188, 62},  {141, 44},  {95, 30},   {56, 21}};
+
+const double kCutAngle = std::atan2(kCutTo.y - kCutFrom.y, kCutTo.x - kCutFrom.x);
+const double kCutLength = std::hypot(kCutTo.x - kCutFrom.x, kCutTo.y - kCutFrom.y);
+
+// A point of the picture in the cut's own frame: x along the cut from its
+// start, y across it (up and left positive).
+Point alongCutOf(Point p) {
+  double dx = p.x - kCutFrom.x, dy = p.y - kCutFrom.y, c = std::cos(kCutAngle), s = std::sin(kCutAngle);
+  return {dx * c + dy * s, -dx * s + dy * c};
+}
 
 void alongCut(cairo_t* cr) {
-  double a = std::atan2(kCutTo.y - kCutFrom.y, kCutTo.x - kCutFrom.x);
   cairo_translate(cr, kCutFrom.x, kCutFrom.y);
-  cairo_rotate(cr, a);
+  cairo_rotate(cr, kCutAngle);
+}
+
+// How far the seam lies from the straight cut at x along it.
+double seamAt(double x) {
+  std::vector<Point> curve{{0, 0}};
+  for (int i = 11; i >= 0; --i) {
+    double turn = 5.0 * i * kPi / 180;
+    curve.push_back(alongCutOf({kStitchEnds[i].x - 20 * std::cos(turn), kStitchEnds[i].y + 20 * std::sin(turn)}));
+  }
+  curve.push_back({kCutLength, 0});
+  for (size_t i = 1; i < curve.size(); ++i)
+    if (x <= curve[i].x) {
+      double t = (x - curve[i - 1].x) / std::max(curve[i].x - curve[i - 1].x, 1e-6);
+      return curve[i - 1].y + (curve[i].y - curve[i - 1].y) * std::clamp(t, 0.0, 1.0);
+    }
+  return 0;
+}
+
+// The wound between its upper and lower lips, each a distance across the
+// cut at x along it.
+void woundPath(cairo_t* cr, const std::function<double(double)>& upper, const std::function<double(double)>& lower) {
+  const int n = 64;
+  cairo_new_path(cr);
+  for (int i = 0; i <= n; ++i) {
+    double x = kCutLength * i / n;
+    i == 0 ? cairo_move_to(cr, x, upper(x)) : cairo_line_to(cr, x, upper(x));
+  }
+  for (int i = n; i >= 0; --i) {
+    double x = kCutLength * i / n;
+    cairo_line_to(cr, x, lower(x));
+  }
+  cairo_close_path(cr);
+}
+
+// Puffy pink lips round a red inside, outlined.
+void paintWound(const Pen& pen, const std::function<void()>& path, Rgba inside) {
+  cairo_set_line_join(pen.cr, CAIRO_LINE_JOIN_ROUND);
+  path();
+  pen.stroke(kInk, 3.4);
+  path();
+  pen.stroke(Rgba{240, 150, 150, 255}, 2.4);
+  path();
+  pen.flat(inside);
+  path();
+  pen.stroke(darker(inside, 0.4), 0.6);
+}
+
+Drawing elbowCut() {
+  Drawing d{"elbow-cut", 440, 440, {{"tip", kCutFrom}, {"grip", kCutTo}}, {}};
+  d.paint = [](const Pen& pen) {
+    std::string layer = pen.params.text("layer", "open");
+    double thick = pen.params.number("thick", 40), length = kCutLength;
+    cairo_t* cr = pen.cr;
+    cairo_save(cr);
+    alongCut(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (layer == "seam") {
+      auto seam = [&] {
+        cairo_new_path(cr);
+        for (int i = 0; i <= 64; ++i) cairo_line_to(cr, length * i / 64, seamAt(length * i / 64));
+      };
+      seam();
+      pen.stroke(Rgba{240, 150, 150, 255}, thick / std::max(pen.line, 0.5));
+      seam();
+      pen.stroke(pen.params.colour("accent", pen.colour), 1.2);
+      cairo_restore(cr);
+      return;
+    }
+    // Spread open, the lower lip pulled well down towards the bone piece;
+    // closing, both lips come onto the seam.
+    double up = thick * 0.5, down = thick * 2.5, k = layer == "close" ? std::min(1.0, thick / 50) : 1;
+    auto bump = [length](double x) { return std::sin(kPi * x / length); };
+    auto upper = [&](double x) { return seamAt(x) * (1 - k) + up * bump(x) * k; };
+    auto lower = [&](double x) { return seamAt(x) * (1 - k) - down * bump(x) * k; };
+    auto path = [&] { woundPath(cr, upper, lower); };
+    paintWound(pen, path, Rgba{190, 40, 60, 255});
+    if (thick >= 26) {
+      cairo_save(cr);
+      path();
+      cairo_clip(cr);
+      // The bone runs along the arm, through the piece's place.
+      Point b = alongCutOf(kBoneAt);
+      capsulePath(cr, {-20, b.y}, {length + 20, b.y}, 24);
+      pen.flat(Rgba{250, 240, 214, 255});
+      capsulePath(cr, {-20, b.y}, {length + 20, b.y}, 24);
+      pen.stroke(kInk, 1);
+      if (layer != "open") {
+        roundRectPath(cr, b.x - 26, b.y - 26, b.x + 26, b.y + 26, 8);
+        pen.paint(Rgba{120, 20, 36, 255}, 0.7);
+      }
+      cairo_restore(cr);
+    }
+    gloss(pen, {length * 0.35, up * 0.3}, thick * 0.4 + 4);
+    cairo_restore(cr);
+  };
+  return d;
 }
 
 // An eye-shaped opening along x from 0 to `length`, `up` wide above and `down` below.
@@ -542,64 +654,6 @@ void lensPath(cairo_t* cr, double length, double up, double down) {
   cairo_curve_to(cr, length * 0.3, up * 1.33, length * 0.7, up * 1.33, length, 0);
   cairo_curve_to(cr, length * 0.7, -down * 1.33, length * 0.3, -down * 1.33, 0, 0);
   cairo_close_path(cr);
-}
-
-// An opened wound along x: puffy pink lips round a red inside, outlined.
-void paintLens(const Pen& pen, double length, double up, double down, Rgba inside) {
-  lensPath(pen.cr, length, up + 6, down + 6);
-  pen.flat(Rgba{240, 150, 150, 255});
-  lensPath(pen.cr, length, up + 6, down + 6);
-  pen.stroke(kInk, 1);
-  lensPath(pen.cr, length, up, down);
-  pen.flat(inside);
-  lensPath(pen.cr, length, up, down);
-  pen.stroke(darker(inside, 0.4), 0.6);
-}
-
-Drawing elbowCut() {
-  Drawing d{"elbow-cut", 440, 440, {{"tip", kCutFrom}, {"grip", kCutTo}}, {}};
-  d.paint = [](const Pen& pen) {
-    std::string layer = pen.params.text("layer", "open");
-    double thick = pen.params.number("thick", 40), length = std::hypot(kCutTo.x - kCutFrom.x, kCutTo.y - kCutFrom.y);
-    cairo_t* cr = pen.cr;
-    cairo_save(cr);
-    alongCut(cr);
-    if (layer == "seam") {
-      lensPath(cr, length, thick * 0.3, thick * 0.3);
-      pen.flat(Rgba{235, 130, 130, 255});
-      cairo_new_path(cr);
-      cairo_move_to(cr, 8, 0);
-      cairo_line_to(cr, length - 8, 0);
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      pen.stroke(pen.params.colour("accent", pen.colour), 1.2);
-      cairo_restore(cr);
-      return;
-    }
-    // Spread open: the lower lip pulled well down, towards the bone piece.
-    double up = thick * 0.5, down = thick * 2.5;
-    paintLens(pen, length, up, down, Rgba{190, 40, 60, 255});
-    if (thick >= 26) {
-      cairo_save(cr);
-      lensPath(cr, length, up, down);
-      cairo_clip(cr);
-      // The bone runs along the arm, through the piece's place.
-      Point b{kBoneAt.x - kCutFrom.x, kBoneAt.y - kCutFrom.y};
-      double a = -std::atan2(kCutTo.y - kCutFrom.y, kCutTo.x - kCutFrom.x);
-      double bx = b.x * std::cos(a) - b.y * std::sin(a), by = b.x * std::sin(a) + b.y * std::cos(a);
-      capsulePath(cr, {-20, by}, {length + 20, by}, 24);
-      pen.flat(Rgba{250, 240, 214, 255});
-      capsulePath(cr, {-20, by}, {length + 20, by}, 24);
-      pen.stroke(kInk, 1);
-      if (layer == "gone") {
-        roundRectPath(cr, bx - 26, by - 26, bx + 26, by + 26, 8);
-        pen.paint(Rgba{120, 20, 36, 255}, 0.7);
-      }
-      cairo_restore(cr);
-    }
-    gloss(pen, {length * 0.35, up * 0.3}, thick * 0.4 + 4);
-    cairo_restore(cr);
-  };
-  return d;
 }
 
 // Level 4's cut: a slit slanted by angle= degrees across an upright
@@ -615,7 +669,7 @@ Drawing handCut() {
     cairo_rotate(cr, a);
     cairo_translate(cr, -length / 2, 0);
     double across = half * (0.08 + 0.92 * open);
-    paintLens(pen, length, across, across, pen.colour);
+    paintWound(pen, [&] { lensPath(cr, length, across, across); }, pen.colour);
     if (open > 0.4) {
       cairo_save(cr);
       lensPath(cr, length, across, across);
