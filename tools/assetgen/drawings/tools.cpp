@@ -45,7 +45,7 @@ Drawing tweezers() {
     }
     capsulePath(pen.cr, {228, 30}, {242, 30}, 12);
     pen.paint(darker(pen.colour, 0.15));
-    paintHeld(pen, {12, 30}, 26, 20);
+    paintHeld(pen, {28, 30}, 42, 20);
   };
   return d;
 }
@@ -67,7 +67,7 @@ Drawing plucker() {
     }
     ellipsePath(pen.cr, pivot.x, pivot.y, 9, 9);
     pen.paint(darker(pen.colour, 0.2));
-    paintHeld(pen, {26, 113}, 34, 70);
+    paintHeld(pen, {36, 108}, 44, 70);
   };
   return d;
 }
@@ -249,9 +249,9 @@ Drawing magnifier() {
       pen.stroke(darker(pen.colour, 0.25), 0.7);
     }
     rod(pen, {60, 200}, {60, 280}, 10, kDarkSteel);
-    ellipsePath(pen.cr, 60, 330, 50, 50);
+    ellipsePath(pen.cr, 60, 330, 44, 44);
     pen.paint(Rgba{200, 236, 255, 170});
-    fingerRing(pen, {60, 330}, 50, 10, Rgba{255, 196, 64, 255});
+    fingerRing(pen, {60, 330}, 44, 10, Rgba{255, 196, 64, 255});
     pen.shine(44, 348, 10, 18, -35);
   };
   return d;
