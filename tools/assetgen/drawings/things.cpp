@@ -1,5 +1,6 @@
 // What lies on and in the body: dirt, germs, dust, rashes and bruises,
-// cuts and blood, splinters, stitches, cream, drops, the marker's lines,
+// cuts and blood, stitches, cream, drops, the marker's lines (splinters
+// and glass are the drawings tools hold, tools.cpp),
 // bones and their pieces, the plate, holes, screws and the bolt, and the
 // nail's close-up parts. Friendly-gross: bold outlines, bright fills, a
 // shine on everything wet.
@@ -266,7 +267,7 @@ Drawing drySkin() {
   });
 }
 
-// ---- cuts, blood, splinters, stitches, cream, drops -------------------------
+// ---- cuts, blood, stitches, cream, drops -----------------------------------
 
 // A cut up the picture: a dark red slit between puffy pink lips.
 Drawing cut() {
@@ -292,18 +293,6 @@ void paintBlood(const Pen& pen, double w, double h, bool drip) {
   }
   gloss(pen, {w / 2, h * 0.55}, std::min(w, h) * 0.3);
   pen.shine(w * 0.34, h * 0.74, w * 0.07, h * 0.03, 30);
-}
-
-// A wooden splinter: a thin brown spike with grain.
-Drawing splinter() {
-  return thing("splinter", 48, 12, [](const Pen& pen) {
-    polygonPath(pen.cr, {{2, 6}, {12, 10.5}, {46, 8.5}, {46, 3.5}, {12, 1.5}});
-    pen.paint(pen.colour, 0.6);
-    cairo_new_path(pen.cr);
-    cairo_move_to(pen.cr, 14, 6);
-    cairo_line_to(pen.cr, 42, 6.5);
-    pen.stroke(darker(pen.colour, 0.3), 0.4);
-  });
 }
 
 // A stitch: a short dark thread across the cut with a knot at each end.
@@ -754,7 +743,7 @@ Drawing nailPiece() {
 
 void addThingDrawings(std::vector<Drawing>& out) {
   for (Drawing (*make)() : {dirt, germ, germBlink, germHorns, germTongue, dust, rashSpots, bruise, swelling, pimple,
-                            redSpot, graze, peel, drySkin, cut, splinter, stitch, drop, injectionPoint, bone,
+                            redSpot, graze, peel, drySkin, cut, stitch, drop, injectionPoint, bone,
                             bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece})
     out.push_back(make());
   out.push_back(thing("blood", 100, 130, [](const Pen& pen) { paintBlood(pen, 100, 130, true); }));
