@@ -271,12 +271,12 @@ Drawing drySkin() {
 
 // A cut up the picture: a dark red slit between puffy pink lips.
 Drawing cut() {
-  return thing("cut", 30, 100, [](const Pen& pen) {
-    taperPath(pen.cr, {15, 10}, 7, {15, 90}, 7);
+  return thing("cut", 22, 100, [](const Pen& pen) {
+    taperPath(pen.cr, {11, 9}, 5.5, {11, 91}, 5.5);
     pen.paint(Rgba{240, 140, 140, 255}, 0.8);
-    taperPath(pen.cr, {15, 14}, 3.5, {15, 86}, 3.5);
+    taperPath(pen.cr, {11, 13}, 2.8, {11, 87}, 2.8);
     pen.flat(pen.colour);
-    taperPath(pen.cr, {15, 22}, 1.2, {15, 78}, 1.2);
+    taperPath(pen.cr, {11, 22}, 1, {11, 78}, 1);
     pen.flat(darker(pen.colour, 0.4));
   });
 }
@@ -284,15 +284,21 @@ Drawing cut() {
 // Blood: a glossy red pool in its picture's proportions, with a drip
 // running down from it when `drip`.
 void paintBlood(const Pen& pen, double w, double h, bool drip) {
-  double top = drip ? h * 0.54 : h / 2, ry = drip ? h * 0.43 : h * 0.46;
-  lumpyPath(pen.cr, {w / 2, top}, w * 0.46, ry, 7, 0.22, "blood");
+  double top = drip ? h * 0.54 : h / 2, ry = drip ? h * 0.43 : h * 0.4;
+  lumpyPath(pen.cr, {w / 2, top}, w * 0.44, ry, drip ? 7 : 11, drip ? 0.22 : 0.32, "blood");
   pen.paint(withAlpha(pen.colour, 255));
   if (drip) {
     taperPath(pen.cr, {w * 0.6, h * 0.23}, w * 0.09, {w * 0.62, h * 0.06}, w * 0.06);
     pen.paint(withAlpha(pen.colour, 255));
+  } else {
+    // Splashes round a pool.
+    for (auto [x, y, r] : {std::tuple{0.08, 0.8, 0.045}, {0.93, 0.25, 0.04}, {0.88, 0.86, 0.03}}) {
+      ellipsePath(pen.cr, w * x, h * y, w * r, w * r);
+      pen.paint(withAlpha(pen.colour, 255), 0.7);
+    }
   }
-  gloss(pen, {w / 2, h * 0.55}, std::min(w, h) * 0.3);
-  pen.shine(w * 0.34, h * 0.74, w * 0.07, h * 0.03, 30);
+  gloss(pen, {w * 0.42, h * 0.56}, std::min(w, h) * 0.25);
+  pen.shine(w * 0.32, h * 0.7, w * 0.06, h * 0.03, 30);
 }
 
 // A stitch: a short dark thread across the cut with a knot at each end.
