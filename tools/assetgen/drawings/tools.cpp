@@ -77,7 +77,7 @@ Drawing plucker() {
 Drawing scissors() {
   Drawing d{"scissors", 520, 200, {{"grip", {240, 100}}, {"tip", {492, 100}}}, {}};
   d.paint = [](const Pen& pen) {
-    double open = 1 - pen.frame(), spread = 0.55 * open;
+    double open = 1 - pen.frame(), spread = 0.42 * open;
     Point pivot{300, 100};
     for (double side : {1.0, -1.0}) {
       Point tip = turned(pivot, 195, side * spread / 2);
