@@ -96,11 +96,12 @@ XrayScanner TreatmentScene::createXray(const std::string& bonesImage, Vec2 bones
     x.spot = spot;
     x.burstAt = spot;
     x.scanner = Gen->GetSprite(this, 1, "MVR_010421_V2XrayU.png", kParked, 5);
-    x.scanner->setAnchorPoint({0.4f, 0.15f});
+    // Held by the side of its head, so that its drawn window lies round the clip.
+    x.scanner->setAnchorPoint({0.4f, 0.34f});
     const Vec2 lightAt[] = {{271, 37}, {293, 37}, {316, 37}};
     for (int k = 1; k <= 3; ++k) x.lights[k] = Gen->GetSprite(x.scanner, 1, "MVR_010421_V2XrayGreen.png", lightAt[k - 1]);
     x.frame = Gen->GetSprite(this, 1, "MVR_010421_V2XrayFrame1.png", kParked, 0);
-    x.frame->setAnchorPoint({0.4f, 0.15f});
+    x.frame->setAnchorPoint({0.4f, 0.34f});
     x.ring = Gen->GetSprite(this, 0, "MVR_010421_V2XrayCircle.png", spot, 5);
 
     Ptr<DrawNode> window = DrawNode::create();

@@ -12,6 +12,9 @@ const std::vector<Drawing>& catalogue() {
   static const std::vector<Drawing> drawings = [] {
     std::vector<Drawing> all;
     addToolDrawings(all);
+    addBodyDrawings(all);
+    addXrayDrawings(all);
+    addThingDrawings(all);
     return all;
   }();
   return drawings;

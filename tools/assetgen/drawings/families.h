@@ -9,5 +9,8 @@
 namespace morvane::assets {
 
 void addToolDrawings(std::vector<Drawing>& out);  // drawings/tools*.cpp
+void addBodyDrawings(std::vector<Drawing>& out);  // drawings/body*.cpp
+void addXrayDrawings(std::vector<Drawing>& out);  // drawings/xray*.cpp
+void addThingDrawings(std::vector<Drawing>& out);  // drawings/things*.cpp
 
 }  // namespace morvane::assets
