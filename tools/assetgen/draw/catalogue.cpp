@@ -12,6 +12,7 @@ const std::vector<Drawing>& catalogue() {
   static const std::vector<Drawing> drawings = [] {
     std::vector<Drawing> all;
     addToolDrawings(all);
+    addPeopleDrawings(all);
     return all;
   }();
   return drawings;

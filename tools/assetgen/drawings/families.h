@@ -9,5 +9,6 @@
 namespace morvane::assets {
 
 void addToolDrawings(std::vector<Drawing>& out);  // drawings/tools*.cpp
+void addPeopleDrawings(std::vector<Drawing>& out);  // drawings/people*.cpp
 
 }  // namespace morvane::assets
