@@ -13,6 +13,7 @@ const std::vector<Drawing>& catalogue() {
     std::vector<Drawing> all;
     addToolDrawings(all);
     addPeopleDrawings(all);
+    addMenuDrawings(all);
     return all;
   }();
   return drawings;

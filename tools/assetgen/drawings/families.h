@@ -10,5 +10,6 @@ namespace morvane::assets {
 
 void addToolDrawings(std::vector<Drawing>& out);  // drawings/tools*.cpp
 void addPeopleDrawings(std::vector<Drawing>& out);  // drawings/people*.cpp
+void addMenuDrawings(std::vector<Drawing>& out);    // drawings/menus*.cpp
 
 }  // namespace morvane::assets

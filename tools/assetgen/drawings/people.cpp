@@ -82,9 +82,9 @@ void boyHead(const Pen& pen) {
   cairo_close_path(pen.cr);
   pen.paint(look.hair);
   // A tuft on top.
-  cairo_move_to(pen.cr, 126, 240);
-  cairo_curve_to(pen.cr, 126, 258, 146, 262, 152, 248);
-  cairo_curve_to(pen.cr, 146, 252, 138, 250, 140, 240);
+  cairo_move_to(pen.cr, 124, 236);
+  cairo_curve_to(pen.cr, 122, 248, 140, 250, 150, 243);
+  cairo_curve_to(pen.cr, 142, 244, 136, 242, 138, 234);
   cairo_close_path(pen.cr);
   pen.paint(look.hair);
   pen.shine(100, 214, 26, 9, -20);
