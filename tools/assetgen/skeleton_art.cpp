@@ -150,7 +150,7 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
   } else if (motion == "idle-angry") {
     a.breathe(0.02);
     a.blinking(kCross, 0.6);
-    a.colour("head", {{0, "ffd0d0ff"}, {1, "ffd0d0ff"}});
+    a.colour("head", {{0, "ffe4e4ff"}, {1, "ffe4e4ff"}});
   } else if (motion == "idle-oh") {
     a.breathe(0.03);
     a.blinking(kScared, 0.4);
@@ -158,7 +158,7 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
     a.breathe(0.02);
     a.rotate("head", {{0, -6}, {0.5, -8}, {1, -6}});
     a.blinking(kSad, 0.5);
-    a.colour("head", {{0, "e0e8ffff"}, {1, "e0e8ffff"}});
+    a.colour("head", {{0, "eef2ffff"}, {1, "eef2ffff"}});
   } else if (motion == "idle-weird") {
     a.rotate("head", {{0, 0}, {0.33, 6}, {0.66, -6}, {1, 0}});
     a.face(kNervous);
@@ -174,7 +174,7 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
     a.faces({{0, relieved}, {0.3, kGlad}, {0.9, kHappy}});
   } else if (motion == "angry") {
     shake("head", 6, 3);
-    a.tint("ffa8a8ff");
+    a.tint("ffd4d4ff");
     a.face(kCross);
     a.rotate("arm_l", {{0, 0}, {0.5, 20}, {1, 0}});
     a.rotate("arm_r", {{0, 0}, {0.5, -20}, {1, 0}});
@@ -186,7 +186,7 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
   } else if (motion == "sad") {
     a.rotate("head", {{0, 0}, {0.3, -12}, {0.8, -12}, {1, 0}});
     a.face(kSad);
-    a.tint("d0dcffff");
+    a.tint("e6ecffff");
     a.translate("head", {{{0, 0, 0}}, {{0.3, 0, -8 * unit}}, {{0.8, 0, -8 * unit}}, {{1, 0, 0}}});
   } else if (motion == "weird") {
     a.rotate("head", {{0, 0}, {0.25, 12}, {0.75, -12}, {1, 0}});
@@ -196,7 +196,7 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
   } else if (motion == "pain") {
     // Crying: eyes squeezed shut, a wail, tears, the shoulders shaking.
     a.faces({{0, kScared}, {0.08, kCrying}, {0.9, kSad}});
-    a.tint("ffc8c8ff");
+    a.tint("ffe0e0ff");
     a.translate("body", {{{0, 0, 0}},
                          {{0.2, 4 * unit, 0}},
                          {{0.4, -4 * unit, 0}},

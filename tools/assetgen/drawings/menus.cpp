@@ -333,8 +333,9 @@ Drawing videoOffer() {
 
 // ---- backgrounds -----------------------------------------------------------------
 
-// The clinic's wall: soft paint in the entry's colour, a rail with tiles
-// below it, and a small red cross high on the right.
+// The clinic's wall: soft paint in the entry's colour and a rail with tiles
+// below it; nothing high on the wall, where the patient's head and the
+// buttons are.
 Drawing clinicWall() {
   Drawing d{"clinic-wall", 768, 1024, {}, {}};
   d.paint = [](const Pen& pen) {
@@ -353,9 +354,6 @@ Drawing clinicWall() {
       }
     cairo_rectangle(pen.cr, -10, 372, 788, 22);
     pen.paint(lighter(pen.colour, 0.4));
-    ellipsePath(pen.cr, 700, 780, 40, 40);
-    pen.paint(kWhite);
-    medicalCross(pen, 700, 780, 24, kRed);
   };
   return d;
 }
