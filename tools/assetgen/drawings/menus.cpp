@@ -445,6 +445,22 @@ Drawing table() {
   return d;
 }
 
+// The steel tray that pieces are put into. The levels stand it with its
+// centre 105 from the screen's left edge and put its pieces from x = 125 to
+// 250 in it: the dish is drawn over the right part of the picture (82 to
+// 364), so it stays on the screen and still holds every piece.
+Drawing tray() {
+  Drawing d{"tray", 370, 200, {}, {}};
+  d.paint = [](const Pen& pen) {
+    roundRectPath(pen.cr, 82, 8, 364, 192, 34);
+    pen.paint(pen.colour);
+    roundRectPath(pen.cr, 100, 24, 346, 172, 24);
+    pen.paint(darker(pen.colour, 0.12), 0.6);
+    pen.shine(150, 160, 40, 7, 0);
+  };
+  return d;
+}
+
 // ---- level tiles --------------------------------------------------------------------
 
 // A hand seen from the back (or the palm, with lines), fingers up.
@@ -661,6 +677,7 @@ void addMenuDrawings(std::vector<Drawing>& out) {
   out.push_back(confetti());
   out.push_back(starry());
   out.push_back(table());
+  out.push_back(tray());
   out.push_back(levelTile());
   out.push_back(miniScanner());
   out.push_back(gloveDrawing("glove", 32));
