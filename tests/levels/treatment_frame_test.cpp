@@ -135,6 +135,28 @@ TEST_F(TreatmentFrame, TheStripDraggedFromADesignScrollsAndChoosesNothing) {
     EXPECT_EQ(audio().count("play", "Other button.mp3"), 0);
 }
 
+// Five designs do not fit the screen's width: the last one is reached by
+// dragging the strip, and stands whole on the screen at its right end.
+TEST_F(TreatmentFrame, TheFifthDesignIsReachedByDraggingTheStripAndAnswers) {
+    startLevel(1);
+    Autoplay player;
+    playWhile(player, [&] {
+        return level()->shownHint().kind == HintKind::None || !level()->designPanel().designPanel->isEnabled();
+    });
+    const DesignPanel& panel = level()->designPanel();
+    const Button* five = panel.button(5);
+    auto left = [&] { return five->convertToWorldSpace({0, 0}).x; };
+    auto right = [&] { return five->convertToWorldSpace({five->contentSize().width, 0}).x; };
+    EXPECT_GT(right(), 768);
+    drag({600, 50 + panel.designPanel->position().y}, {100, 50 + panel.designPanel->position().y});
+    EXPECT_GE(left(), 0);
+    EXPECT_LE(right(), 768);
+    tapButton(panel.button(5));
+    seconds(0.6);
+    // Design 5 is one of the video designs: the offer comes up for it.
+    EXPECT_EQ(panel.videoPopup->opacity(), DesignPanel::kPopupShown);
+}
+
 // A quick child chooses before the strip's hint comes, and may close the panel too.
 TEST_F(TreatmentFrame, ADesignChosenWhileTheStripStillScrollsKeepsTheHintOnDone) {
     startLevel(1);
