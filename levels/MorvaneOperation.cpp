@@ -114,9 +114,9 @@ void Morvane::drillTap(Vec2 p) {
                                   }
                                   stepIndex = 1;
                                   stageNo(11).stepDone = true;
-                                  // The screws come in on the tray, from above; at x = 583 its dish ends at the screen's right edge.
+                                  // The screws come in on the tray, from above.
                                   drill->runAction(returnsHome(drill, drillPanel, [this] {
-                                      Gen->ObjEntryEffect(tray, {583, 235}, 3, 0.5f, 1.0f, true);
+                                      Gen->ObjEntryEffect(tray, {635, 235}, 3, 0.5f, 1.0f, true);
                                       sink(drillPanel, 0.5f);
                                   }));
                               })));
