@@ -127,7 +127,7 @@ void videoSign(const Pen& pen, double cx, double cy, double r) {
 
 // A round button: the entry's colour with a darker rim below, a shine, the sign.
 Drawing roundButton(const std::string& name, Sign sign) {
-  Drawing d{"button-" + name, 100, 100, {{"tip", {50, 52}}}, {}};
+  Drawing d{"button-" + name, 100, 100, {}, {}};
   d.paint = [sign](const Pen& pen) {
     ellipsePath(pen.cr, 50, 47, 46, 45);
     pen.paint(darker(pen.colour, 0.3));
@@ -445,18 +445,18 @@ Drawing table() {
   return d;
 }
 
-// The steel tray that pieces are put into. The levels stand it with its
-// centre 105 from the screen's left edge and put its pieces from x = 125 to
-// 250 in it: the dish is drawn over the right part of the picture (82 to
-// 364), so it stays on the screen and still holds every piece.
+// The steel tray that pieces are put into. The levels put its pieces from
+// x = 125 to 250 in it and stand it with its centre 105 from the screen's
+// left edge (level 4: 133 from the right edge): the dish is drawn round the
+// pieces only (82 to 288 of the 370), so it stays on the screen.
 Drawing tray() {
   Drawing d{"tray", 370, 200, {}, {}};
   d.paint = [](const Pen& pen) {
-    roundRectPath(pen.cr, 82, 8, 364, 192, 34);
+    roundRectPath(pen.cr, 82, 8, 288, 192, 34);
     pen.paint(pen.colour);
-    roundRectPath(pen.cr, 100, 24, 346, 172, 24);
+    roundRectPath(pen.cr, 98, 24, 272, 172, 24);
     pen.paint(darker(pen.colour, 0.12), 0.6);
-    pen.shine(150, 160, 40, 7, 0);
+    pen.shine(140, 160, 34, 7, 0);
   };
   return d;
 }
@@ -548,10 +548,12 @@ Drawing levelTile() {
 }
 
 // The level select's small X-ray scanner: a handle and a body with its
-// window at the bottom (its "tip" is the window's middle); the front has
-// the frame and lights, the back the dark glass behind the bones.
+// window (54..142, 6..96) at the bottom of a 150 x 400 picture whose upper
+// part stays empty (the tile's numbers raise the scanner's centre to 15
+// below the tile's top); the front has the frame and lights, the back the
+// dark glass behind the bones.
 Drawing miniScanner() {
-  Drawing d{"mini-scanner", 150, 215, {{"tip", {98, 51}}}, {}};
+  Drawing d{"mini-scanner", 150, 400, {}, {}};
   d.paint = [](const Pen& pen) {
     bool front = pen.params.text("layer", "front") == "front";
     if (!front) {
