@@ -30,7 +30,12 @@ struct Layout {
   double bodyTop() const { return neckY() + 30 * u(); }
   double shoulderX() const { return 94 * u(); }
   double shoulderY() const { return bodyTop() - 42 * u() - hipY(); }  // from the body bone
-  double armLength() const { return std::min(200 * u(), 0.8 * (bodyTop() - hipY())); }
+  double armLength() const { return std::min(170 * u(), 0.8 * (bodyTop() - hipY())); }
+  // The shirt is drawn down to 230 below its top at most; below it the
+  // trousers (a strip whose picture is the same all the way down, so the
+  // atlas holds a few rows of it) reach the shoes.
+  double shirtH() const { return std::min(bodyTop() - hipY(), 230 * u()); }
+  double shoeH() const { return 40 * u(); }
 };
 
 struct Attachment {
@@ -86,13 +91,13 @@ class AnimationBuilder {
       eyes.push_back({t, face.eyes});
       brows.push_back({t, face.brows});
       mouth.push_back({t, face.mouth});
-      tears.push_back({t, face.tears ? kTearsPiece : ""});
+      tears.push_back({t, face.tears ? kTearsPiece : ""});  // both eyes' streams
     }
     for (auto* list : {&eyes, &brows, &mouth, &tears}) list->push_back({1, list->back().second});
     for (const char* slot : {"eye_l", "eye_r"}) attach(slot, eyes);
     for (const char* slot : {"brow_l", "brow_r"}) attach(slot, brows);
     attach("mouth", mouth);
-    attach("tears", tears);
+    for (const char* slot : {"tears_l", "tears_r"}) attach(slot, tears);
   }
   void face(const Face& f) { faces({{0, f}}); }
   // A face with a blink at `at`.
@@ -238,8 +243,8 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
   } else if (motion == "front-hands") {
     // Only the hands show, so this copy of the patient can be drawn in
     // front of the table while another copy behind it pulls the faces.
-    for (const char* slot : {"legs", "body", "head", "eye_l", "eye_r", "brow_l", "brow_r", "mouth", "tears", "arm_l",
-                             "arm_r", "L_slive", "R_slive"})
+    for (const char* slot : {"shoes", "legs", "body", "head", "eye_l", "eye_r", "brow_l", "brow_r", "mouth", "tears_l",
+                             "tears_r", "arm_l", "arm_r", "L_slive", "R_slive"})
       a.attach(slot, {{0, ""}});
     a.rotate("hand_l", {{0, 0}, {0.5, 6}, {1, 0}});
     a.rotate("hand_r", {{0, 0}, {0.5, -6}, {1, 0}});
@@ -269,8 +274,8 @@ Canvas pack(std::vector<Region>& regions) {
     x += region->art.width() + 2;
     shelf = std::max(shelf, region->art.height());
   }
-  int pageHeight = 64;
-  while (pageHeight < y + shelf + 2) pageHeight *= 2;
+  // As high as the shelves need (in steps of 16): texture memory is what the page holds.
+  int pageHeight = (y + shelf + 2 + 15) / 16 * 16;
   Canvas page(pageWidth, pageHeight);
   for (const auto& region : regions) page.blit(region.art, region.x, pageHeight - region.y - region.art.height());
   return page;
@@ -296,17 +301,22 @@ SkeletonFiles buildSkeleton(const SkeletonAsset& skeleton) {
   const std::string& look = skeleton.look;
 
   int headW = px(layout.headW()), headH = px(layout.headH());
-  int bodyW = px(layout.bodyW()), bodyH = px(layout.bodyTop() - layout.hipY());
-  int legsW = px(160 * u), legsH = px(layout.hipY() + 14 * u);
+  int bodyW = px(layout.bodyW()), bodyH = px(layout.shirtH());
+  int legsW = px(160 * u), shoesH = px(layout.shoeH()), stripRows = 8;
+  // The trousers from the shoes' middle up under the shirt, in the body bone's space.
+  double legsBottom = layout.shoeH() * 0.5 - layout.hipY();
+  double legsTop = layout.bodyTop() - layout.shirtH() - layout.hipY() + 12 * u;
+  int legsH = px(legsTop - legsBottom);
   int armW = px(42 * u), armH = px(layout.armLength()), sleeveW = px(58 * u), sleeveH = px(74 * u);
   int handW = px(54 * u), handH = px(50 * u), eyeW = px(46 * u), eyeH = px(54 * u);
   int browW = px(54 * u), browH = px(25 * u), mouthW = px(86 * u), mouthH = px(48 * u);
-  int tearsW = px(200 * u), tearsH = px(120 * u);
+  int tearsW = px(40 * u), tearsH = px(120 * u);
 
   std::vector<Region> regions;
   regions.push_back({"head", headPicture(headW, headH, look)});
   regions.push_back({"body", bodyPicture(bodyW, bodyH, look)});
-  regions.push_back({"legs", legsPicture(legsW, legsH, look)});
+  regions.push_back({"legs", legsPicture(legsW, stripRows, look)});
+  regions.push_back({"shoes", shoesPicture(legsW, shoesH, look)});
   regions.push_back({"arm", armPicture(armW, armH)});
   regions.push_back({"sleeve", sleevePicture(sleeveW, sleeveH, look)});
   regions.push_back({"hand", handPicture(handW, handH)});
@@ -340,21 +350,23 @@ SkeletonFiles buildSkeleton(const SkeletonAsset& skeleton) {
 
   // Slot order is draw order: legs and arms behind the body, the face on top.
   std::vector<Attachment> parts = {
-      {"legs", "root", "legs", legsW, legsH, 0, legsH / 2.0},
+      {"legs", "body", "legs", legsW, legsH, 0, (legsBottom + legsTop) / 2},
+      {"shoes", "body", "shoes", legsW, shoesH, 0, shoesH / 2.0 - layout.hipY()},
       {"arm_l", "arm_l", "arm", armW, armH, 0, -armH / 2.0},
       {"L_slive", "arm_l", "sleeve", sleeveW, sleeveH, 0, -26 * u},
       {"hand_l", "hand_l", "hand", handW, handH, 0, 0},
       {"arm_r", "arm_r", "arm", armW, armH, 0, -armH / 2.0},
       {"R_slive", "arm_r", "sleeve", sleeveW, sleeveH, 0, -26 * u},
       {"hand_r", "hand_r", "hand", handW, handH, 0, 0, -1},
-      {"body", "body", "body", bodyW, bodyH, 0, bodyH / 2.0},
+      {"body", "body", "body", bodyW, bodyH, 0, layout.bodyTop() - layout.hipY() - bodyH / 2.0},
       {"head", "head", "head", headW, headH, 0, layout.headAbove()},
       {"eye_l", "eye_l", "eye", eyeW, eyeH, 0, 0},
       {"eye_r", "eye_r", "eye", eyeW, eyeH, 0, 0, -1},
       {"brow_l", "brow_l", "brow", browW, browH, 0, 0},
       {"brow_r", "brow_r", "brow", browW, browH, 0, 0, -1},
       {"mouth", "mouth", "mouth-smile", mouthW, mouthH, 0, 0},
-      {"tears", "head", kTearsPiece, tearsW, tearsH, 0, 50 * u},
+      {"tears_l", "eye_l", kTearsPiece, tearsW, tearsH, 0, -62 * u},
+      {"tears_r", "eye_r", kTearsPiece, tearsW, tearsH, 0, -62 * u, -1},
   };
   Json slots = Json::array(), skin = Json::object();
   auto region = [](const std::string& name, int width, int height, double x, double y, double scaleX) {
@@ -364,7 +376,7 @@ SkeletonFiles buildSkeleton(const SkeletonAsset& skeleton) {
   };
   for (const auto& part : parts) {
     Json slot{{"name", part.slot}, {"bone", part.bone}, {"attachment", part.name}, {"color", "ffffffff"}};
-    if (part.slot == "tears") slot.erase("attachment");  // tears only while crying
+    if (part.slot.starts_with("tears")) slot.erase("attachment");  // tears only while crying
     slots.push_back(slot);
     skin[part.slot][part.name] = region(part.name, part.width, part.height, part.x, part.y, part.scaleX);
   }

@@ -238,18 +238,16 @@ std::vector<Drawing> facePieces() {
     }
     roundStroke(pen, 1.6);
   });
-  // Two streams of tears under the eyes, each ending in a drop.
-  add(kTearsPiece, 200, 120, [](const Pen& pen) {
-    for (double x : {62.0, 138.0}) {
-      roundRectPath(pen.cr, x - 8, 36, x + 8, 116, 8);
-      pen.flat(kTear);
-      cairo_move_to(pen.cr, x, 36);
-      cairo_curve_to(pen.cr, x - 14, 14, x - 12, 2, x, 2);
-      cairo_curve_to(pen.cr, x + 12, 2, x + 14, 14, x, 36);
-      cairo_close_path(pen.cr);
-      pen.paint(kTear);
-      pen.shine(x - 4, 12, 3, 5);
-    }
+  // A stream of tears under an eye, ending in a drop.
+  add(kTearsPiece, 40, 120, [](const Pen& pen) {
+    roundRectPath(pen.cr, 12, 36, 28, 116, 8);
+    pen.flat(kTear);
+    cairo_move_to(pen.cr, 20, 36);
+    cairo_curve_to(pen.cr, 6, 14, 8, 2, 20, 2);
+    cairo_curve_to(pen.cr, 32, 2, 34, 14, 20, 36);
+    cairo_close_path(pen.cr);
+    pen.paint(kTear);
+    pen.shine(16, 12, 3, 5);
   });
   return pieces;
 }
@@ -345,11 +343,21 @@ Canvas bodyPicture(int width, int height, const std::string& look) {
 Canvas legsPicture(int width, int height, const std::string& look) {
   Look l = lookOf(look);
   return painted(width, height, [&](const Pen& pen, double w, double h) {
-    double m = pen.line, shoe = std::min(h * 0.28, w * 0.2);
+    // Beyond the strip's ends, so only the sides are outlined.
     for (double x : {w * 0.3, w * 0.7}) {
-      roundRectPath(pen.cr, x - w * 0.14, shoe * 0.6, x + w * 0.14, h - m, w * 0.08);
-      pen.paint(l.trousers);
-      roundRectPath(pen.cr, x - w * 0.2, m, x + w * 0.18, shoe, shoe * 0.45);
+      cairo_rectangle(pen.cr, x - w * 0.14, -pen.line * 2, w * 0.28, h + pen.line * 4);
+      setColour(pen.cr, l.trousers);
+      cairo_fill_preserve(pen.cr);
+      pen.stroke(kInk, 1);
+    }
+  });
+}
+
+Canvas shoesPicture(int width, int height, const std::string& look) {
+  Look l = lookOf(look);
+  return painted(width, height, [&](const Pen& pen, double w, double h) {
+    for (double x : {w * 0.3, w * 0.7}) {
+      roundRectPath(pen.cr, x - w * 0.2, pen.line, x + w * 0.18, h - pen.line, h * 0.45);
       pen.paint(l.shoes);
     }
   });

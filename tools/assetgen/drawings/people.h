@@ -21,7 +21,10 @@ inline constexpr const char* kTearsPiece = "tears";
 // "boy" or "girl".
 Canvas headPicture(int width, int height, const std::string& look);
 Canvas bodyPicture(int width, int height, const std::string& look);
+// The trousers as a strip the same from top to bottom (the skeleton
+// stretches it), and the shoes under them.
 Canvas legsPicture(int width, int height, const std::string& look);
+Canvas shoesPicture(int width, int height, const std::string& look);
 Canvas armPicture(int width, int height);
 Canvas sleevePicture(int width, int height, const std::string& look);
 Canvas handPicture(int width, int height);
