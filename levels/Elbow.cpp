@@ -148,8 +148,8 @@ void Elbow::createStages() {
          .toolOffset = {50, -65}, .probeOffset = {100, -130}, .hides = alcoholIcon, .pickUpTurn = 150,
          .returnTurn = 0, .work = on(&Elbow::alcoholRub),
          .returned = [this] { swabBack(alcoholIconStain, alcoholSwabStain); }},
-        // 3 cream onto the wound
-        {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {80, 85},
+        // 3 cream onto the wound (the probe at the tube's nozzle, turned with it)
+        {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {75, 125},
          .hintTarget = woundCream, .pickUpTurn = 120, .returnTurn = 0, .work = on(&Elbow::creamOn)},
         // 4 rubbing the cream in
         {.kind = K::Rub, .icon = swabPanel, .tool = swab, .hintTarget = woundCream, .work = on(&Elbow::swabRub)},

@@ -166,7 +166,8 @@ void Finger::createStages() {
          .hintTarget = ointmentBlob, .work = on(&Finger::magnifierOn)},
         // 6 the dropper onto the first spot (its own box meets the spot's)
         {.kind = K::Drag, .icon = dropper.glass, .tool = dropper.glass, .hintTarget = dropSpots[1],
-         .home = Home::PickUpPoint, .pickUpTurn = -30, .returnTurn = 0, .work = on(&Finger::dropperOn)},
+         .home = Home::PickUpPoint, .pickUpTurn = -30, .returnTurn = 0, .work = on(&Finger::dropperOn),
+         .byOwnBox = true},
         // 7 seven drops
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = dropper.glass, .began = tap(&Finger::dripTap)},
         // 8 the dust remover onto the first speck

@@ -102,7 +102,7 @@ void FrontHand::createStages() {
          .back = R::Rubbing, .work = on(&FrontHand::iceRub)},
         // 2 the dropper over the first red spot (its own box must meet the spot)
         {.kind = K::Drag, .icon = dropperPanel, .tool = dropper.glass, .targets = {redSpots[1]},
-         .work = on(&FrontHand::dropperOn)},
+         .work = on(&FrontHand::dropperOn), .byOwnBox = true},
         // 3 five drops
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = dropper.glass, .began = tap(&FrontHand::dropTap)},
         // 4 the splinters into the tray

@@ -233,8 +233,8 @@ void HandBack::createStages() {
                      }
                  return Hint{};
              }},
-        // 21 choosing and placing the bandage
-        {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-100, 0},
+        // 21 choosing and placing the bandage (the probe at the strip's loose end)
+        {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-200, 0},
          .work = on(&HandBack::bandageOn),
          .began = tap(&HandBack::bandageBegan),
          .customHint = [this] { return bandageHint(stageNo(21), bandageLayers[1]->position()); }},

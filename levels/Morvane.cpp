@@ -113,8 +113,8 @@ void Morvane::createStages() {
     using H = HintKind;
     using R = ReturnForm;
     stages = {
-        // 1 cream onto the wound
-        {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {95, 100},
+        // 1 cream onto the wound (the probe at the tube's nozzle, turned with it)
+        {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {75, 125},
          .hintTarget = woundCream, .pickUpTurn = 120, .returnTurn = 0, .work = on(&Morvane::creamOn)},
         // 2 rubbing it in with the swab
         {.kind = K::Rub, .icon = swabPanel, .tool = swab, .back = R::Rubbing, .hintTarget = woundCream,
@@ -132,8 +132,8 @@ void Morvane::createStages() {
         // 6 the cutting line, drawn from its left end
         {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80},
          .hintTarget = stitches[kStitches], .work = on(&Morvane::markerDraw)},
-        // 7 the cut, from its right end
-        {.kind = K::Drag, .icon = scalpelPanel, .tool = scalpel, .probeOffset = {100, 80}, .hintTarget = stitches[1],
+        // 7 the cut, from its right end (the probe at the blade's point, turned with it)
+        {.kind = K::Drag, .icon = scalpelPanel, .tool = scalpel, .probeOffset = {123, 108}, .hintTarget = stitches[1],
          .work = on(&Morvane::scalpelCut)},
         // 8 spreading the cut
         {.kind = K::Drag, .icon = scissorsPanel, .tool = scissors, .probeOffset = {170, 55}, .hintTarget = incision,
@@ -168,8 +168,8 @@ void Morvane::createStages() {
         {.kind = K::Rub, .back = R::Stay, .work = on(&Morvane::seamRub),
          .began = [this](Vec2 p, Vec2) { fingerDown(stageNo(19), p, stitchCream, nullptr); },
          .customHint = [] { return Hint{HintKind::Double, {332, 397}, {459, 436}, {332, 397}}; }},
-        // 20 choosing and laying on the bandage
-        {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
+        // 20 choosing and laying on the bandage (the probe at the roll's loose end, turned with it)
+        {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-26, 97},
          .work = on(&Morvane::rollOn), .began = tap(&Morvane::bandageTouch),
          .customHint = [this] { return bandageHint(stageNo(20), bandageLayers[1]->position()); }},
         // 21 five turns of the bandage

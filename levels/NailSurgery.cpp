@@ -108,7 +108,7 @@ void NailSurgery::createStages() {
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = applicator, .began = tap(&NailSurgery::creamTap)},
         // 3 the dropper over the first spot (its own box must meet it)
         {.kind = K::Drag, .icon = dropperPanel, .tool = dropper.glass, .hintTarget = dropSpots[1],
-         .work = on(&NailSurgery::dropperOn)},
+         .work = on(&NailSurgery::dropperOn), .byOwnBox = true},
         // 4 four drops
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = dropper.glass, .began = tap(&NailSurgery::dropTap)},
         // 5 the nail tapped: the close-up opens

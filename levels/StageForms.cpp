@@ -167,7 +167,7 @@ Stage TreatmentScene::xrayStage(XrayScanner& x, Sprite* panel) {
 // ---------------------------------------------------------------- injection
 
 Stage TreatmentScene::injectionStage(const Injection& shot, std::function<void()> next) {
-    Stage st{.kind = StageKind::Drag, .icon = shot.panel, .tool = shot.syringe};
+    Stage st{.kind = StageKind::Drag, .icon = shot.panel, .tool = shot.syringe, .byOwnBox = true};
     st.hintTarget = shot.dot;
     st.work = [this, shot, next = std::move(next)](Vec2) {
         // The syringe itself must reach the dot.

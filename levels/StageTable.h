@@ -81,6 +81,8 @@ struct Stage {
     std::function<void()> returned{};
     // A hint that the plain forms above cannot describe.
     std::function<Hint()> customHint{};
+    // The tool's own box, not the probe, is what meets the target (a syringe, a dropper).
+    bool byOwnBox = false;
 
     bool toolHeld = false;
     bool stepDone = false;

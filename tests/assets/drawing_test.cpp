@@ -27,14 +27,15 @@ ImageAsset entry(const std::string& line) { return parseManifest(line, "test.txt
 TEST(Drawings, NamedPointsLieOnTheirOwnDrawing) {
   for (const Drawing& drawing : catalogue()) {
     int w = int(std::ceil(drawing.width)), h = int(std::ceil(drawing.height));
-    // Fitted with no margin into its own size, a drawing is drawn as it is.
-    ImageAsset own = entry("image a.png " + std::to_string(w) + "x" + std::to_string(h) +
-                           " white drawing of=" + drawing.name + " margin=0");
-    Canvas canvas = drawImage(own);
+    // Fitted with no margin into its own size, a drawing is drawn as it is;
+    // open jaws hold their point between them, so the last frame counts too.
+    std::string own = "image a.png " + std::to_string(w) + "x" + std::to_string(h) +
+                      " white drawing of=" + drawing.name + " margin=0";
+    Canvas first = drawImage(entry(own)), last = drawImage(entry(own + " frame=1/1"));
     for (const auto& [name, at] : drawing.points) {
       EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= drawing.width && at.y <= drawing.height)
           << drawing.name << "'s " << name << " lies outside it";
-      EXPECT_TRUE(drawnNear(canvas, at, 6))
+      EXPECT_TRUE(drawnNear(first, at, 6) || drawnNear(last, at, 6))
           << drawing.name << "'s " << name << " at (" << at.x << ", " << at.y << ") has nothing drawn there";
     }
   }
@@ -56,11 +57,15 @@ TEST(Drawings, EveryEntryPutsThePointsItDeclaresOnItsDrawing) {
       EXPECT_NEAR(got.y, want.y, 0.5) << where << " " << name;
     }
     Canvas canvas = drawImage(image);
+    ImageAsset last = image;
+    last.params.set("frame", "1/1");
+    Canvas lastFrame = drawImage(last);
     for (const auto& [name, at] : points) {
-      EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= image.width && at.y <= image.height)
+      EXPECT_TRUE(at.x >= -1e-6 && at.y >= -1e-6 && at.x <= image.width + 1e-6 && at.y <= image.height + 1e-6)
           << where << ": its drawing's " << name << " lands at (" << at.x << ", " << at.y << "), outside "
           << image.width << "x" << image.height;
-      EXPECT_TRUE(drawnNear(canvas, at, 6)) << where << ": nothing drawn at its " << name;
+      EXPECT_TRUE(drawnNear(canvas, at, 6) || drawnNear(lastFrame, at, 6))
+          << where << ": nothing drawn at its " << name;
     }
   }
   EXPECT_GT(drawn, 0);

@@ -180,6 +180,20 @@ void Canvas::blit(const Canvas& source, int x, int y) {
   }
 }
 
+void Canvas::paint(const Canvas& source, double x, double y, double scale) {
+  auto cr = context();
+  cairo_surface_t* picture =
+      cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(source.data_.data()), CAIRO_FORMAT_ARGB32,
+                                          source.width_, source.height_, source.stride_);
+  // Pictures are stored top row first: undo the y-up space for them.
+  cairo_translate(cr, x, y + source.height_ * scale);
+  cairo_scale(cr, scale, -scale);
+  cairo_set_source_surface(cr, picture, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_surface_destroy(picture);
+}
+
 double Canvas::textWidth(const std::string& text, double size) {
   auto cr = context();
   cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

@@ -55,6 +55,8 @@ class Canvas {
   void clearRect(double x0, double y0, double x1, double y1);
   // Draws a copy of another canvas with its bottom-left corner at (x, y), replacing what is under it.
   void blit(const Canvas& source, int x, int y);
+  // Paints another canvas over this one, scaled, its bottom-left corner at (x, y).
+  void paint(const Canvas& source, double x, double y, double scale);
 
   // Text in a packaged sans font, centred on (cx, cy), `size` pixels high;
   // for developers' labels and the artists' sheet, never for the game.

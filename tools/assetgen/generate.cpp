@@ -1,8 +1,14 @@
 #include "tools/assetgen/generate.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "tools/assetgen/image_art.h"
 #include "tools/assetgen/particle_plist.h"
@@ -29,6 +35,33 @@ std::set<std::string> artFiles(const fs::path& artDir) {
   return files;
 }
 
+// Draws and writes the pictures on a few threads: each picture is its own
+// work, and its bytes do not depend on which thread made it. The first
+// failure is thrown once all threads have stopped.
+int writePictures(const std::vector<const ImageAsset*>& images, const fs::path& outDir, bool labels) {
+  std::atomic<size_t> next = 0;
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  auto work = [&] {
+    for (size_t i = next++; i < images.size(); i = next++) {
+      try {
+        writePng(drawImage(*images[i], labels), outDir / images[i]->name);
+      } catch (...) {
+        std::lock_guard lock(failureLock);
+        if (!failure) failure = std::current_exception();
+        next = images.size();
+      }
+    }
+  };
+  unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> threads;
+  for (unsigned t = 1; t < count; ++t) threads.emplace_back(work);
+  work();
+  for (auto& thread : threads) thread.join();
+  if (failure) std::rethrow_exception(failure);
+  return static_cast<int>(images.size());
+}
+
 void writeText(const std::string& text, const fs::path& path) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -43,11 +76,10 @@ GenerateSummary generateAssets(const Manifest& manifest, const fs::path& manifes
   const std::set<std::string> art = artFiles(artDir);
   GenerateSummary summary;
 
-  for (const auto& image : manifest.images) {
-    if (art.count(image.name)) continue;
-    writePng(drawImage(image, labels), outDir / image.name);
-    ++summary.generated;
-  }
+  std::vector<const ImageAsset*> pictures;
+  for (const auto& image : manifest.images)
+    if (!art.count(image.name)) pictures.push_back(&image);
+  summary.generated += writePictures(pictures, outDir, labels);
   for (const auto& sound : manifest.sounds) {
     bool real = false;
     for (const auto& candidate : soundCandidates(sound.name)) {

@@ -23,6 +23,7 @@ struct Shape {
   const ImageAsset& image;
   double w, h, m;  // width, height, shorter side
   Rgba colour, outline;
+  bool marks;  // grips and working points marked, for developers
 
   double stroke() const { return std::clamp(m * 0.04, 1.5, 4.0); }
 };
@@ -39,6 +40,7 @@ double frameFraction(const Params& params) {
 // line from `from` (the grip) to the tip leaves the picture, pointing on
 // towards it: the offset, not the picture, decides the game.
 void drawTip(Shape& s, Point tip, Point from) {
+  if (!s.marks) return;
   double r = std::clamp(s.m * 0.08, 3.0, 9.0);
   bool inside = tip.x >= 0 && tip.y >= 0 && tip.x <= s.w && tip.y <= s.h;
   if (inside) {
@@ -171,7 +173,7 @@ void drawTool(Shape& s) {
                            s.outline);
     }
   }
-  s.canvas.strokeEllipse(grip.x, grip.y, thick * 0.3 + 2, thick * 0.3 + 2, 2, kGripColour);
+  if (s.marks) s.canvas.strokeEllipse(grip.x, grip.y, thick * 0.3 + 2, thick * 0.3 + 2, 2, kGripColour);
   drawTip(s, tip, grip);
 }
 
@@ -474,7 +476,8 @@ Canvas drawImage(const ImageAsset& image, bool labels) {
               static_cast<double>(image.height),
               m,
               image.colour,
-              image.params.colour("outline", darker(image.colour, 0.35))};
+              image.params.colour("outline", darker(image.colour, 0.35)),
+              labels};
   painters().at(image.shape)(shape);
   if (labels) drawLabel(canvas, image.params.text("label", defaultLabel(image.name)));
   return canvas;

@@ -1,6 +1,7 @@
 // Draws the picture of a manifest image: a drawing of the catalogue placed
 // as the entry says, or one of the simple placeholder shapes in the entry's
-// colour. Labels (the name on the picture) are for developers only.
+// colour. Labels (the name on the picture, and the simple shapes' grip and
+// working point marked) are for developers only.
 #pragma once
 
 #include <string>

@@ -44,8 +44,8 @@ void writePng(const Canvas& canvas, const std::filesystem::path& path) {
   png_init_io(png, file.get());
   png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.width()), static_cast<png_uint_32>(canvas.height()), 8,
                PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // Placeholders are mostly flat colour: fast compression is small enough.
-  png_set_compression_level(png, 3);
+  // The page downloads every picture: the smallest files zlib makes.
+  png_set_compression_level(png, 9);
   png_set_rows(png, info, rows.data());
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);

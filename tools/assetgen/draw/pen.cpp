@@ -15,16 +15,20 @@ double Pen::frame() const {
 void Pen::paint(Rgba fill) const { paint(fill, 1); }
 
 void Pen::paint(Rgba fill, double widths) const {
+  // One soft shade: light from above on the screen whichever way the
+  // drawing is turned, so it is laid in the picture's pixels (y down there).
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
   double x0, y0, x1, y1;
   cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-  // One soft shade: light where the light falls from above, the colour itself below.
-  cairo_pattern_t* shade = cairo_pattern_create_linear(0, y1, 0, y0);
+  cairo_pattern_t* shade = cairo_pattern_create_linear(0, y0, 0, y1);
   Rgba top = lighter(fill, 0.3), bottom = darker(fill, 0.1);
   cairo_pattern_add_color_stop_rgba(shade, 0, top.r / 255.0, top.g / 255.0, top.b / 255.0, top.a / 255.0);
   cairo_pattern_add_color_stop_rgba(shade, 1, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0, bottom.a / 255.0);
   cairo_set_source(cr, shade);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(shade);
+  cairo_restore(cr);
   setColour(cr, kInk);
   cairo_set_line_width(cr, line * widths);
   cairo_stroke(cr);

@@ -18,15 +18,18 @@ double outlinePixels(const ImageAsset& image) {
   return std::clamp(std::min(image.width, image.height) * 0.035, 2.0, 5.0);
 }
 
+// The drawing's point the finger holds: its "grip", or the one hold= names.
+std::string holdPoint(const ImageAsset& image) { return image.params.text("hold", "grip"); }
+
 bool held(const Drawing& drawing, const ImageAsset& image) {
-  if (!image.params.has("grip") || !image.params.has("tip") || !drawing.has("grip") || !drawing.has("tip"))
+  if (!image.params.has("grip") || !image.params.has("tip") || !drawing.has(holdPoint(image)) || !drawing.has("tip"))
     return false;
   Point grip = image.params.point("grip", {}), tip = image.params.point("tip", {});
   return std::hypot(tip.x - grip.x, tip.y - grip.y) >= 1;
 }
 
 Placement heldPlacement(const Drawing& drawing, const ImageAsset& image) {
-  Point gd = drawing.points.at("grip"), td = drawing.points.at("tip");
+  Point gd = drawing.points.at(holdPoint(image)), td = drawing.points.at("tip");
   Point ge = image.params.point("grip", {}), te = image.params.point("tip", {});
   double drawn = std::hypot(td.x - gd.x, td.y - gd.y), wanted = std::hypot(te.x - ge.x, te.y - ge.y);
   double scale = wanted / std::max(drawn, 1e-9);
@@ -49,12 +52,14 @@ Placement heldPlacement(const Drawing& drawing, const ImageAsset& image) {
 Placement fittedPlacement(const Drawing& drawing, const ImageAsset& image) {
   double turn = image.params.number("turn", 0) * kDegree, c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
   double margin = image.params.number("margin", outlinePixels(image) / 2 + 1);
-  double turnedWidth = drawing.width * c + drawing.height * s, turnedHeight = drawing.width * s + drawing.height * c;
+  Rect view = image.params.rect("view", {0, 0, drawing.width, drawing.height});
+  double viewWidth = view.x1 - view.x0, viewHeight = view.y1 - view.y0;
+  double turnedWidth = viewWidth * c + viewHeight * s, turnedHeight = viewWidth * s + viewHeight * c;
   double scale =
       std::max(1e-6, std::min((image.width - 2 * margin) / turnedWidth, (image.height - 2 * margin) / turnedHeight));
   bool flip = image.params.number("flip", 0) != 0;
   cairo_matrix_t m;
-  cairo_matrix_init_translate(&m, -drawing.width / 2, -drawing.height / 2);
+  cairo_matrix_init_translate(&m, -(view.x0 + view.x1) / 2, -(view.y0 + view.y1) / 2);
   cairo_matrix_t step;
   cairo_matrix_init_scale(&step, flip ? -scale : scale, scale);
   cairo_matrix_multiply(&m, &m, &step);
@@ -82,6 +87,8 @@ const Drawing& drawingOf(const ImageAsset& image) {
   std::string name = image.params.text("of");
   const Drawing* drawing = findDrawing(name);
   if (!drawing) throw ManifestError(image.origin, "no drawing '" + name + "' for " + image.name + " (of=)");
+  if (image.params.has("hold") && !drawing->has(holdPoint(image)))
+    throw ManifestError(image.origin, "drawing '" + name + "' has no point '" + holdPoint(image) + "' (hold=)");
   return *drawing;
 }
 
@@ -95,6 +102,8 @@ std::map<std::string, Point> pointsOf(const ImageAsset& image) {
     const Drawing& drawing = drawingOf(image);
     Placement placement = placeDrawing(drawing, image);
     for (const auto& [name, at] : drawing.points) points[name] = placement.apply(at);
+    // The point held is the entry's grip, whichever of the drawing's it is.
+    if (drawing.has(holdPoint(image))) points["grip"] = placement.apply(drawing.points.at(holdPoint(image)));
     return points;
   }
   for (const char* name : {"grip", "tip"})

@@ -3,12 +3,15 @@
 // places its drawing one of two ways:
 // - held: the entry gives grip= (the anchor the finger holds) and tip= (the
 //   probe's place) and the drawing has both points: the drawing is scaled
-//   and turned so its grip lands on grip= and its tip on tip=. flip=1
+//   and turned so its grip (or the point hold= names, where a level holds
+//   the thing elsewhere) lands on grip= and its tip on tip=. flip=1
 //   mirrors it across the line from grip to tip; across= stretches it
 //   across that line.
 // - fitted: otherwise the drawing is turned by turn= degrees (flip=1
 //   mirrors it left to right first), scaled to fit the picture less margin=
 //   pixels and centred; an entry's tip= then moves it so its tip lands there.
+//   view=x0,y0,x1,y1 fits that part of the drawing instead (the head of a
+//   long tool on its tray icon).
 #pragma once
 
 #include <cairo.h>
