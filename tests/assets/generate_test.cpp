@@ -181,7 +181,7 @@ TEST_F(Generate, SkeletonHasTheSleeveSlotAndEveryAnimation) {
   const auto& pain = json["animations"]["Pain_1"]["slots"];
   EXPECT_EQ(pain["mouth"]["attachment"][1]["name"], "mouth-wail");
   EXPECT_EQ(pain["eye_l"]["attachment"][1]["name"], "eye-shut");
-  EXPECT_EQ(pain["tears"]["attachment"][1]["name"], "tears");
+  EXPECT_EQ(pain["tears_l"]["attachment"][1]["name"], "tears");
 
   // Every region a skin names is on the page the atlas names.
   std::string atlas = readFile(out / "Kid.atlas");

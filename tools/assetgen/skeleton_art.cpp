@@ -241,13 +241,13 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
                         {{1, 0, 0}}});
     a.faces({{0, kHappy}, {0.5, kScared}, {0.8, kHappy}});
   } else if (motion == "front-hands") {
-    // Only the hands show, so this copy of the patient can be drawn in
-    // front of the table while another copy behind it pulls the faces.
+    // The copy drawn in front of the table shows nothing: this patient's
+    // hands hang at his sides above the table, where the copy behind it
+    // draws them, and a second pair would stay there when he raises his
+    // arms for joy.
     for (const char* slot : {"shoes", "legs", "body", "head", "eye_l", "eye_r", "brow_l", "brow_r", "mouth", "tears_l",
-                             "tears_r", "arm_l", "arm_r", "L_slive", "R_slive"})
-      a.attach(slot, {{0, ""}});
-    a.rotate("hand_l", {{0, 0}, {0.5, 6}, {1, 0}});
-    a.rotate("hand_r", {{0, 0}, {0.5, -6}, {1, 0}});
+                             "tears_r", "arm_l", "arm_r", "L_slive", "R_slive", "hand_l", "hand_r"})
+      a.attach(slot, {{0, ""}, {1, ""}});
   }
 }
 
