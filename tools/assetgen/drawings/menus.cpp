@@ -12,15 +12,13 @@
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/draw/drawing.h"
 #include "tools/assetgen/drawings/families.h"
+#include "tools/assetgen/drawings/palette.h"
 
 namespace morvane::assets {
 
 namespace {
 
-constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kRed{232, 56, 64, 255};
-constexpr Rgba kSkin{250, 204, 166, 255};
-constexpr Rgba kGold{255, 206, 60, 255};
 constexpr double kPi = std::numbers::pi;
 
 using Sign = std::function<void(const Pen&, double cx, double cy, double r)>;
@@ -164,13 +162,8 @@ void heart(const Pen& pen, double cx, double cy, double s, Rgba colour) {
 }
 
 void star(const Pen& pen, double cx, double cy, double r, Rgba colour) {
-  std::vector<Point> points;
-  for (int i = 0; i < 10; ++i) {
-    double a = kPi / 2 + i * kPi / 5, k = i % 2 ? 0.45 : 1.0;
-    points.push_back({cx + std::cos(a) * r * k, cy + std::sin(a) * r * k});
-  }
   cairo_set_line_join(pen.cr, CAIRO_LINE_JOIN_ROUND);
-  polygonPath(pen.cr, points);
+  starPath(pen.cr, cx, cy, r);
   pen.paint(colour);
 }
 
@@ -358,74 +351,56 @@ Drawing clinicWall() {
   return d;
 }
 
-// A bright backdrop of rays from behind the title.
-Drawing rays() {
-  Drawing d{"backdrop-rays", 768, 1024, {}, {}};
-  d.paint = [](const Pen& pen) {
+// A full-screen backdrop: the entry's colour with a soft pattern over it.
+Drawing backdrop(const std::string& name, std::function<void(const Pen&)> pattern) {
+  Drawing d{"backdrop-" + name, 768, 1024, {}, {}};
+  d.paint = [pattern](const Pen& pen) {
     cairo_rectangle(pen.cr, 0, 0, 768, 1024);
     pen.flat(pen.colour);
-    for (int i = 0; i < 16; i += 2) {
-      double a0 = i * kPi / 8, a1 = (i + 1) * kPi / 8;
-      cairo_move_to(pen.cr, 384, 850);
-      cairo_line_to(pen.cr, 384 + std::cos(a0) * 1400, 850 + std::sin(a0) * 1400);
-      cairo_line_to(pen.cr, 384 + std::cos(a1) * 1400, 850 + std::sin(a1) * 1400);
-      cairo_close_path(pen.cr);
-      pen.flat(withAlpha(lighter(pen.colour, 0.5), 110));
-    }
+    pattern(pen);
   };
   return d;
+}
+
+// Rays from behind the title.
+void rays(const Pen& pen) {
+  for (int i = 0; i < 16; i += 2) {
+    double a0 = i * kPi / 8, a1 = (i + 1) * kPi / 8;
+    cairo_move_to(pen.cr, 384, 850);
+    cairo_line_to(pen.cr, 384 + std::cos(a0) * 1400, 850 + std::sin(a0) * 1400);
+    cairo_line_to(pen.cr, 384 + std::cos(a1) * 1400, 850 + std::sin(a1) * 1400);
+    cairo_close_path(pen.cr);
+    pen.flat(withAlpha(lighter(pen.colour, 0.5), 110));
+  }
 }
 
 // Soft clouds on a sky.
-Drawing clouds() {
-  Drawing d{"backdrop-clouds", 768, 1024, {}, {}};
-  d.paint = [](const Pen& pen) {
-    cairo_rectangle(pen.cr, 0, 0, 768, 1024);
-    pen.flat(pen.colour);
-    for (auto [x, y, s] : {std::array{150.0, 620.0, 1.0}, {620.0, 560.0, 0.8}, {560.0, 140.0, 1.2}, {140.0, 180.0, 0.7}})
-      for (auto [dx, dy, r] : {std::array{-50.0, 0.0, 40.0}, {0.0, 20.0, 55.0}, {55.0, 0.0, 42.0}}) {
-        ellipsePath(pen.cr, x + dx * s, y + dy * s, r * s, r * s * 0.85);
-        pen.flat(withAlpha(kWhite, 170));
-      }
-  };
-  return d;
+void clouds(const Pen& pen) {
+  for (auto [x, y, s] : {std::array{150.0, 620.0, 1.0}, {620.0, 560.0, 0.8}, {560.0, 140.0, 1.2}, {140.0, 180.0, 0.7}})
+    for (auto [dx, dy, r] : {std::array{-50.0, 0.0, 40.0}, {0.0, 20.0, 55.0}, {55.0, 0.0, 42.0}}) {
+      ellipsePath(pen.cr, x + dx * s, y + dy * s, r * s, r * s * 0.85);
+      pen.flat(withAlpha(kWhite, 170));
+    }
 }
 
-// Confetti dots of many colours on the entry's colour.
-Drawing confetti() {
-  Drawing d{"backdrop-confetti", 768, 1024, {}, {}};
-  d.paint = [](const Pen& pen) {
-    cairo_rectangle(pen.cr, 0, 0, 768, 1024);
-    pen.flat(pen.colour);
-    const Rgba colours[] = {{255, 150, 160, 120}, {150, 200, 255, 120}, {255, 220, 120, 130}, {160, 230, 160, 120}};
-    int k = 0;
-    for (double y = 30; y < 1024; y += 90)
-      for (double x = (int(y / 90) % 2) * 45 + 30; x < 768; x += 90) {
-        ellipsePath(pen.cr, x, y, 12, 12);
-        pen.flat(colours[k++ % 4]);
-      }
-  };
-  return d;
+// Confetti dots of many colours.
+void confetti(const Pen& pen) {
+  const Rgba colours[] = {{255, 150, 160, 120}, {150, 200, 255, 120}, {255, 220, 120, 130}, {160, 230, 160, 120}};
+  int k = 0;
+  for (double y = 30; y < 1024; y += 90)
+    for (double x = (int(y / 90) % 2) * 45 + 30; x < 768; x += 90) {
+      ellipsePath(pen.cr, x, y, 12, 12);
+      pen.flat(colours[k++ % 4]);
+    }
 }
 
-// Little stars scattered on the entry's colour.
-Drawing starry() {
-  Drawing d{"backdrop-stars", 768, 1024, {}, {}};
-  d.paint = [](const Pen& pen) {
-    cairo_rectangle(pen.cr, 0, 0, 768, 1024);
-    pen.flat(pen.colour);
-    for (double y = 60; y < 1024; y += 140)
-      for (double x = (int(y / 140) % 2) * 70 + 50; x < 768; x += 140) {
-        std::vector<Point> points;
-        for (int i = 0; i < 10; ++i) {
-          double a = kPi / 2 + i * kPi / 5, k = i % 2 ? 0.45 : 1.0;
-          points.push_back({x + std::cos(a) * 18 * k, y + std::sin(a) * 18 * k});
-        }
-        polygonPath(pen.cr, points);
-        pen.flat(withAlpha(kWhite, 110));
-      }
-  };
-  return d;
+// Little stars scattered about.
+void stars(const Pen& pen) {
+  for (double y = 60; y < 1024; y += 140)
+    for (double x = (int(y / 140) % 2) * 70 + 50; x < 768; x += 140) {
+      starPath(pen.cr, x, y, 18);
+      pen.flat(withAlpha(kWhite, 110));
+    }
 }
 
 // A wooden table top seen from the front: the top's edge and the grain.
@@ -674,10 +649,10 @@ void addMenuDrawings(std::vector<Drawing>& out) {
   out.push_back(leaveQuestion());
   out.push_back(videoOffer());
   out.push_back(clinicWall());
-  out.push_back(rays());
-  out.push_back(clouds());
-  out.push_back(confetti());
-  out.push_back(starry());
+  out.push_back(backdrop("rays", rays));
+  out.push_back(backdrop("clouds", clouds));
+  out.push_back(backdrop("confetti", confetti));
+  out.push_back(backdrop("stars", stars));
   out.push_back(table());
   out.push_back(tray());
   out.push_back(levelTile());

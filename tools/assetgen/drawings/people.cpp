@@ -9,6 +9,7 @@
 #include "tools/assetgen/drawings/people.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -16,16 +17,15 @@
 #include "tools/assetgen/draw/catalogue.h"
 #include "tools/assetgen/draw/placement.h"
 #include "tools/assetgen/drawings/families.h"
+#include "tools/assetgen/drawings/palette.h"
 
 namespace morvane::assets {
 
 namespace {
 
-constexpr Rgba kSkin{250, 204, 166, 255};
 constexpr Rgba kBlush{255, 130, 140, 110};
 constexpr Rgba kMouthInside{150, 30, 50, 255};
 constexpr Rgba kTongue{250, 120, 130, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kIris{60, 40, 30, 255};
 constexpr Rgba kTear{120, 200, 255, 220};
 
@@ -36,8 +36,8 @@ struct Look {
 
 Look lookOf(const std::string& look) {
   if (look == "girl") return {{96, 52, 32, 255}, {246, 104, 168, 255}, {250, 206, 170, 255}, {230, 60, 90, 255},
-                              {255, 214, 64, 255}, true};
-  return {{128, 76, 36, 255}, {70, 150, 235, 255}, {60, 84, 150, 255}, {240, 96, 56, 255}, {255, 214, 64, 255}, false};
+                              kGold, true};
+  return {{128, 76, 36, 255}, {70, 150, 235, 255}, {60, 84, 150, 255}, {240, 96, 56, 255}, kGold, false};
 }
 
 // ---- heads ------------------------------------------------------------------
@@ -152,14 +152,18 @@ std::vector<Drawing> facePieces() {
   auto add = [&](const char* name, double w, double h, std::function<void(const Pen&)> paint) {
     pieces.push_back(Drawing{name, w, h, {}, std::move(paint)});
   };
+  // A piece that is one round-ended curve (from, two controls, to) in ink.
+  auto stroke = [&](const char* name, double w, double h, std::array<Point, 4> curve, double widths) {
+    add(name, w, h, [curve, widths](const Pen& pen) {
+      cairo_move_to(pen.cr, curve[0].x, curve[0].y);
+      cairo_curve_to(pen.cr, curve[1].x, curve[1].y, curve[2].x, curve[2].y, curve[3].x, curve[3].y);
+      roundStroke(pen, widths);
+    });
+  };
   add("eye", 48, 56, [](const Pen& pen) { openEye(pen, 1, 1); });
   add("eye-wide", 48, 56, [](const Pen& pen) { openEye(pen, 1.2, 0.55); });
   // Closed in a happy arc: laughing, relieved.
-  add("eye-happy", 48, 56, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 6, 22);
-    cairo_curve_to(pen.cr, 12, 42, 36, 42, 42, 22);
-    roundStroke(pen, 1.8);
-  });
+  stroke("eye-happy", 48, 56, {{6, 22}, {12, 42}, {36, 42}, {42, 22}}, 1.8);
   // Squeezed shut: crying, pain.
   add("eye-shut", 48, 56, [](const Pen& pen) {
     cairo_move_to(pen.cr, 8, 42);
@@ -168,31 +172,11 @@ std::vector<Drawing> facePieces() {
     roundStroke(pen, 1.8);
   });
   // Brows, the inner end (towards the nose) on the right.
-  add("brow", 56, 26, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 8, 8);
-    cairo_curve_to(pen.cr, 18, 18, 38, 18, 48, 10);
-    roundStroke(pen, 1.6);
-  });
-  add("brow-sad", 56, 26, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 8, 6);
-    cairo_curve_to(pen.cr, 20, 8, 36, 12, 48, 20);
-    roundStroke(pen, 1.6);
-  });
-  add("brow-cross", 56, 26, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 8, 20);
-    cairo_curve_to(pen.cr, 20, 18, 36, 12, 48, 5);
-    roundStroke(pen, 1.9);
-  });
-  add("brow-up", 56, 26, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 8, 12);
-    cairo_curve_to(pen.cr, 16, 24, 40, 24, 48, 14);
-    roundStroke(pen, 1.6);
-  });
-  add("mouth-smile", 90, 50, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 14, 34);
-    cairo_curve_to(pen.cr, 30, 8, 60, 8, 76, 34);
-    roundStroke(pen, 1.8);
-  });
+  stroke("brow", 56, 26, {{8, 8}, {18, 18}, {38, 18}, {48, 10}}, 1.6);
+  stroke("brow-sad", 56, 26, {{8, 6}, {20, 8}, {36, 12}, {48, 20}}, 1.6);
+  stroke("brow-cross", 56, 26, {{8, 20}, {20, 18}, {36, 12}, {48, 5}}, 1.9);
+  stroke("brow-up", 56, 26, {{8, 12}, {16, 24}, {40, 24}, {48, 14}}, 1.6);
+  stroke("mouth-smile", 90, 50, {{14, 34}, {30, 8}, {60, 8}, {76, 34}}, 1.8);
   // A big open grin with teeth and tongue.
   add("mouth-grin", 90, 50, [](const Pen& pen) {
     cairo_move_to(pen.cr, 10, 40);
@@ -205,11 +189,7 @@ std::vector<Drawing> facePieces() {
     roundRectPath(pen.cr, 22, 33, 68, 41, 3);
     pen.flat(kWhite);
   });
-  add("mouth-sad", 90, 50, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 18, 12);
-    cairo_curve_to(pen.cr, 32, 34, 58, 34, 72, 12);
-    roundStroke(pen, 1.8);
-  });
+  stroke("mouth-sad", 90, 50, {{18, 12}, {32, 34}, {58, 34}, {72, 12}}, 1.8);
   // Wide open and turned down: wailing.
   add("mouth-wail", 90, 50, [](const Pen& pen) {
     cairo_move_to(pen.cr, 14, 8);
@@ -224,11 +204,7 @@ std::vector<Drawing> facePieces() {
     ellipsePath(pen.cr, 45, 25, 13, 17);
     mouthCavity(pen);
   });
-  add("mouth-flat", 90, 50, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 24, 24);
-    cairo_curve_to(pen.cr, 38, 27, 52, 27, 66, 24);
-    roundStroke(pen, 1.8);
-  });
+  stroke("mouth-flat", 90, 50, {{24, 24}, {38, 27}, {52, 27}, {66, 24}}, 1.8);
   // A wobbly line: nervous, unsure.
   add("mouth-wobble", 90, 50, [](const Pen& pen) {
     cairo_move_to(pen.cr, 14, 24);
@@ -329,12 +305,7 @@ Canvas bodyPicture(int width, int height, const std::string& look) {
       // A stripe and a star on the chest.
       cairo_rectangle(pen.cr, w * 0.12, chestY - w * 0.3, w * 0.76, w * 0.08);
       pen.flat(lighter(l.shirt, 0.35));
-      std::vector<Point> star;
-      for (int i = 0; i < 10; ++i) {
-        double a = std::numbers::pi / 2 + i * std::numbers::pi / 5, r = (i % 2 ? 0.45 : 1.0) * w * 0.12;
-        star.push_back({w * 0.5 + std::cos(a) * r, chestY + std::sin(a) * r});
-      }
-      polygonPath(pen.cr, star);
+      starPath(pen.cr, w * 0.5, chestY, w * 0.12);
       pen.paint(l.accent);
     }
   });
