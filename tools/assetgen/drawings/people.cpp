@@ -9,7 +9,6 @@
 #include "tools/assetgen/drawings/people.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -153,7 +152,7 @@ std::vector<Drawing> facePieces() {
     pieces.push_back(Drawing{name, w, h, {}, std::move(paint)});
   };
   // A piece that is one round-ended curve (from, two controls, to) in ink.
-  auto stroke = [&](const char* name, double w, double h, std::array<Point, 4> curve, double widths) {
+  auto stroke = [&](const char* name, double w, double h, std::vector<Point> curve, double widths) {
     add(name, w, h, [curve, widths](const Pen& pen) {
       cairo_move_to(pen.cr, curve[0].x, curve[0].y);
       cairo_curve_to(pen.cr, curve[1].x, curve[1].y, curve[2].x, curve[2].y, curve[3].x, curve[3].y);
