@@ -5,9 +5,6 @@
 // (stages in a close-up, which fills the screen, the patient included, are
 // passed over).
 #include <gtest/gtest.h>
-#include <png.h>
-
-#include <map>
 
 #include "app/cli/Autoplay.h"
 #include "engine/assets.h"
@@ -16,35 +13,12 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
 #include "tests/levels/level_fixture.h"
+#include "tests/support/picture_pixels.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
 
 namespace {
-
-// Whether a generated picture is drawn (not transparent) at a pixel, y up;
-// each file read once.
-bool drawnAt(const std::string& imageName, int x, int y) {
-    struct Picture {
-        int width = 0, height = 0;
-        std::vector<png_byte> rgba;
-    };
-    static std::map<std::string, Picture> pictures;
-    auto [it, fresh] = pictures.try_emplace(imageName);
-    Picture& picture = it->second;
-    if (fresh) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (png_image_begin_read_from_file(&image, (Assets::root() + "/" + imageName).c_str())) {
-            image.format = PNG_FORMAT_RGBA;
-            picture.rgba.resize(PNG_IMAGE_SIZE(image));
-            if (png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr))
-                picture.width = int(image.width), picture.height = int(image.height);
-        }
-    }
-    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return false;
-    return picture.rgba[(size_t(picture.height - 1 - y) * size_t(picture.width) + size_t(x)) * 4 + 3] > 0;
-}
 
 class PatientFace : public LevelFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {
 protected:
