@@ -17,7 +17,9 @@ dev_packages=(zlib1g-dev libfreetype-dev libpugixml-dev nlohmann-json3-dev
               libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev)
 declare -A version
 for p in "${dev_packages[@]}"; do
-  line=$(dpkg-query -W -f='${source:Package} ${source:Version}' "$p" 2>/dev/null) || {
+  # One line per installed architecture (a machine may hold foreign ones too): the first.
+  line=$( (dpkg-query -W -f='${source:Package} ${source:Version}\n' "$p" 2>/dev/null || true) | head -n 1)
+  [ -n "$line" ] || {
     echo "error: $p is not installed (scripts/install-deps.sh installs it)" >&2
     exit 1
   }

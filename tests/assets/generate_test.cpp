@@ -91,7 +91,7 @@ TEST_F(Generate, PngsHaveTheManifestSize) {
     PngInfo info = readPngHeader(out / image.name);
     EXPECT_EQ(info.width, static_cast<png_uint_32>(image.width)) << image.name;
     EXPECT_EQ(info.height, static_cast<png_uint_32>(image.height)) << image.name;
-    EXPECT_EQ(info.colourType, PNG_COLOR_TYPE_RGBA) << image.name;
+    EXPECT_EQ(info.colourType, PNG_COLOR_TYPE_PALETTE) << image.name;
     EXPECT_EQ(info.bitDepth, 8) << image.name;
   }
 }
@@ -238,6 +238,18 @@ TEST(Labels, DropTheGamePrefixesAndTheExtension) {
                                                        {"MVR_30321_boy.png", "boy"},
                                                        {"Indication.png", "Indication"}};
   for (auto [name, label] : cases) EXPECT_EQ(defaultLabel(name), label) << name;
+}
+
+TEST(Labels, AreWrittenOnlyForDevelopers) {
+  // The game's pictures carry no words: a label changes a picture only when asked for.
+  for (const char* shape : {"rect", "drawing of=tweezers", "tool grip=100,40 tip=10,30"}) {
+    auto picture = [&](const std::string& label, bool labels) {
+      std::string line = std::string("image a.png 160x80 steel ") + shape + " label=" + label;
+      return drawImage(parseManifest(line, "t.txt").images.at(0), labels).pixels();
+    };
+    EXPECT_EQ(picture("tweezers", false), picture("none", false)) << shape;
+    EXPECT_NE(picture("tweezers", true), picture("none", true)) << shape;
+  }
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace morvane::assets {
 
 namespace {
 
-constexpr int kColumns = 10;
 constexpr int kCell = 200;    // the picture's square
 constexpr int kCaption = 64;  // four lines of text under it
 constexpr int kGap = 12;
@@ -40,13 +39,16 @@ void checks(Canvas& sheet, double x0, double y0, double size) {
 
 void writeAssetSheet(const Manifest& manifest, const std::filesystem::path& file) {
   const auto& images = manifest.images;
-  int rows = (static_cast<int>(images.size()) + kColumns - 1) / kColumns;
   int cellHeight = kCell + kCaption + kGap;
-  Canvas sheet(kColumns * (kCell + kGap) + kGap, rows * cellHeight + kGap);
+  // About square, so that image viewers open it whole.
+  int count = std::max(1, static_cast<int>(images.size()));
+  int columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(count * cellHeight / double(kCell + kGap)))), 4, 24);
+  int rows = (count + columns - 1) / columns;
+  Canvas sheet(columns * (kCell + kGap) + kGap, rows * cellHeight + kGap);
   sheet.fillRoundRect(0, 0, sheet.width(), sheet.height(), 0, kPaper);
   for (size_t i = 0; i < images.size(); ++i) {
     const ImageAsset& image = images[i];
-    int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+    int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     double x0 = kGap + column * (kCell + kGap), top = sheet.height() - kGap - row * cellHeight;
     double y0 = top - kCell;
     checks(sheet, x0, y0, kCell);
@@ -65,11 +67,12 @@ void writeAssetSheet(const Manifest& manifest, const std::filesystem::path& file
       sheet.strokeEllipse(t.x, t.y, 6, 6, 2.5, kTipMark);
     }
     Point grip = points.count("grip") ? points["grip"] : Point{image.width / 2.0, image.height / 2.0};
+    std::string held = points.count("grip") ? "  grip " + pointText(grip) : "  (no grip)";
     std::string lines[4] = {
         image.name,
         std::to_string(image.width) + " x " + std::to_string(image.height) + "  " + image.shape +
             (image.params.has("of") ? " of " + image.params.text("of") : ""),
-        "anchor " + pointText({grip.x / image.width, grip.y / image.height}) + "  grip " + pointText(grip),
+        "anchor " + pointText({grip.x / image.width, grip.y / image.height}) + held,
         points.count("tip") ? "working point " + pointText(points["tip"]) : "no working point",
     };
     for (int line = 0; line < 4; ++line) {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tools/assetgen/palette.h"
+
 namespace morvane::assets {
 
 namespace {
@@ -21,9 +23,39 @@ struct FileCloser {
   png_longjmp(png, 1);
 }
 
+// The libpng calls alone, so that nothing with a destructor lives across
+// the longjmp of its error handler. False when libpng failed.
+bool writeIndexed(png_structp png, png_infop info, std::FILE* file, png_uint_32 width, png_uint_32 height,
+                  png_colorp colours, png_bytep alphas, int count, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, file);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, colours, count);
+  png_set_tRNS(png, info, alphas, count, nullptr);
+  png_set_compression_level(png, 9);
+  png_set_rows(png, info, rows);
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  return true;
+}
+
 }  // namespace
 
 void writePng(const Canvas& canvas, const std::filesystem::path& path) {
+  // Indexed colour: the page downloads every picture, and a palette of 256
+  // is about half the bytes of RGBA for art like ours.
+  const Palette palette = fitPalette(canvas.pixels());
+  std::vector<png_color> colours;
+  std::vector<png_byte> alphas;
+  for (const Rgba& c : palette.colours) {
+    colours.push_back({c.r, c.g, c.b});
+    alphas.push_back(c.a);
+  }
+  std::vector<png_bytep> rows(static_cast<size_t>(canvas.height()));
+  for (int y = 0; y < canvas.height(); ++y)
+    rows[static_cast<size_t>(y)] =
+        const_cast<png_bytep>(palette.indices.data() + static_cast<size_t>(y) * canvas.width());
+
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) throw std::runtime_error("cannot write " + path.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, nullptr);
@@ -32,23 +64,11 @@ void writePng(const Canvas& canvas, const std::filesystem::path& path) {
     png_destroy_write_struct(&png, nullptr);
     throw std::runtime_error("libpng could not start for " + path.string());
   }
-  std::vector<png_bytep> rows(static_cast<size_t>(canvas.height()));
-  const std::vector<std::uint8_t> pixels = canvas.pixels();
-  const auto* data = pixels.data();
-  for (int y = 0; y < canvas.height(); ++y)
-    rows[static_cast<size_t>(y)] = const_cast<png_bytep>(data + static_cast<size_t>(y) * canvas.width() * 4);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("libpng failed writing " + path.string());
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.width()), static_cast<png_uint_32>(canvas.height()), 8,
-               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // The page downloads every picture: the smallest files zlib makes.
-  png_set_compression_level(png, 9);
-  png_set_rows(png, info, rows.data());
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  bool written = writeIndexed(png, info, file.get(), static_cast<png_uint_32>(canvas.width()),
+                              static_cast<png_uint_32>(canvas.height()), colours.data(), alphas.data(),
+                              static_cast<int>(colours.size()), rows.data());
   png_destroy_write_struct(&png, &info);
+  if (!written) throw std::runtime_error("libpng failed writing " + path.string());
 }
 
 }  // namespace morvane::assets

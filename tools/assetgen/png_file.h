@@ -1,5 +1,6 @@
-// Writes a canvas as an 8-bit RGBA PNG through libpng. No time stamp or
-// other varying chunk is written, so the same picture gives the same bytes.
+// Writes a canvas as an indexed PNG (a palette of up to 256 colours with
+// alpha, see palette.h) through libpng. No time stamp or other varying
+// chunk is written, so the same picture gives the same bytes.
 #pragma once
 
 #include <filesystem>

@@ -45,7 +45,7 @@ Drawing tweezers() {
     }
     capsulePath(pen.cr, {228, 30}, {242, 30}, 12);
     pen.paint(darker(pen.colour, 0.15));
-    paintHeld(pen, {12, 30}, 26, 20);
+    paintHeld(pen, {28, 30}, 42, 20);
   };
   return d;
 }
@@ -67,7 +67,7 @@ Drawing plucker() {
     }
     ellipsePath(pen.cr, pivot.x, pivot.y, 9, 9);
     pen.paint(darker(pen.colour, 0.2));
-    paintHeld(pen, {26, 113}, 34, 70);
+    paintHeld(pen, {36, 108}, 44, 70);
   };
   return d;
 }
@@ -249,9 +249,9 @@ Drawing magnifier() {
       pen.stroke(darker(pen.colour, 0.25), 0.7);
     }
     rod(pen, {60, 200}, {60, 280}, 10, kDarkSteel);
-    ellipsePath(pen.cr, 60, 330, 50, 50);
+    ellipsePath(pen.cr, 60, 330, 44, 44);
     pen.paint(Rgba{200, 236, 255, 170});
-    fingerRing(pen, {60, 330}, 50, 10, Rgba{255, 196, 64, 255});
+    fingerRing(pen, {60, 330}, 44, 10, Rgba{255, 196, 64, 255});
     pen.shine(44, 348, 10, 18, -35);
   };
   return d;
@@ -332,6 +332,37 @@ Drawing swabStick() {
     ellipsePath(pen.cr, 20, 174, 18, 24);
     pen.paint(pen.colour);
     pen.shine(14, 184, 5, 8);
+  };
+  return d;
+}
+
+// What the bud took up (iodine, alcohol), laid over the swab: the bud's
+// shape where the swab's drawing of the same size has it, in the entry's
+// see-through colour (fitted with margin=0 over a held swab).
+Drawing swabStain() {
+  Drawing d{"swab-stain", 60, 200, {}, {}};
+  d.paint = [](const Pen& pen) {
+    ellipsePath(pen.cr, 20, 176, 15, 20);
+    pen.flat(pen.colour);
+  };
+  return d;
+}
+
+// The swab's dish on the table: a white saucer with the bottle it was
+// dipped in (the entry's colour) standing behind.
+Drawing swabDish() {
+  Drawing d{"swab-dish", 250, 220, {}, {}};
+  d.paint = [](const Pen& pen) {
+    roundRectPath(pen.cr, 150, 90, 226, 196, 16);
+    pen.paint(pen.colour);
+    roundRectPath(pen.cr, 170, 186, 206, 216, 6);
+    pen.paint(kWhite);
+    roundRectPath(pen.cr, 160, 120, 216, 160, 8);
+    pen.flat(Rgba{255, 255, 255, 210});
+    ellipsePath(pen.cr, 125, 70, 118, 60);
+    pen.paint(kWhite);
+    ellipsePath(pen.cr, 125, 76, 86, 40);
+    pen.flat(Rgba{232, 236, 244, 255});
   };
   return d;
 }
@@ -465,10 +496,10 @@ Drawing heldSplinter() {
 }  // namespace
 
 void addToolDrawings(std::vector<Drawing>& out) {
-  for (Drawing d : {tweezers(),      plucker(),   scissors(),  boneCutter(),  scalpel(),      marker(),
-                    needle(),        syringe(),   magnifier(), skinTool(),    pimpleTool(),   scraper(),
-                    cottonBall(),    swabStick(), towel(),     sprayBottle(), dropperFront(), dropperBack(),
-                    dropperLiquid(), heldGlass(), heldPiece(), heldSplinter()})
+  for (Drawing d : {tweezers(),     plucker(),     scissors(),      boneCutter(), scalpel(),    marker(),
+                    needle(),       syringe(),     magnifier(),     skinTool(),   pimpleTool(), scraper(),
+                    cottonBall(),   swabStick(),   swabStain(),     swabDish(),   towel(),      sprayBottle(),
+                    dropperFront(), dropperBack(), dropperLiquid(), heldGlass(),  heldPiece(),  heldSplinter()})
     out.push_back(std::move(d));
   addMachineDrawings(out);
   addDressingDrawings(out);

@@ -76,8 +76,13 @@ void paintHoseTool(const Pen& pen, const HoseTool& t, const std::function<void()
   cairo_set_dash(cr, dash, 2, 0);
   pen.stroke(Rgba{170, 180, 200, 255}, t.width / pen.line * 0.7);
   cairo_set_dash(cr, nullptr, 0, 0);
-  rod(pen, t.grip, t.handleEnd, t.width * 0.75, pen.colour);
   rod(pen, t.tip, t.grip, t.width * 0.4, kSteel);
+  // The motor the hand holds, along the wand around the grip.
+  double dx = t.handleEnd.x - t.grip.x, dy = t.handleEnd.y - t.grip.y, length = std::hypot(dx, dy);
+  Point front{t.grip.x - dx / length * 50, t.grip.y - dy / length * 50};
+  rod(pen, front, t.handleEnd, t.width * 1.05, pen.colour);
+  rod(pen, front, {front.x + dx / length * 40, front.y + dy / length * 40}, t.width * 1.05,
+      pen.params.colour("accent", Rgba{255, 120, 150, 255}));
   head();
 }
 
@@ -88,12 +93,10 @@ Drawing vacuum() {
   d.paint = [](const Pen& pen) {
     HoseTool t{{53, 1590}, {88, 1360}, {96, 1180}, {80, 4}, 34, 160};
     paintHoseTool(pen, t, [&] {
-      polygonPath(pen.cr, {{30, 1596}, {76, 1596}, {72, 1530}, {34, 1530}});
+      polygonPath(pen.cr, {{6, 1597}, {100, 1597}, {72, 1520}, {34, 1520}});
       pen.paint(pen.colour);
-      ellipsePath(pen.cr, 53, 1590, 20, 6);
+      roundRectPath(pen.cr, 16, 1584, 90, 1594, 4);
       pen.flat(kInk);
-      roundRectPath(pen.cr, 70, 1340, 112, 1380, 10);
-      pen.paint(Rgba{255, 120, 150, 255});
     });
   };
   return d;
@@ -119,7 +122,8 @@ Drawing dustRemover() {
 }
 
 // The suction of level 5: a thin steel cannula at the top left, the wand
-// and its hose, in the 240 x 1460 picture; accent= lights it when it runs.
+// and its hose, in the 240 x 1460 picture; accent= is the motor's light
+// (green when it runs).
 Drawing suction() {
   Drawing d{"suction", 240, 1460, {{"grip", {120, 1168}}, {"tip", {28, 1443}}}, {}};
   d.paint = [](const Pen& pen) {
@@ -127,8 +131,6 @@ Drawing suction() {
     paintHoseTool(pen, t, [&] {
       ellipsePath(pen.cr, 28, 1443, 9, 9);
       pen.paint(kDarkSteel);
-      ellipsePath(pen.cr, 122, 1080, 14, 14);
-      pen.paint(pen.params.colour("accent", Rgba{150, 150, 160, 255}));
     });
   };
   return d;
