@@ -12,7 +12,7 @@
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/draw/drawing.h"
 #include "tools/assetgen/drawings/families.h"
-#include "tools/assetgen/drawings/palette.h"
+#include "tools/assetgen/drawings/colours.h"
 
 namespace morvane::assets {
 

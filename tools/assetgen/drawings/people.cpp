@@ -16,7 +16,7 @@
 #include "tools/assetgen/draw/catalogue.h"
 #include "tools/assetgen/draw/placement.h"
 #include "tools/assetgen/drawings/families.h"
-#include "tools/assetgen/drawings/palette.h"
+#include "tools/assetgen/drawings/colours.h"
 
 namespace morvane::assets {
 
