@@ -420,19 +420,30 @@ Drawing table() {
   return d;
 }
 
+// A steel dish with a raised rim, from x0 to x1 across a picture h high.
+void dish(const Pen& pen, double x0, double x1, double h) {
+  double r = h * 0.18, rim = h * 0.08;
+  roundRectPath(pen.cr, x0, rim * 0.5, x1, h - rim * 0.5, r);
+  pen.paint(pen.colour);
+  roundRectPath(pen.cr, x0 + rim, rim * 1.5, x1 - rim, h - rim * 1.5, r * 0.7);
+  pen.paint(darker(pen.colour, 0.12), 0.6);
+  pen.shine(x0 + (x1 - x0) * 0.28, h * 0.8, (x1 - x0) * 0.16, h * 0.035, 0);
+}
+
 // The steel tray that pieces are put into. The levels put its pieces from
 // x = 125 to 250 in it and stand it with its centre 105 from the screen's
 // left edge (level 4: 133 from the right edge): the dish is drawn round the
 // pieces only (82 to 288 of the 370), so it stays on the screen.
 Drawing tray() {
   Drawing d{"tray", 370, 200, {}, {}};
-  d.paint = [](const Pen& pen) {
-    roundRectPath(pen.cr, 82, 8, 288, 192, 34);
-    pen.paint(pen.colour);
-    roundRectPath(pen.cr, 98, 24, 272, 172, 24);
-    pen.paint(darker(pen.colour, 0.12), 0.6);
-    pen.shine(140, 160, 34, 7, 0);
-  };
+  d.paint = [](const Pen& pen) { dish(pen, 82, 288, 200); };
+  return d;
+}
+
+// The same dish whole in its picture, for the level tiles' small trays.
+Drawing smallTray() {
+  Drawing d{"dish", 200, 110, {}, {}};
+  d.paint = [](const Pen& pen) { dish(pen, 4, 196, 110); };
   return d;
 }
 
@@ -655,6 +666,7 @@ void addMenuDrawings(std::vector<Drawing>& out) {
   out.push_back(backdrop("stars", stars));
   out.push_back(table());
   out.push_back(tray());
+  out.push_back(smallTray());
   out.push_back(levelTile());
   out.push_back(miniScanner());
   out.push_back(gloveDrawing("glove", 32));
