@@ -186,10 +186,11 @@ TEST_F(Generate, SkeletonHasTheSleeveSlotAndEveryAnimation) {
     EXPECT_GT(seconds, 0) << animation.name;
     EXPECT_DOUBLE_EQ(seconds, animation.seconds) << animation.name;
   }
-  // The face changes: pain shuts the eyes and opens the mouth.
+  // The face changes: in pain the patient cries, eyes squeezed shut, mouth wailing, tears.
   const auto& pain = json["animations"]["Pain_1"]["slots"];
-  EXPECT_EQ(pain["mouth"]["attachment"][0]["name"], "mouth_open");
-  EXPECT_EQ(pain["eye_l"]["attachment"][1]["name"], "eye_closed");
+  EXPECT_EQ(pain["mouth"]["attachment"][1]["name"], "mouth-wail");
+  EXPECT_EQ(pain["eye_l"]["attachment"][1]["name"], "eye-shut");
+  EXPECT_EQ(pain["tears_l"]["attachment"][1]["name"], "tears");
 
   // Every region a skin names is on the page the atlas names.
   std::string atlas = readFile(out / "Kid.atlas");

@@ -27,6 +27,14 @@ protected:
         const Size s = button->contentSize();
         tap(button->convertToWorldSpace({s.width / 2, s.height / 2}));
     }
+    // Level 1 played up to its design strip, up and answering, with its hint shown.
+    void playToTheOpenStrip() {
+        startLevel(1);
+        Autoplay player;
+        playWhile(player, [&] {
+            return level()->shownHint().kind == HintKind::None || !level()->designPanel().designPanel->isEnabled();
+        });
+    }
 };
 
 TEST_F(TreatmentFrame, FingerLiftedWhileLockedOnlyMarksTheReturnUntilSetAllTouch) {
@@ -120,11 +128,7 @@ TEST_F(TreatmentFrame, StripAnswersOnceItIsUpWhileItStillScrollsLeft) {
 }
 
 TEST_F(TreatmentFrame, TheStripDraggedFromADesignScrollsAndChoosesNothing) {
-    startLevel(1);
-    Autoplay player;
-    playWhile(player, [&] {
-        return level()->shownHint().kind == HintKind::None || !level()->designPanel().designPanel->isEnabled();
-    });
+    playToTheOpenStrip();
     const DesignPanel& panel = level()->designPanel();
     const Button* two = panel.button(2);
     const Vec2 from = two->convertToWorldSpace({two->contentSize().width / 2, two->contentSize().height / 2});
@@ -133,6 +137,24 @@ TEST_F(TreatmentFrame, TheStripDraggedFromADesignScrollsAndChoosesNothing) {
     EXPECT_EQ(panel.designPanel->innerContainer()->position().x, -150);
     EXPECT_EQ(panel.doneButton->opacity(), DesignPanel::kNoChoice);
     EXPECT_EQ(audio().count("play", "Other button.mp3"), 0);
+}
+
+// Five designs do not fit the screen's width: the last one is reached by
+// dragging the strip, and stands whole on the screen at its right end.
+TEST_F(TreatmentFrame, TheFifthDesignIsReachedByDraggingTheStripAndAnswers) {
+    playToTheOpenStrip();
+    const DesignPanel& panel = level()->designPanel();
+    const Button* five = panel.button(5);
+    auto left = [&] { return five->convertToWorldSpace({0, 0}).x; };
+    auto right = [&] { return five->convertToWorldSpace({five->contentSize().width, 0}).x; };
+    EXPECT_GT(right(), 768);
+    drag({600, 50 + panel.designPanel->position().y}, {100, 50 + panel.designPanel->position().y});
+    EXPECT_GE(left(), 0);
+    EXPECT_LE(right(), 768);
+    tapButton(panel.button(5));
+    seconds(0.6);
+    // Design 5 is one of the video designs: the offer comes up for it.
+    EXPECT_EQ(panel.videoPopup->opacity(), DesignPanel::kPopupShown);
 }
 
 // A quick child chooses before the strip's hint comes, and may close the panel too.
@@ -168,11 +190,7 @@ TEST_F(TreatmentFrame, APanelClosedWhileTheStripStillScrollsLeavesNoHintOnTheSin
 }
 
 TEST_F(TreatmentFrame, NoHintOverTheVideoOfferAndTheStripHintAfterIt) {
-    startLevel(1);
-    Autoplay player;
-    playWhile(player, [&] {
-        return level()->shownHint().kind == HintKind::None || !level()->designPanel().designPanel->isEnabled();
-    });
+    playToTheOpenStrip();
     const DesignPanel& panel = level()->designPanel();
     tapButton(panel.button(1));
     EXPECT_EQ(level()->shownHint().kind, HintKind::None);

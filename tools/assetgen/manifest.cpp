@@ -96,6 +96,7 @@ const std::map<std::string, ValueType>& imageKeys() {
       {"of", ValueType::Text},      {"turn", ValueType::Number},   {"flip", ValueType::Number},
       {"across", ValueType::Number}, {"margin", ValueType::Number}, {"holds", ValueType::Text},
       {"hold", ValueType::Text},    {"design", ValueType::Number}, {"view", ValueType::Rect},
+      {"part", ValueType::Text},     {"number", ValueType::Text},  // a level tile's body part and number
   };
   return keys;
 }

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 
-#include "tools/assetgen/image_art.h"
+#include "tools/assetgen/drawings/people.h"
 
 namespace morvane::assets {
 
@@ -15,114 +15,43 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr Rgba kSkin{240, 196, 160, 255};
-constexpr Rgba kLine{70, 40, 30, 255};
-constexpr Rgba kMouth{190, 50, 60, 255};
-
-struct Colours {
-  Rgba shirt, hair;
-};
-
-Colours coloursFor(const std::string& look) {
-  if (look == "girl") return {{240, 120, 170, 255}, {90, 50, 30, 255}};
-  return {{80, 140, 220, 255}, {120, 80, 40, 255}};
-}
-
-// Sizes and places of the parts, from the skeleton's size (y up, root at
-// the feet).
+// Sizes and places of the parts, in the skeleton's units (y up, root at the
+// feet). The head keeps its size whatever the height: a taller skeleton is a
+// patient standing taller behind the table, with the head at the top.
 struct Layout {
   double w, h;
-  double bodyY() const { return h * 0.12; }
-  double neckY() const { return h * 0.46; }  // from the body bone
-  double shoulderX() const { return w * 0.33; }
-  double shoulderY() const { return h * 0.42; }  // from the body bone
-  double armLength() const { return h * 0.31; }
+  double u() const { return w / 300; }
+  double headW() const { return 270 * u(); }
+  double headH() const { return 250 * u(); }
+  double neckY() const { return h - 240 * u(); }  // the head turns about the neck
+  double headAbove() const { return 111 * u(); }  // the head's centre above the neck
+  double hipY() const { return std::min(h * 0.22, 130 * u()); }
+  double bodyW() const { return 210 * u(); }
+  double bodyTop() const { return neckY() + 30 * u(); }
+  double shoulderX() const { return 94 * u(); }
+  double shoulderY() const { return bodyTop() - 42 * u() - hipY(); }  // from the body bone
+  double armLength() const { return std::min(170 * u(), 0.8 * (bodyTop() - hipY())); }
+  // The shirt is drawn down to 230 below its top at most; below it the
+  // trousers (a strip whose picture is the same all the way down, so the
+  // atlas holds a few rows of it) reach the shoes.
+  double shirtH() const { return std::min(bodyTop() - hipY(), 230 * u()); }
+  double shoeH() const { return 40 * u(); }
 };
 
 struct Attachment {
   std::string slot, bone, name;
   int width, height;
-  double x, y;  // centre, in the bone's space
+  double x, y;        // centre, in the bone's space
+  double scaleX = 1;  // -1 mirrors a piece drawn for the left side
 };
 
 double rounded(double value) { return std::round(value * 10000) / 10000; }
 
-// ---- region pictures -------------------------------------------------------
-
-Canvas headArt(int w, int h, const std::string& look) {
-  Canvas c(w, h);
-  Colours colours = coloursFor(look);
-  if (look == "girl") {
-    c.fillEllipse(w * 0.12, h * 0.45, w * 0.12, h * 0.2, colours.hair);  // pigtails
-    c.fillEllipse(w * 0.88, h * 0.45, w * 0.12, h * 0.2, colours.hair);
-  }
-  c.fillEllipse(w * 0.5, h * 0.58, w * 0.4, h * 0.4, colours.hair);
-  c.fillEllipse(w * 0.22, h * 0.45, w * 0.07, h * 0.09, darker(kSkin, 0.08));  // ears
-  c.fillEllipse(w * 0.78, h * 0.45, w * 0.07, h * 0.09, darker(kSkin, 0.08));
-  c.fillEllipse(w * 0.5, h * 0.44, w * 0.3, h * 0.38, kSkin);
-  c.fillEllipse(w * 0.36, h * 0.3, w * 0.05, h * 0.03, Rgba{250, 150, 150, 160});  // cheeks
-  c.fillEllipse(w * 0.64, h * 0.3, w * 0.05, h * 0.03, Rgba{250, 150, 150, 160});
-  return c;
-}
-
-Canvas bodyArt(int w, int h, const std::string& look) {
-  Canvas c(w, h);
-  Rgba shirt = coloursFor(look).shirt;
-  c.fillRoundRect(1, 1, w - 1, h - 1, w * 0.25, darker(shirt, 0.3));
-  c.fillRoundRect(3, 3, w - 3, h - 3, w * 0.23, shirt);
-  c.fillEllipse(w / 2.0, h - 2.0, w * 0.16, h * 0.06, kSkin);  // neck opening
-  drawLabel(c, look);
-  return c;
-}
-
-Canvas filled(int w, int h, Rgba colour, bool round) {
-  Canvas c(w, h);
-  if (round) {
-    c.fillEllipse(w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 1, darker(colour, 0.25));
-    c.fillEllipse(w / 2.0, h / 2.0, w / 2.0 - 3, h / 2.0 - 3, colour);
-  } else {
-    c.fillRoundRect(1, 1, w - 1, h - 1, w * 0.45, darker(colour, 0.25));
-    c.fillRoundRect(3, 3, w - 3, h - 3, w * 0.42, colour);
-  }
-  return c;
-}
-
-Canvas eyeArt(int w, int h, bool open) {
-  Canvas c(w, h);
-  if (open) {
-    c.fillEllipse(w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 1, Rgba{255, 255, 255, 255});
-    c.fillEllipse(w / 2.0, h / 2.0, w * 0.26, h * 0.38, Rgba{40, 30, 30, 255});
-    c.fillEllipse(w * 0.42, h * 0.6, w * 0.08, h * 0.1, Rgba{255, 255, 255, 255});
-  } else {
-    c.fillCapsule({w * 0.1, h * 0.45}, {w * 0.9, h * 0.45}, std::max(1.5, h * 0.12), kLine);
-  }
-  return c;
-}
-
-// Mouth shapes: an arc bending up (smile) or down (sad), an open mouth, a
-// flat line, and a small round "oh".
-Canvas mouthArt(int w, int h, const std::string& kind) {
-  Canvas c(w, h);
-  double thick = std::max(1.5, h * 0.12);
-  if (kind == "smile" || kind == "sad") {
-    double bend = kind == "smile" ? 1 : -1;
-    Point previous{};
-    for (int i = 0; i <= 12; ++i) {
-      double t = i / 12.0, x = w * (0.1 + 0.8 * t);
-      double y = h * 0.5 - bend * h * 0.3 * std::sin(std::numbers::pi * t) + bend * h * 0.12;
-      if (i > 0) c.fillCapsule(previous, {x, y}, thick, kMouth);
-      previous = {x, y};
-    }
-  } else if (kind == "open") {
-    c.fillEllipse(w / 2.0, h / 2.0, w * 0.35, h * 0.42, Rgba{120, 20, 30, 255});
-    c.fillEllipse(w / 2.0, h * 0.3, w * 0.2, h * 0.15, Rgba{240, 110, 120, 255});
-  } else if (kind == "oh") {
-    c.strokeEllipse(w / 2.0, h / 2.0, h * 0.3, h * 0.36, thick, kMouth);
-  } else {
-    c.fillCapsule({w * 0.2, h * 0.5}, {w * 0.8, h * 0.5}, thick, kMouth);
-  }
-  return c;
-}
+// What the face shows: one piece of each kind (drawings/people.h).
+struct Face {
+  std::string eyes = "eye", brows = "brow", mouth = "mouth-smile";
+  bool tears = false;
+};
 
 // ---- animations -----------------------------------------------------------
 
@@ -153,11 +82,30 @@ class AnimationBuilder {
   void colour(const std::string& slot, const std::vector<std::pair<double, std::string>>& keys) {
     for (const auto& [t, value] : keys) slots_[slot]["color"].push_back({{"time", time(t)}, {"color", value}});
   }
-  void mouth(const std::string& kind) { attach("mouth", {{0, "mouth_" + kind}, {1, "mouth_" + kind}}); }
-  void eyesShut(double from, double to) {
-    for (const char* eye : {"eye_l", "eye_r"}) attach(eye, {{0, "eye"}, {from, "eye_closed"}, {to, "eye"}, {1, "eye"}});
+  // The face from each time on until the next (times in order, the first 0);
+  // the last face holds to the end, so every face slot is keyed in every
+  // animation and none keeps a piece from the one before.
+  void faces(const std::vector<std::pair<double, Face>>& keys) {
+    std::vector<std::pair<double, std::string>> eyes, brows, mouth, tears;
+    for (const auto& [t, face] : keys) {
+      eyes.push_back({t, face.eyes});
+      brows.push_back({t, face.brows});
+      mouth.push_back({t, face.mouth});
+      tears.push_back({t, face.tears ? kTearsPiece : ""});  // both eyes' streams
+    }
+    for (auto* list : {&eyes, &brows, &mouth, &tears}) list->push_back({1, list->back().second});
+    for (const char* slot : {"eye_l", "eye_r"}) attach(slot, eyes);
+    for (const char* slot : {"brow_l", "brow_r"}) attach(slot, brows);
+    attach("mouth", mouth);
+    for (const char* slot : {"tears_l", "tears_r"}) attach(slot, tears);
   }
-  void blink(double at) { eyesShut(at, at + 0.06); }
+  void face(const Face& f) { faces({{0, f}}); }
+  // A face with a blink at `at`.
+  void blinking(const Face& f, double at) {
+    Face shut = f;
+    shut.eyes = "eye-happy";
+    faces({{0, f}, {at, shut}, {at + 0.06, f}});
+  }
   void look(double dx, double dy) {
     for (const char* eye : {"eye_l", "eye_r"})
       translate(eye, {{{0, 0, 0}}, {{0.15, dx, dy}}, {{0.85, dx, dy}}, {{1, 0, 0}}});
@@ -180,10 +128,20 @@ class AnimationBuilder {
   Json bones_ = Json::object(), slots_ = Json::object();
 };
 
+// The moods, as faces.
+const Face kHappy{"eye", "brow", "mouth-smile"};
+const Face kGlad{"eye-happy", "brow", "mouth-grin"};  // laughing, relieved
+const Face kSad{"eye", "brow-sad", "mouth-sad"};
+const Face kCross{"eye", "brow-cross", "mouth-flat"};
+const Face kScared{"eye-wide", "brow-up", "mouth-oh"};
+const Face kNervous{"eye-wide", "brow-sad", "mouth-wobble"};
+const Face kCrying{"eye-shut", "brow-sad", "mouth-wail", true};
+const Face kCalm{"eye", "brow", "mouth-flat"};
+
 // Every motion ends back at the setup pose and keys its last change at
 // exactly its duration, so the runtime's end time is the listed length.
 void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& layout) {
-  double unit = layout.h / 560;  // motions are tuned for a 560-unit patient
+  double unit = layout.u();  // motions are tuned for a 300-unit-wide patient
   auto shake = [&](const std::string& bone, double angle, int times) {
     std::vector<std::pair<double, double>> keys{{0, 0}};
     for (int i = 1; i <= times * 2; ++i) keys.push_back({i / (times * 2.0 + 1), i % 2 ? -angle : angle});
@@ -191,60 +149,59 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
     a.rotate(bone, keys);
   };
   if (motion == "idle-happy") {
-    a.breathe(0.03);
+    a.breathe(0.02);
     a.rotate("head", {{0, 0}, {0.5, 3}, {1, 0}});
-    a.blink(0.45);
-    a.mouth("smile");
+    a.blinking(kHappy, 0.45);
   } else if (motion == "idle-angry") {
-    a.breathe(0.03);
-    a.blink(0.6);
-    a.mouth("flat");
-    a.colour("head", {{0, "ffc8c8ff"}, {1, "ffc8c8ff"}});
+    a.breathe(0.02);
+    a.blinking(kCross, 0.6);
+    a.colour("head", {{0, "ffe4e4ff"}, {1, "ffe4e4ff"}});
   } else if (motion == "idle-oh") {
     a.breathe(0.03);
-    a.blink(0.4);
-    a.mouth("oh");
+    a.blinking(kScared, 0.4);
   } else if (motion == "idle-sad") {
     a.breathe(0.02);
     a.rotate("head", {{0, -6}, {0.5, -8}, {1, -6}});
-    a.blink(0.5);
-    a.mouth("sad");
-    a.colour("head", {{0, "d8e4ffff"}, {1, "d8e4ffff"}});
+    a.blinking(kSad, 0.5);
+    a.colour("head", {{0, "eef2ffff"}, {1, "eef2ffff"}});
   } else if (motion == "idle-weird") {
-    a.rotate("head", {{0, 0}, {0.33, 8}, {0.66, -8}, {1, 0}});
-    a.mouth("open");
+    a.rotate("head", {{0, 0}, {0.33, 6}, {0.66, -6}, {1, 0}});
+    a.face(kNervous);
     a.translate("eye_l", {{{0, 0, 0}}, {{0.5, 4 * unit, 3 * unit}}, {{1, 0, 0}}});
     a.translate("eye_r", {{{0, 0, 0}}, {{0.5, -4 * unit, -3 * unit}}, {{1, 0, 0}}});
   } else if (motion == "happy") {
-    a.translate("body", {{{0, 0, 0}}, {{0.25, 0, 20 * unit}}, {{0.5, 0, 0}}, {{0.75, 0, 20 * unit}}, {{1, 0, 0}}});
-    a.rotate("arm_l", {{0, 0}, {0.5, -50}, {1, 0}});
-    a.rotate("arm_r", {{0, 0}, {0.5, 50}, {1, 0}});
-    a.attach("mouth", {{0, "mouth_smile"}, {0.25, "mouth_open"}, {0.75, "mouth_smile"}, {1, "mouth_smile"}});
+    // A sigh of relief first, then a jump for joy with both arms up.
+    a.translate("body", {{{0, 0, 0}}, {{0.2, 0, -6 * unit}}, {{0.45, 0, 24 * unit}}, {{0.65, 0, 0}},
+                         {{0.85, 0, 18 * unit}}, {{1, 0, 0}}});
+    a.rotate("arm_l", {{0, 0}, {0.3, 0}, {0.5, -140}, {0.85, -140}, {1, 0}});
+    a.rotate("arm_r", {{0, 0}, {0.3, 0}, {0.5, 140}, {0.85, 140}, {1, 0}});
+    Face relieved{"eye-happy", "brow", "mouth-smile"};
+    a.faces({{0, relieved}, {0.3, kGlad}, {0.9, kHappy}});
   } else if (motion == "angry") {
     shake("head", 6, 3);
-    a.tint("ffa0a0ff");
-    a.mouth("flat");
+    a.tint("ffd4d4ff");
+    a.face(kCross);
     a.rotate("arm_l", {{0, 0}, {0.5, 20}, {1, 0}});
     a.rotate("arm_r", {{0, 0}, {0.5, -20}, {1, 0}});
   } else if (motion == "oh") {
     a.translate("head", {{{0, 0, 0}}, {{0.3, 0, 10 * unit}}, {{0.8, 0, 10 * unit}}, {{1, 0, 0}}});
-    a.mouth("oh");
+    a.face(kScared);
     for (const char* eye : {"eye_l", "eye_r"})
-      a.scale(eye, {{{0, 1, 1}}, {{0.3, 1.3, 1.3}}, {{0.8, 1.3, 1.3}}, {{1, 1, 1}}});
+      a.scale(eye, {{{0, 1, 1}}, {{0.3, 1.2, 1.2}}, {{0.8, 1.2, 1.2}}, {{1, 1, 1}}});
   } else if (motion == "sad") {
     a.rotate("head", {{0, 0}, {0.3, -12}, {0.8, -12}, {1, 0}});
-    a.mouth("sad");
-    a.tint("c8d8ffff");
+    a.face(kSad);
+    a.tint("e6ecffff");
     a.translate("head", {{{0, 0, 0}}, {{0.3, 0, -8 * unit}}, {{0.8, 0, -8 * unit}}, {{1, 0, 0}}});
   } else if (motion == "weird") {
-    a.rotate("head", {{0, 0}, {0.25, 15}, {0.75, -15}, {1, 0}});
-    a.attach("mouth", {{0, "mouth_open"}, {0.5, "mouth_oh"}, {1, "mouth_open"}});
+    a.rotate("head", {{0, 0}, {0.25, 12}, {0.75, -12}, {1, 0}});
+    a.faces({{0, kNervous}, {0.5, kScared}});
     a.translate("eye_l", {{{0, 0, 0}}, {{0.5, -5 * unit, 4 * unit}}, {{1, 0, 0}}});
     a.translate("eye_r", {{{0, 0, 0}}, {{0.5, 5 * unit, -4 * unit}}, {{1, 0, 0}}});
   } else if (motion == "pain") {
-    a.eyesShut(0.05, 0.85);
-    a.mouth("open");
-    a.tint("ffc0c0ff");
+    // Crying: eyes squeezed shut, a wail, tears, the shoulders shaking.
+    a.faces({{0, kScared}, {0.08, kCrying}, {0.9, kSad}});
+    a.tint("ffe0e0ff");
     a.translate("body", {{{0, 0, 0}},
                          {{0.2, 4 * unit, 0}},
                          {{0.4, -4 * unit, 0}},
@@ -257,24 +214,23 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
     double side = motion == "look-left" ? -1 : 1;
     a.look(side * 6 * unit, 0);
     a.rotate("head", {{0, 0}, {0.15, -side * 8}, {0.85, -side * 8}, {1, 0}});
+    a.face(kCalm);
   } else if (motion == "look-down") {
     a.look(0, -5 * unit);
     a.translate("head", {{{0, 0, 0}}, {{0.15, 0, -6 * unit}}, {{0.85, 0, -6 * unit}}, {{1, 0, 0}}});
+    a.face(kSad);
   } else if (motion == "no") {
     shake("head", 10, 2);
-    a.mouth("flat");
+    a.face(kSad);
   } else if (motion == "laugh") {
-    a.mouth("open");
-    a.eyesShut(0.05, 0.95);
+    a.face(kGlad);
     std::vector<std::array<double, 3>> keys{{0, 0, 0}};
     for (int i = 1; i <= 11; ++i) keys.push_back({i / 12.0, 0, i % 2 ? 8 * unit : 0});
     keys.push_back({1, 0, 0});
     a.translate("body", keys);
   } else if (motion == "smile") {
-    a.mouth("smile");
+    a.face({"eye-happy", "brow", "mouth-smile"});
     a.rotate("head", {{0, 0}, {0.3, 6}, {0.7, 6}, {1, 0}});
-    for (const char* eye : {"eye_l", "eye_r"})
-      a.scale(eye, {{{0, 1, 1}}, {{0.3, 1, 0.6}}, {{0.7, 1, 0.6}}, {{1, 1, 1}}});
   } else if (motion == "random") {
     for (const char* eye : {"eye_l", "eye_r"})
       a.translate(eye, {{{0, 0, 0}},
@@ -283,14 +239,15 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
                         {{0.55, 6 * unit, 0}},
                         {{0.8, 6 * unit, 0}},
                         {{1, 0, 0}}});
-    a.attach("mouth", {{0, "mouth_smile"}, {0.5, "mouth_oh"}, {0.8, "mouth_smile"}, {1, "mouth_smile"}});
+    a.faces({{0, kHappy}, {0.5, kScared}, {0.8, kHappy}});
   } else if (motion == "front-hands") {
-    // Only the hands show, so this copy of the patient can be drawn in
-    // front of the table while another copy behind it pulls the faces.
-    for (const char* slot : {"body", "head", "eye_l", "eye_r", "mouth", "arm_l", "arm_r", "L_slive", "R_slive"})
-      a.attach(slot, {{0, ""}});
-    a.rotate("hand_l", {{0, 0}, {0.5, 6}, {1, 0}});
-    a.rotate("hand_r", {{0, 0}, {0.5, -6}, {1, 0}});
+    // The copy drawn in front of the table shows nothing: this patient's
+    // hands hang at his sides above the table, where the copy behind it
+    // draws them, and a second pair would stay there when he raises his
+    // arms for joy.
+    for (const char* slot : {"shoes", "legs", "body", "head", "eye_l", "eye_r", "brow_l", "brow_r", "mouth", "tears_l",
+                             "tears_r", "arm_l", "arm_r", "L_slive", "R_slive", "hand_l", "hand_r"})
+      a.attach(slot, {{0, ""}, {1, ""}});
   }
 }
 
@@ -317,8 +274,8 @@ Canvas pack(std::vector<Region>& regions) {
     x += region->art.width() + 2;
     shelf = std::max(shelf, region->art.height());
   }
-  int pageHeight = 64;
-  while (pageHeight < y + shelf + 2) pageHeight *= 2;
+  // As high as the shelves need (in steps of 16): texture memory is what the page holds.
+  int pageHeight = (y + shelf + 2 + 15) / 16 * 16;
   Canvas page(pageWidth, pageHeight);
   for (const auto& region : regions) page.blit(region.art, region.x, pageHeight - region.y - region.art.height());
   return page;
@@ -339,69 +296,99 @@ std::string atlasText(const std::string& pageName, const Canvas& page, const std
 
 SkeletonFiles buildSkeleton(const SkeletonAsset& skeleton) {
   Layout layout{static_cast<double>(skeleton.width), static_cast<double>(skeleton.height)};
-  double w = layout.w, h = layout.h;
+  double u = layout.u();
   auto px = [](double value) { return std::max(4, static_cast<int>(std::lround(value))); };
+  const std::string& look = skeleton.look;
 
-  int headW = px(w * 0.62), headH = px(h * 0.36), bodyW = px(w * 0.55), bodyH = px(h * 0.45);
-  int armW = px(w * 0.13), armH = px(h * 0.32), sleeveW = px(w * 0.16), sleeveH = px(h * 0.16);
-  int handW = px(w * 0.16), handH = px(h * 0.09), eyeW = px(w * 0.09), eyeH = px(h * 0.05);
-  int mouthW = px(w * 0.18), mouthH = px(h * 0.06);
-  Rgba shirt = coloursFor(skeleton.look).shirt;
+  int headW = px(layout.headW()), headH = px(layout.headH());
+  int bodyW = px(layout.bodyW()), bodyH = px(layout.shirtH());
+  int legsW = px(160 * u), shoesH = px(layout.shoeH()), stripRows = 8;
+  // The trousers from the shoes' middle up under the shirt, in the body bone's space.
+  double legsBottom = layout.shoeH() * 0.5 - layout.hipY();
+  double legsTop = layout.bodyTop() - layout.shirtH() - layout.hipY() + 12 * u;
+  int legsH = px(legsTop - legsBottom);
+  int armW = px(42 * u), armH = px(layout.armLength()), sleeveW = px(58 * u), sleeveH = px(74 * u);
+  int handW = px(54 * u), handH = px(50 * u), eyeW = px(46 * u), eyeH = px(54 * u);
+  int browW = px(54 * u), browH = px(25 * u), mouthW = px(86 * u), mouthH = px(48 * u);
+  int tearsW = px(40 * u), tearsH = px(120 * u);
 
   std::vector<Region> regions;
-  regions.push_back({"head", headArt(headW, headH, skeleton.look)});
-  regions.push_back({"body", bodyArt(bodyW, bodyH, skeleton.look)});
-  regions.push_back({"arm", filled(armW, armH, kSkin, false)});
-  regions.push_back({"sleeve", filled(sleeveW, sleeveH, darker(shirt, 0.1), false)});
-  regions.push_back({"hand", filled(handW, handH, kSkin, true)});
-  regions.push_back({"eye", eyeArt(eyeW, eyeH, true)});
-  regions.push_back({"eye_closed", eyeArt(eyeW, eyeH, false)});
-  for (const char* kind : {"smile", "sad", "open", "flat", "oh"})
-    regions.push_back({std::string("mouth_") + kind, mouthArt(mouthW, mouthH, kind)});
+  regions.push_back({"head", headPicture(headW, headH, look)});
+  regions.push_back({"body", bodyPicture(bodyW, bodyH, look)});
+  regions.push_back({"legs", legsPicture(legsW, stripRows, look)});
+  regions.push_back({"shoes", shoesPicture(legsW, shoesH, look)});
+  regions.push_back({"arm", armPicture(armW, armH)});
+  regions.push_back({"sleeve", sleevePicture(sleeveW, sleeveH, look)});
+  regions.push_back({"hand", handPicture(handW, handH)});
+  for (const char* piece : kEyePieces) regions.push_back({piece, facePiece(piece, eyeW, eyeH)});
+  for (const char* piece : kBrowPieces) regions.push_back({piece, facePiece(piece, browW, browH)});
+  for (const char* piece : kMouthPieces) regions.push_back({piece, facePiece(piece, mouthW, mouthH)});
+  regions.push_back({kTearsPiece, facePiece(kTearsPiece, tearsW, tearsH)});
 
   Json json;
-  json["skeleton"] = {{"spine", "3.8.99"}, {"width", w}, {"height", h}};
-  auto bone = [](const std::string& name, const std::string& parent, double x, double y) {
-    return Json{{"name", name}, {"parent", parent}, {"x", rounded(x)}, {"y", rounded(y)}};
+  json["skeleton"] = {{"spine", "3.8.99"}, {"width", layout.w}, {"height", layout.h}};
+  auto bone = [](const std::string& name, const std::string& parent, double x, double y, double rotation = 0) {
+    Json b{{"name", name}, {"parent", parent}, {"x", rounded(x)}, {"y", rounded(y)}};
+    if (rotation != 0) b["rotation"] = rotation;
+    return b;
   };
+  double eyeX = 40 * u, eyeY = 108 * u;
   json["bones"] = Json::array({
       Json{{"name", "root"}},
-      bone("body", "root", 0, layout.bodyY()),
-      bone("head", "body", 0, layout.neckY()),
-      bone("eye_l", "head", -w * 0.1, h * 0.2),
-      bone("eye_r", "head", w * 0.1, h * 0.2),
-      bone("mouth", "head", 0, h * 0.09),
-      bone("arm_l", "body", -layout.shoulderX(), layout.shoulderY()),
+      bone("body", "root", 0, layout.hipY()),
+      bone("head", "body", 0, layout.neckY() - layout.hipY()),
+      bone("eye_l", "head", -eyeX, eyeY),
+      bone("eye_r", "head", eyeX, eyeY),
+      bone("brow_l", "head", -eyeX, eyeY + 36 * u),
+      bone("brow_r", "head", eyeX, eyeY + 36 * u),
+      bone("mouth", "head", 0, 48 * u),
+      bone("arm_l", "body", -layout.shoulderX(), layout.shoulderY(), -10),
       bone("hand_l", "arm_l", 0, -layout.armLength()),
-      bone("arm_r", "body", layout.shoulderX(), layout.shoulderY()),
+      bone("arm_r", "body", layout.shoulderX(), layout.shoulderY(), 10),
       bone("hand_r", "arm_r", 0, -layout.armLength()),
   });
 
-  // Slot order is draw order: arms behind the body, face on top.
+  // Slot order is draw order: legs and arms behind the body, the face on top.
   std::vector<Attachment> parts = {
-      {"arm_l", "arm_l", "arm", armW, armH, 0, -h * 0.15},
-      {"L_slive", "arm_l", "sleeve", sleeveW, sleeveH, 0, -h * 0.06},
+      {"legs", "body", "legs", legsW, legsH, 0, (legsBottom + legsTop) / 2},
+      {"shoes", "body", "shoes", legsW, shoesH, 0, shoesH / 2.0 - layout.hipY()},
+      {"arm_l", "arm_l", "arm", armW, armH, 0, -armH / 2.0},
+      {"L_slive", "arm_l", "sleeve", sleeveW, sleeveH, 0, -26 * u},
       {"hand_l", "hand_l", "hand", handW, handH, 0, 0},
-      {"arm_r", "arm_r", "arm", armW, armH, 0, -h * 0.15},
-      {"R_slive", "arm_r", "sleeve", sleeveW, sleeveH, 0, -h * 0.06},
-      {"hand_r", "hand_r", "hand", handW, handH, 0, 0},
-      {"body", "body", "body", bodyW, bodyH, 0, h * 0.22},
-      {"head", "head", "head", headW, headH, 0, h * 0.17},
+      {"arm_r", "arm_r", "arm", armW, armH, 0, -armH / 2.0},
+      {"R_slive", "arm_r", "sleeve", sleeveW, sleeveH, 0, -26 * u},
+      {"hand_r", "hand_r", "hand", handW, handH, 0, 0, -1},
+      {"body", "body", "body", bodyW, bodyH, 0, layout.bodyTop() - layout.hipY() - bodyH / 2.0},
+      {"head", "head", "head", headW, headH, 0, layout.headAbove()},
       {"eye_l", "eye_l", "eye", eyeW, eyeH, 0, 0},
-      {"eye_r", "eye_r", "eye", eyeW, eyeH, 0, 0},
-      {"mouth", "mouth", "mouth_smile", mouthW, mouthH, 0, 0},
+      {"eye_r", "eye_r", "eye", eyeW, eyeH, 0, 0, -1},
+      {"brow_l", "brow_l", "brow", browW, browH, 0, 0},
+      {"brow_r", "brow_r", "brow", browW, browH, 0, 0, -1},
+      {"mouth", "mouth", "mouth-smile", mouthW, mouthH, 0, 0},
+      {"tears_l", "eye_l", kTearsPiece, tearsW, tearsH, 0, -62 * u},
+      {"tears_r", "eye_r", kTearsPiece, tearsW, tearsH, 0, -62 * u, -1},
   };
   Json slots = Json::array(), skin = Json::object();
-  auto region = [](const std::string& name, int width, int height, double x, double y) {
-    return Json{{"x", rounded(x)}, {"y", rounded(y)}, {"width", width}, {"height", height}, {"path", name}};
+  auto region = [](const std::string& name, int width, int height, double x, double y, double scaleX) {
+    Json r{{"x", rounded(x)}, {"y", rounded(y)}, {"width", width}, {"height", height}, {"path", name}};
+    if (scaleX != 1) r["scaleX"] = scaleX;
+    return r;
   };
   for (const auto& part : parts) {
-    slots.push_back({{"name", part.slot}, {"bone", part.bone}, {"attachment", part.name}, {"color", "ffffffff"}});
-    skin[part.slot][part.name] = region(part.name, part.width, part.height, part.x, part.y);
+    Json slot{{"name", part.slot}, {"bone", part.bone}, {"attachment", part.name}, {"color", "ffffffff"}};
+    if (part.slot.starts_with("tears")) slot.erase("attachment");  // tears only while crying
+    slots.push_back(slot);
+    skin[part.slot][part.name] = region(part.name, part.width, part.height, part.x, part.y, part.scaleX);
   }
-  for (const char* eye : {"eye_l", "eye_r"}) skin[eye]["eye_closed"] = region("eye_closed", eyeW, eyeH, 0, 0);
-  for (const char* kind : {"sad", "open", "flat", "oh"})
-    skin["mouth"][std::string("mouth_") + kind] = region(std::string("mouth_") + kind, mouthW, mouthH, 0, 0);
+  // Every piece of the face a slot can swap to, mirrored on the right.
+  auto pieces = [&](const char* slot, auto& names, int width, int height, double scaleX) {
+    for (const char* name : names) skin[slot][name] = region(name, width, height, 0, 0, scaleX);
+  };
+  pieces("eye_l", kEyePieces, eyeW, eyeH, 1);
+  pieces("eye_r", kEyePieces, eyeW, eyeH, -1);
+  pieces("brow_l", kBrowPieces, browW, browH, 1);
+  pieces("brow_r", kBrowPieces, browW, browH, -1);
+  pieces("mouth", kMouthPieces, mouthW, mouthH, 1);
   json["slots"] = slots;
   json["skins"] = Json::array({Json{{"name", "default"}, {"attachments", skin}}});
 

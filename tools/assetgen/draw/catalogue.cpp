@@ -15,6 +15,8 @@ const std::vector<Drawing>& catalogue() {
     addBodyDrawings(all);
     addXrayDrawings(all);
     addThingDrawings(all);
+    addPeopleDrawings(all);
+    addMenuDrawings(all);
     return all;
   }();
   return drawings;

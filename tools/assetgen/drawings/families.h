@@ -12,5 +12,7 @@ void addToolDrawings(std::vector<Drawing>& out);  // drawings/tools*.cpp
 void addBodyDrawings(std::vector<Drawing>& out);  // drawings/body*.cpp
 void addXrayDrawings(std::vector<Drawing>& out);  // drawings/xray*.cpp
 void addThingDrawings(std::vector<Drawing>& out);  // drawings/things*.cpp
+void addPeopleDrawings(std::vector<Drawing>& out);  // drawings/people*.cpp
+void addMenuDrawings(std::vector<Drawing>& out);    // drawings/menus*.cpp
 
 }  // namespace morvane::assets

@@ -1,0 +1,97 @@
+// The patient's face must show in every level, for the boy and the girl:
+// the moods are how a child sees what the treatment does. Each level is
+// looked at from its start to its end (at every stage the autoplay reaches)
+// for a picture drawn over the patient that covers the eyes or the mouth
+// (stages in a close-up, which fills the screen, the patient included, are
+// passed over).
+#include <gtest/gtest.h>
+
+#include "app/cli/Autoplay.h"
+#include "engine/assets.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_loader.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite.h"
+#include "tests/levels/level_fixture.h"
+#include "tests/support/picture_pixels.h"
+#include "toolkit/GeneratorClass2.h"
+
+using namespace engine;
+
+namespace {
+
+class PatientFace : public LevelFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    // The middles of the eyes and the mouth in the setup pose, in the level's layer.
+    std::vector<Vec2> facePoints(const Node& patient, const std::string& skeletonName) {
+        const std::string base = Assets::root() + "/" + skeletonName;
+        auto data = skeleton::loadSkeletonData(base + ".json", base + ".atlas");
+        EXPECT_NE(data, nullptr) << skeletonName;
+        if (!data) return {};
+        skeleton::Skeleton pose(data);
+        pose.setToSetupPose();
+        pose.updateWorldTransform();
+        std::vector<Vec2> points;
+        pose.forEachRegion([&](const skeleton::RegionQuad& quad) {
+            const std::string& slot = quad.slot->data().name;
+            if (slot != "eye_l" && slot != "eye_r" && slot != "mouth") return;
+            Vec2 middle{0, 0};
+            for (const auto& corner : quad.corners) middle = middle + Vec2{corner.x, corner.y} * 0.25f;
+            points.push_back(patient.position() + middle);
+        });
+        return points;
+    }
+
+    // The pictures drawn after the patient, shown (a cover is where one is drawn, not its whole box).
+    std::vector<const Sprite*> inFront(const Node* patient) {
+        std::vector<const Sprite*> sprites;
+        bool after = false;
+        for (const auto& child : level()->children()) {
+            after = after || child.get() == patient;
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            if (after && sprite && sprite->isVisible() && sprite->opacity() > 0) sprites.push_back(sprite);
+        }
+        return sprites;
+    }
+};
+
+TEST_P(PatientFace, ShowsAboveEverythingOnTheTableThroughTheLevel) {
+    const auto [levelNo, charNo] = GetParam();
+    startLevel(levelNo, charNo);
+    const std::string name = charNo == 1 ? "MVR_30321_boy" : "MVR_30321_girl";
+    const Node* patient = findImage(name + ".json");
+    ASSERT_NE(patient, nullptr);
+    const std::vector<Vec2> face = facePoints(*patient, name);
+    ASSERT_EQ(face.size(), 3u);
+    Autoplay player;
+    int lastStage = 0;
+    playWhile(player, [&] {
+        const int stage = level()->currentStage();
+        if (stage == lastStage || level()->shownHint().kind == HintKind::None) return true;
+        lastStage = stage;
+        const std::vector<const Sprite*> sprites = inFront(patient);
+        for (const Sprite* sprite : sprites) {
+            const Rect box = sprite->boundingBox();
+            if (box.containsPoint({0, 0}) && box.containsPoint({768, 1024})) return true;  // a close-up
+        }
+        for (Vec2 point : face)
+            for (const Sprite* sprite : sprites) {
+                if (!sprite->boundingBox().containsPoint(point)) continue;
+                const Vec2 on = sprite->convertToNodeSpace(level()->convertToWorldSpace(point));
+                EXPECT_FALSE(drawnAt(sprite->imageName(), int(on.x), int(on.y)))
+                    << "level " << levelNo << " stage " << stage << ": the face at (" << point.x << ", " << point.y
+                    << ") is under " << sprite->imageName();
+            }
+        return true;
+    });
+    EXPECT_GT(lastStage, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevelBothPatients, PatientFace,
+                         ::testing::Combine(::testing::Range(1, 7), ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) == 1 ? "Boy" : "Girl");
+                         });
+
+}  // namespace
