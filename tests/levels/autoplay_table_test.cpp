@@ -5,7 +5,7 @@
 #include "common/Globals.h"
 #include "app/cli/Autoplay.h"
 #include "common/SceneTable.h"
-#include "tests/levels/level_fixture.h"
+#include "tests/levels/frame/level_fixture.h"
 
 using namespace engine;
 

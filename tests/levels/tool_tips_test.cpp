@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "tests/levels/level_fixture.h"
+#include "tests/levels/frame/level_fixture.h"
 
 using namespace engine;
 

@@ -1,0 +1,123 @@
+// Level 2, the broken elbow: iodine, alcohol and cream on the skin, the
+// X-ray scan and the zoom (ElbowCleaning.cpp); the injection, the cut, the
+// loose bone piece, the drill, the bolt and the hammer (ElbowOperation.cpp);
+// twelve stitches, the cream and the bandage (ElbowDressing.cpp). Nodes and
+// the stage table are in Elbow.cpp.
+#pragma once
+#include "levels/frame/StageForms.h"
+#include "levels/frame/TreatmentScene.h"
+
+class Elbow : public TreatmentScene {
+public:
+    static engine::Ptr<engine::Scene> scene();
+    const char* className() const override { return "Elbow"; }
+
+protected:
+    const LevelData& data() const override;
+    void createLevelNodes() override;
+    void startOpening() override;
+    void reskinBandage(int design) override;
+    void bandageToolBack() override;
+
+private:
+    void createStages();
+    // The meter of this level comes down without its sound.
+    void meterDown(float wait) { meterEnter(wait, false); }
+
+    // --- stages 1 to 6 ---
+    void iodineRub();
+    void alcoholRub();
+    // A swab returned to its panel leaves its stain on the icon.
+    void swabBack(engine::Sprite* iconStain, const engine::Sprite* swabStain);
+    void creamOn();
+    void swabRub();
+    void zoomTap(engine::Vec2 p);
+
+    // --- stages 7 to 18 ---
+    void markerOnSkin();
+    void scalpelCut();
+    void scissorsSpread();
+    void markerOnBone();
+    void cutterSnip();
+    void pieceInTray();
+    void drillOn();
+    void boltOn();
+    void hammerOn();
+    void hammerBlow(engine::Vec2 p);
+    void scissorsRelease(engine::Vec2 p);
+
+    // --- stages 19 to 24 ---
+    void sewTap(engine::Vec2 p);
+    void seamCreamOn();
+    void seamRub();
+    void bandageTouch(engine::Vec2 p);
+    void bandageOn();
+    void wrap(engine::Vec2 p);
+    void finish();
+
+    // --- level nodes (numbered from 1 as the level's design counts them) ---
+    engine::Sprite* armShadow = nullptr;
+    engine::Sprite* arm = nullptr;
+    engine::Sprite* redDirt = nullptr;
+    engine::Sprite* rashes = nullptr;
+    engine::Sprite* greenDirt[4] = {};
+    engine::Sprite* woundCream = nullptr;
+    engine::Sprite* armBandage = nullptr;
+    engine::Sprite* iodinePanel = nullptr;
+    engine::Sprite* iodineIcon = nullptr;
+    engine::Sprite* iodineIconStain = nullptr;
+    engine::Sprite* alcoholPanel = nullptr;
+    engine::Sprite* alcoholIcon = nullptr;
+    engine::Sprite* alcoholIconStain = nullptr;
+    engine::Sprite* ointmentPanel = nullptr;
+    engine::Sprite* swabPanel = nullptr;
+    engine::Sprite* scannerPanel = nullptr;
+    engine::Sprite* iodineSwab = nullptr;
+    engine::Sprite* iodineSwabStain = nullptr;
+    engine::Sprite* alcoholSwab = nullptr;
+    engine::Sprite* alcoholSwabStain = nullptr;
+    engine::Sprite* ointmentTube = nullptr;
+    engine::Sprite* swab = nullptr;
+    engine::Sprite* swabStain = nullptr;
+    XrayScanner xray;
+    Carrying carry{};
+    engine::Sprite* zoomView = nullptr;
+    engine::Sprite* zoomBandage[7] = {};
+    engine::Sprite* injectionDot = nullptr;
+    engine::ProgressTimer* markerLine = nullptr;
+    engine::ProgressTimer* incisionLine = nullptr;
+    engine::Sprite* incision = nullptr;
+    engine::ProgressTimer* boneLine = nullptr;
+    engine::Sprite* drillHole = nullptr;
+    engine::Sprite* boneCrack = nullptr;
+    engine::Sprite* stitches[13] = {};
+    engine::Sprite* stitchCream = nullptr;
+    engine::Sprite* bandageLayers[7] = {};
+    engine::Sprite* syringePanel = nullptr;
+    engine::Sprite* markerPanel = nullptr;
+    engine::Sprite* scalpelPanel = nullptr;
+    engine::Sprite* scissorsPanel = nullptr;
+    engine::Sprite* cutterPanel = nullptr;
+    engine::Sprite* tweezersPanel = nullptr;
+    engine::Sprite* drillPanel = nullptr;
+    engine::Sprite* boltPanel = nullptr;
+    engine::Sprite* hammerPanel = nullptr;
+    engine::Sprite* needlePanel = nullptr;
+    engine::Sprite* creamPanel = nullptr;
+    engine::Sprite* bandagePanel = nullptr;
+    engine::Sprite* syringe = nullptr;
+    engine::Sprite* marker = nullptr;
+    engine::Sprite* scalpel = nullptr;
+    engine::Sprite* scissors = nullptr;
+    engine::Sprite* cutter = nullptr;
+    engine::Sprite* tweezers = nullptr;
+    engine::Sprite* drill = nullptr;
+    engine::Sprite* bolt = nullptr;
+    engine::Sprite* hammer = nullptr;
+    engine::Sprite* needle = nullptr;
+    engine::Sprite* creamTube = nullptr;
+    engine::Sprite* bandageRoll = nullptr;
+    engine::Sprite* cutterButton = nullptr;
+    engine::Sprite* drillTip = nullptr;
+    engine::Sprite* trayPiece = nullptr;
+};

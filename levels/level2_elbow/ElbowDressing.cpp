@@ -1,0 +1,95 @@
+// Level 2, stages 19 to 24: twelve stitches, the cream on the seam rubbed in
+// with the finger, the bandage design and its six turns, and the way back
+// out of the close-up to the bandaged arm.
+#include "common/Globals.h"
+#include "engine/actions/actions.h"
+#include "levels/level2_elbow/Elbow.h"
+#include "toolkit/GeneratorClass2.h"
+#include "toolkit/ImageNames.h"
+
+using namespace engine;
+
+namespace {
+
+// Turn t of the bandage: where the roll waits for its tap, and where it goes while the turn is laid.
+constexpr Vec2 kTurnStart[7] = {{}, {485, 750}, {474, 678}, {439, 588}, {405, 530}, {334, 489}, {250, 459}};
+constexpr Vec2 kTurnEnd[7] = {{}, {768, 721}, {755, 585}, {702, 464}, {624, 364}, {497, 323}, {374, 271}};
+
+}  // namespace
+
+// ---------------------------------------------------------------- 20 stitches
+
+void Elbow::sewTap(Vec2 p) {
+    Stitching sewing{.needle = needle,
+                     .panel = needlePanel,
+                     .seam = incision,
+                     .stitches = {std::begin(stitches) + 1, std::end(stitches)},
+                     .pull = [](int n) { return Vec2{float(3 * n - 43), float(4 * (n - 1))}; },
+                     .drawn = [this](int n) { incision->setTexture(numberedImage("MVR_010421_V2ZStichAn%i.png", n)); },
+                     .tapSound = false};
+    stitchTap(p, stageNo(20), sewing, [this] { rise(creamPanel, 1.0f); });
+}
+
+// ---------------------------------------------------------------- 21, 22 cream
+
+void Elbow::seamCreamOn() {
+    if (!probeMeets(stitchCream)) return;
+    stageNo(21).stepDone = true;
+    squeeze({creamTube, creamPanel, stitchCream, {585, 475}, 0.25f, 1.0, true}, [this] { meterDown(1.0f); });
+}
+
+void Elbow::seamRub() {
+    if (!stitchCream->isVisible() || !probeMeets(stitchCream)) return;
+    addProgress(0.5f);
+    stitchCream->setScale(stitchCream->scale() + 0.00375f);
+    if (stitchCream->scale() < 1) return;
+    burst(stitchCream);
+    stageNo(22).stepDone = true;
+    stopLoop();
+    meterLeave();
+    stitchCream->setScale(1);
+    scheduleTouch(1.5f);
+    rise(bandagePanel, 1.0f);
+}
+
+// ---------------------------------------------------------------- 23, 24 bandage
+
+void Elbow::bandageTouch(Vec2 p) {
+    TreatmentScene::bandageTouch(stageNo(23), p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
+}
+
+void Elbow::bandageOn() {
+    layBandage(bandageLayers[1]->boundingBox(), bandageRoll, spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)),
+               bandageLayers[1]);
+}
+
+void Elbow::wrap(Vec2 p) {
+    Wrapping turns{.roll = bandageRoll,
+                   .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                   .lay = [](int n) { return moveTo(1.0, kTurnEnd[n]); },
+                   .toStart = [](int n) { return spawn(moveTo(0.5, kTurnStart[n]), rotateBy(0.5, 5)); },
+                   .reopens = false,
+                   .done = [this] { finish(); }};
+    wrapTap(p, stageNo(24), turns);
+}
+
+void Elbow::finish() {
+    burst(bandageLayers[1]);
+    bandageRoll->runAction(sequence(moveTo(0.5, bandagePanel->position()), callback([this] {
+                                        incision->setVisible(false);
+                                        stitchCream->setVisible(false);
+                                        for (int i = 1; i <= 12; ++i) stitches[i]->setVisible(false);
+                                        for (int k = 1; k <= 6; ++k) {
+                                            bandageLayers[k]->setVisible(false);
+                                            zoomBandage[k]->setVisible(true);
+                                        }
+                                        bandageRoll->setPosition(kParked);
+                                        bandagePanel->setVisible(true);
+                                        sink(bandagePanel, 0.5f);
+                                    }),
+                                    delayTime(1.0), callback([this] {
+                                        armBandage->setVisible(true);
+                                        completeLevel();
+                                        zoomOut(zoomView);
+                                    })));
+}

@@ -1,0 +1,165 @@
+// Level 3, stages 6 to 11 in the close-up: seven drops from the dropper,
+// seven specks sucked away by the dust remover, and the plucker taking the
+// four broken pieces out into the tray and bringing new bones back. The
+// close-up's pictures and its probe stand in its own space; the tools on
+// the table stand in the layer's.
+#include "common/Globals.h"
+#include "engine/actions/actions.h"
+#include "levels/level3_finger/Finger.h"
+#include "toolkit/GeneratorClass2.h"
+#include "toolkit/ImageNames.h"
+
+using namespace engine;
+
+// ---------------------------------------------------------------- 6, 7 drops
+
+void Finger::dropperOn() {
+    Sprite* d = dropper.glass;
+    // The dropper's own box, on the table, meets the spot's box in the close-up.
+    if (!d->boundingBox().intersectsRect(dropSpots[1]->boundingBox())) return;
+    stageNo(6).stepDone = true;
+    d->runAction(sequence(moveTo(0.5, {525, 945}), callback([this] { setAllTouch(0); })));
+}
+
+void Finger::dripTap(Vec2 p) {
+    Sprite* d = dropper.glass;
+    if (!tapped(p, d)) return;
+    const int n = stepIndex;
+    playSound("Tap Button.mp3");
+    d->runAction(sequence(drip(dropper, dropSpots[n]), callback([this, d, n] {
+        Gen->PlayCompPar(zoomView, dropSpots[n]->position(), true);
+        if (n != 7) {
+            ++stepIndex;
+            scheduleTouch(0.5f);
+            // The next spot's place in the close-up, taken as a place on the table.
+            const Vec2 s = dropSpots[stepIndex]->position();
+            d->runAction(moveTo(0.5, {s.x - 67, s.y + 14}));
+            return;
+        }
+        stageNo(7).stepDone = true;
+        stepIndex = 1;
+        d->runAction(sequence(spawn(moveTo(0.5, stageNo(6).pickUpPoint), rotateTo(0.5, 0)), callback([this, d] {
+                                  Gen->ObjEntryEffect(dustRemover, {100, 690}, 1, 0.5f, 1.0f, true);
+                                  Gen->ObjExitEffect(d, 1, 0.5f, 0.5f, true);
+                                  scheduleTouch(1.5f);
+                              })));
+    })));
+}
+
+// ---------------------------------------------------------------- 8, 9 dust
+
+void Finger::suckSpeck() {
+    dustSpecks[stepIndex]->runAction(scaleTo(2.0, 0.0f));
+    playSound("Common_DirtVaccumSnd.mp3");
+}
+
+void Finger::removerToSpeck(int speck) {
+    const Vec2 s = dustSpecks[speck]->position();
+    dustRemover->runAction(moveTo(0.5, {s.x + 23, s.y - 313}));
+}
+
+void Finger::removerOn() {
+    if (!probeMeets(dustSpecks[1])) return;
+    stageNo(8).stepDone = true;
+    // The bursts of the dust stages go to the specks' close-up places taken as places on the table.
+    dustRemover->runAction(sequence(moveTo(0.5, {585, -5}), callback([this] { suckSpeck(); }), delayTime(2.0),
+                                    callback([this] {
+                                        burst(dustSpecks[stepIndex]);
+                                        ++stepIndex;
+                                        scheduleTouch(0.5f);
+                                        removerToSpeck(stepIndex);
+                                    })));
+}
+
+void Finger::vacuumTap(Vec2 p) {
+    if (!tapped(p, dustRemover)) return;
+    // The flag marks the tap under way; it is cleared again unless this was the last speck.
+    stageNo(9).stepDone = true;
+    playSound("Tap Button.mp3");
+    suckSpeck();
+    dustRemover->runAction(sequence(delayTime(2.0), callback([this] {
+                                        burst(dustSpecks[stepIndex]);
+                                        if (stepIndex != 7) {
+                                            ++stepIndex;
+                                            stageNo(9).stepDone = false;
+                                            scheduleTouch(0.5f);
+                                            removerToSpeck(stepIndex);
+                                            return;
+                                        }
+                                        stepIndex = 1;
+                                        dustRemover->runAction(
+                                            sequence(moveTo(0.5, stageNo(8).pickUpPoint), callback([this] {
+                                                         for (int k = 1; k <= 3; ++k) trayGlass[k]->setVisible(false);
+                                                         Gen->ObjEntryEffect(plucker, {120, 555}, 1, 0.5f, 1.0f, false);
+                                                         Gen->ObjExitEffect(dustRemover, 1, 0.5f, 0.5f, true);
+                                                         Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 1.0f, true);
+                                                         scheduleTouch(1.5f);
+                                                     })));
+                                    })));
+}
+
+// ---------------------------------------------------------------- 10 the broken pieces out
+
+void Finger::boneInTray(int bone) {
+    trayBones[bone]->setVisible(true);
+    if (++stepIndex < 5) return;
+    stageNo(10).stepDone = true;
+    stepIndex = 1;
+    Gen->ObjExitEffect(tray, 1, 0.5f, 0.5f, true);
+    burst(tray);
+    plucker->runAction(sequence(spawn(moveTo(0.5, stageNo(10).pickUpPoint), rotateTo(0.5, 70)), delayTime(0.5),
+                                callback([this] {
+                                    // Off the table, the tray swaps the old pieces for the new bones.
+                                    for (int k = 1; k <= 4; ++k)
+                                        trayBones[k]->setTexture(numberedImage("MVR_010421_V3BoneInTray2%i.png", k));
+                                    Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 0.5f, true);
+                                    scheduleTouch(1.0f);
+                                })));
+}
+
+// ---------------------------------------------------------------- 11 the new bones in
+
+void Finger::newBoneMove() {
+    const int n = stepIndex;
+    // The new bones come in their order, whichever part of the tray is touched.
+    if (plucker->opacity() == Carrying::kEmpty) {
+        if (!zoomProbe->boundingBox().intersectsRect(boneCarry.drop)) return;
+        plucker->setOpacity(Carrying::kHolding);
+        trayBones[n]->setVisible(false);
+        boneGuides[n]->setVisible(true);
+        playSound("Common_Plucker1.mp3");
+        plucker->setTexture(numberedImage("MVR_010421_V3Plucker1%i.png", n));
+        return;
+    }
+    // Each bone goes only to its own place.
+    if (!zoomProbe->boundingBox().containsPoint(newBones[n]->position())) return;
+    playSound("Common_Plucker2.mp3");
+    boneGuides[n]->setVisible(false);
+    newBones[n]->setVisible(true);
+    plucker->setTexture("MVR_010421_V3Plucker.png");
+    plucker->setOpacity(Carrying::kEmpty);
+    if (n != 4) {
+        ++stepIndex;
+        return;
+    }
+    stepIndex = 1;
+    stageNo(11).stepDone = true;
+    Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
+    Gen->PlayCompPar(zoomView, newBones[3]->position(), true);
+    plucker->runAction(sequence(spawn(moveTo(0.5, stageNo(11).pickUpPoint), rotateTo(0.5, 70)),
+                                callback([this] { closeUpDone(); })));
+}
+
+Hint Finger::newBoneHint() const {
+    const Vec2 place = inLayer(newBones[stepIndex]);
+    if (plucker->opacity() == Carrying::kEmpty) return {HintKind::Double, plucker->position(), tray->position(), place};
+    return {HintKind::Move, plucker->position(), place};
+}
+
+void Finger::closeUpDone() {
+    Gen->ObjExitEffect(plucker, 1, 0.5f, 0.5f, true);
+    scheduleTouch(2.0f);
+    zoomView->runAction(sequence(delayTime(1.0), callback([this] { zoomOut(zoomView); })));
+    magnifier->runAction(sequence(delayTime(1.5), moveTo(0.5, {190, 165}), place(kParked)));
+    magnifierPanel->runAction(sequence(delayTime(2.0), show()));
+}

@@ -1,0 +1,117 @@
+// Level 4, stages 15 to 21: the scissors let the cut close, fifteen
+// stitches, the cream on the seam rubbed in with the finger, the bandage
+// design and its five turns, and the way back out of the close-up to the
+// bandaged hand.
+#include "common/Globals.h"
+#include "engine/actions/actions.h"
+#include "levels/level4_screws/Morvane.h"
+#include "toolkit/GeneratorClass2.h"
+#include "toolkit/ImageNames.h"
+
+using namespace engine;
+
+namespace {
+
+// Where the roll waits before turn n: each turn starts further right and up the hand.
+Vec2 rollAt(int n) { return {float((n - 1) * 130 + 125), float((n - 1) * 50 + 285)}; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- 15 to 17 closing and stitches
+
+void Morvane::scissorsRelease(Vec2 p) {
+    if (!tapped(p, scissors)) return;
+    stageNo(15).stepDone = true;
+    playSound("Tap Button.mp3");
+    scissors->runAction(sequence(callback([this] {
+                                     scissors->runAction(animate(frameList("MVR_010421_V4Scissor%i.png", 6, 1), 0.2));
+                                     incision->runAction(animate(frameList("MVR_010421_V4CutCls%i.png", 2, 8), 0.2));
+                                 }),
+                                 delayTime(1.0), returnsHome(scissors, scissorsPanel, [this] {
+                                     burst(incision);
+                                     sink(scissorsPanel, 0.5f);
+                                     rise(needlePanel, 1.0f);
+                                 })));
+}
+
+void Morvane::sewTap(Vec2 p) {
+    Stitching sewing{.needle = needle,
+                     .panel = needlePanel,
+                     .seam = incision,
+                     .stitches = {std::begin(stitches) + 1, std::end(stitches)},
+                     .pull = [](int) { return Vec2{-9, 28}; },
+                     .drawn = {},
+                     .tapSound = true};
+    stitchTap(p, stageNo(17), sewing, [this] { rise(creamPanel, 1.0f); });
+}
+
+// ---------------------------------------------------------------- 18, 19 cream
+
+void Morvane::seamCreamOn() {
+    if (!probeMeets(stitchCream)) return;
+    stageNo(18).stepDone = true;
+    squeeze({creamTube, creamPanel, stitchCream, {542, 381}, 0.25f, 1.0, true}, [this] { meterEnter(1.0f, false); });
+}
+
+void Morvane::seamRub() {
+    if (!stitchCream->isVisible() || !probeMeets(stitchCream)) return;
+    startLoop("Common_Ointment2Snd.mp3");
+    addProgress(1);
+    // Added in double to the scale read back: from 0.25 the 101st stroke is the first to reach 1.
+    stitchCream->setScale(float(double(stitchCream->scale()) + 0.0075));
+    if (stitchCream->scale() < 1) return;
+    burst(stitchCream);
+    stageNo(19).stepDone = true;
+    stopLoop();
+    meterLeave();
+    stitchCream->setScale(1);
+    scheduleTouch(1.5f);
+    rise(bandagePanel, 1.0f);
+}
+
+// ---------------------------------------------------------------- 20, 21 bandage
+
+void Morvane::bandageTouch(Vec2 p) {
+    TreatmentScene::bandageTouch(stageNo(20), p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
+}
+
+void Morvane::rollOn() {
+    layBandage(bandageLayers[1]->boundingBox(), bandageRoll, moveTo(0.5, rollAt(1)), bandageLayers[1]);
+}
+
+void Morvane::wrap(Vec2 p) {
+    // Each turn marks the stage done while it is laid and opens it again for the next.
+    Wrapping turns{.roll = bandageRoll,
+                   .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                   .lay = [](int) { return moveBy(1.0, {50, -150}); },
+                   .toStart = [](int n) { return moveTo(0.5, rollAt(n)); },
+                   .reopens = true,
+                   .done = [this] { finish(); }};
+    wrapTap(p, stageNo(21), turns);
+}
+
+void Morvane::finish() {
+    burst(bandageLayers[1]);
+    bandageRoll->runAction(sequence(moveTo(0.5, bandagePanel->position()), callback([this] { cleanUp(); }),
+                                    delayTime(1.0), callback([this] {
+                                        handBandage->setVisible(true);
+                                        completeLevel();
+                                        zoomOut(zoomView);
+                                    })));
+}
+
+void Morvane::cleanUp() {
+    markerLine->setVisible(false);
+    // The panel's exit effect and its sink run together, each with its sound.
+    Gen->ObjExitEffect(bandagePanel, 4, 0.5f, 0.5f, true);
+    stepIndex = 1;
+    incision->setVisible(false);
+    stitchCream->setVisible(false);
+    for (int n = 1; n <= kStitches; ++n) stitches[n]->setVisible(false);
+    for (int k = 1; k <= kTurns; ++k) bandageLayers[k]->setVisible(false);
+    bandageRoll->setPosition(kParked);
+    // The finished bandage is drawn on the close-up itself.
+    for (int k = 1; k <= kTurns; ++k) zoomBandage[k]->setVisible(true);
+    bandagePanel->setVisible(true);
+    sink(bandagePanel, 0.5f);
+}

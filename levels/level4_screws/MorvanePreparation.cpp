@@ -1,0 +1,52 @@
+// Level 4, stages 1 to 5 on the whole hand: the cream squeezed on and
+// rubbed in with the swab, the zoom. (The X-ray scan of stage 3 and the
+// injection of stage 5 are the shared forms.)
+#include <algorithm>
+
+#include "common/Globals.h"
+#include "engine/actions/actions.h"
+#include "levels/level4_screws/Morvane.h"
+
+using namespace engine;
+
+// ---------------------------------------------------------------- 1, 2 cream
+
+void Morvane::creamOn() {
+    if (!probeMeets(woundCream)) return;
+    stageNo(1).stepDone = true;
+    squeeze({ointmentTube, ointmentPanel, woundCream, {475, 70}, 0.5f, 0.5, false, 1.5f, 0.75}, [this] {
+        burst(woundCream);
+        rise(swabPanel, 1.0f);
+        meterEnter(1.0f, false);
+    });
+}
+
+void Morvane::swabRub() {
+    if (!probeMeets(wound)) return;
+    startLoop("Common_Ointment2Snd.mp3");
+    swabStain->setOpacity(uint8_t(std::min(255, swabStain->opacity() + 2)));
+    addProgress(0.8f);
+    fade(woundCream, 2);
+    woundCream->setScale(woundCream->scale() + 0.004f);
+    if (woundCream->opacity() > 5) return;
+    woundCream->setVisible(false);
+    stopLoop();
+    stageNo(2).stepDone = true;
+    burst(woundCream);
+    meterLeave();
+    swab->runAction(returnsHome(swab, swabPanel, [this] {
+        sink(swabPanel, 0.5f);
+        rise(scannerPanel, 1.0f);
+    }));
+}
+
+// ---------------------------------------------------------------- 4 zoom
+
+void Morvane::zoomTap(Vec2 p) {
+    if (!tapped(p, wound)) return;
+    zoomIn(zoomView);
+    stageNo(4).stepDone = true;
+    scheduleTouch(1.0f);
+    playSound("Tap Button.mp3");
+    rise(syringePanel, 0.5f);
+}

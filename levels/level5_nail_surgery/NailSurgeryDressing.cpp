@@ -1,0 +1,52 @@
+// Level 5, stages 14 and 15: the roll laid on the nail after the design was
+// chosen, its five turns, and the way back out of the close-up to the
+// bandaged finger.
+#include "common/Globals.h"
+#include "engine/actions/actions.h"
+#include "levels/level5_nail_surgery/NailSurgery.h"
+
+using namespace engine;
+
+namespace {
+
+// Where the roll waits before turn n (from 1).
+Vec2 turnStart(int n) { return {475, 780.0f - 70.0f * float(n)}; }
+
+}  // namespace
+
+void NailSurgery::bandageTap(Vec2 p) {
+    bandageTouch(stageNo(14), p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
+}
+
+void NailSurgery::bandageOn() {
+    // The burst goes to the layers' own place, in the close-up's units.
+    layBandage(Rect{370, 685, 50, 50}, bandageRoll, moveTo(0.5, turnStart(1)), bandageLayers[1]);
+}
+
+void NailSurgery::wrap(Vec2 p) {
+    Wrapping turns{.roll = bandageRoll,
+                   .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                   .lay = [](int) { return moveBy(1.0, {155, 0}); },
+                   .toStart = [](int n) { return moveTo(0.5, turnStart(n)); },
+                   .reopens = true,
+                   .done = [this] { finish(); }};
+    wrapTap(p, stageNo(15), turns);
+}
+
+void NailSurgery::finish() {
+    burst(bandageLayers[1]);
+    bandageRoll->runAction(sequence(moveTo(0.5, bandagePanel->position()), callback([this] {
+                                        // The panel is sent away twice over: out of the screen and 500 lower.
+                                        leave(bandagePanel, true);
+                                        stepIndex = 1;
+                                        injuredFinger->setVisible(false);
+                                        bandageRoll->setPosition(kParked);
+                                        bandagePanel->setVisible(true);
+                                        sink(bandagePanel, 0.5f);
+                                    }),
+                                    delayTime(1.0), callback([this] {
+                                        handBandage->setVisible(true);
+                                        completeLevel();
+                                        zoomOut(zoomView);
+                                    })));
+}

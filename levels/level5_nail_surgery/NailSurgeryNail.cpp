@@ -1,0 +1,131 @@
+// Level 5, stages 6 to 13, in the close-up: the ice pack on the swelling,
+// the suction on the spot, the cutting line drawn and cut, the two nail
+// pieces taken to the tray, the nail wiped and creamed. (Stage 8, the
+// injection, and stage 11's carrying are the shared forms.)
+#include <algorithm>
+
+#include "common/Globals.h"
+#include "engine/actions/actions.h"
+#include "levels/level5_nail_surgery/NailSurgery.h"
+#include "toolkit/GeneratorClass2.h"
+
+using namespace engine;
+
+// ---------------------------------------------------------------- 6 ice pack
+
+void NailSurgery::iceRub() {
+    if (!probeMeets(Rect{275, 620, 100, 100})) return;
+    startLoop("Common_IcePackSnd.mp3");
+    addProgress(0.8f);
+    fade(swelling, 2);
+    if (swelling->opacity() > 5) return;
+    stageNo(6).stepDone = true;
+    stopLoop();
+    swelling->setVisible(false);
+    Gen->PlayCompPar(this, {325, 670}, true);
+    meterLeave();
+    icePack->runAction(returnsHome(icePack, icePackPanel, {}, 0.5f));
+}
+
+// ---------------------------------------------------------------- 7 suction
+
+void NailSurgery::suctionOn() {
+    if (!probeMeets(Rect{395, 685, 50, 50})) return;
+    stageNo(7).stepDone = true;
+    auto suck = [this] {
+        playSound("Common_DirtVaccumSnd.mp3");
+        suctionTool->setTexture("MVR_010421_V5RasiU2.png");
+        rasiSpot->runAction(sequence(scaleTo(2.0, 0.0f), callback([this] {
+                                         suctionTool->setTexture("MVR_010421_V5RasiU1.png");
+                                         Gen->PlayCompPar(this, {420, 710}, true);
+                                     })));
+    };
+    auto home = [this] {
+        suctionPanel->setVisible(true);
+        suctionTool->setPosition(kParked);
+        handOver(icePackPanel, syringePanel, {190, 150}, suctionPanel, markerPanel, {540, 150});
+    };
+    suctionTool->runAction(sequence(moveTo(0.5, {510, 440}), callback(suck), delayTime(2.25),
+                                    moveTo(0.5, suctionPanel->position()), callback(home)));
+}
+
+// ---------------------------------------------------------------- 9, 10 the line and the cut
+
+void NailSurgery::markerOn() {
+    if (!probeMeets(cutGuide)) return;
+    stageNo(9).stepDone = true;
+    marker->runAction(sequence(moveTo(0.5, {460, 630}), callback([this] {
+                                   cutGuide->runAction(drawLine(cutGuide, 0.01));
+                                   playSound("Common_DrawSnd1.mp3");
+                               }),
+                               moveTo(1.0, {460, 530}), delayTime(0.5), moveTo(0.5, markerPanel->position()),
+                               callback([this] {
+                                   burst(cutGuide);
+                                   marker->setPosition(kParked);
+                                   markerPanel->setVisible(true);
+                                   handOver(syringePanel, scalpelPanel, {190, 150}, markerPanel, tweezersPanel,
+                                            {540, 150});
+                               })));
+}
+
+void NailSurgery::scalpelOn() {
+    if (!probeMeets(cutGuide)) return;
+    stageNo(10).stepDone = true;
+    scalpel->runAction(sequence(moveTo(0.5, {457, 629}), callback([this] {
+                                    playSound("Common_DrawSnd1.mp3");
+                                    cutGuide->runAction(fadeOut(2.0));
+                                    looseNail->runAction(fadeOut(2.0));
+                                }),
+                                moveTo(2.0, {457, 543}), delayTime(0.5),
+                                returnsHome(scalpel, scalpelPanel, [this] {
+                                    cutGuide->setVisible(false);
+                                    burst(cutGuide);
+                                    Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 0.5f, false);
+                                }, 1.0f)));
+}
+
+// ---------------------------------------------------------------- 11 the pieces
+
+// The second piece lies in the tray.
+void NailSurgery::piecesOut() {
+    stageNo(11).stepDone = true;
+    stepIndex = 1;
+    burst(tray);
+    tweezers->runAction(returnsHome(tweezers, tweezersPanel, [this] {
+        Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
+        handOver(scalpelPanel, swabPanel, {190, 150}, tweezersPanel, tubePanel, {540, 150});
+        meterEnter(1.0f, true, false);
+    }));
+}
+
+// ---------------------------------------------------------------- 12, 13 wiping and cream
+
+void NailSurgery::swabRub() {
+    if (!probeMeets(Rect{320, 635, 150, 150})) return;
+    startLoop("Common_Ointment2Snd.mp3");
+    swabStain->setOpacity(uint8_t(std::min(255, swabStain->opacity() + 2)));
+    addProgress(0.8f);
+    fade(nailRed, 2);
+    if (nailRed->opacity() > 5) return;
+    stageNo(12).stepDone = true;
+    stopLoop();
+    nailRed->setVisible(false);
+    Gen->PlayCompPar(this, {395, 710}, true);
+    meterLeave();
+    swab->runAction(returnsHome(swab, swabPanel, {}, 0.5f));
+}
+
+void NailSurgery::tubeOn() {
+    if (!probeMeets(Rect{320, 635, 150, 150})) return;
+    stageNo(13).stepDone = true;
+    tube->runAction(sequence(moveTo(0.5, {465, 535}), callback([this] {
+                                 playSound("Common_Ointment1Snd.mp3");
+                                 nailCream->runAction(sequence(scaleTo(1.0, 1.0f), callback([this] {
+                                                                   Gen->PlayCompPar(this, {395, 710}, true);
+                                                               })));
+                             }),
+                             delayTime(1.5), returnsHome(tube, tubePanel, [this] {
+                                 pairLeave(swabPanel, tubePanel);
+                                 enterLeft(bandagePanel, {384, 150});
+                             })));
+}
