@@ -32,24 +32,8 @@ void TreatmentScene::fingerDown(Stage& st, Vec2 p, const Node* area, const char*
     if (loop) startLoop(loop);
 }
 
-ActionPtr TreatmentScene::returnsHome(Sprite* tool, Sprite* panel, std::function<void()> then, float openAfter) {
-    return sequence(moveTo(0.5, panel->position()), callback([this, tool, panel, then = std::move(then), openAfter] {
-                        tool->setPosition(kParked);
-                        panel->setVisible(true);
-                        scheduleTouch(openAfter);
-                        if (then) then();
-                    }));
-}
-
 ActionPtr TreatmentScene::drawLine(ProgressTimer* line, double step) {
     return repeat(sequence(callback([line] { line->setPercentage(line->percentage() + 1); }), delayTime(step)), 100);
-}
-
-void TreatmentScene::settle(Sprite* tool, Vec2 at, const Node* burstAt, float touchAfter) {
-    tool->runAction(sequence(moveTo(0.5, at), callback([this, burstAt, touchAfter] {
-                                 burst(burstAt);
-                                 scheduleTouch(touchAfter);
-                             })));
 }
 
 // ---------------------------------------------------------------- rubbing and tap steps
@@ -68,25 +52,25 @@ bool TreatmentScene::rubMarks(const std::vector<Node*>& marks, const char* loop,
     return stepIndex > int(marks.size());
 }
 
-void TreatmentScene::tapStep(Vec2 p, Stage& st, const TapSteps& steps, const std::function<ActionPtr(Node*)>& work,
-                             std::function<void()> last) {
-    if (!tapped(p, steps.tool)) return;
+void TreatmentScene::tapStep(Stage& st, Vec2 p, const TapSteps& steps, const std::function<ActionPtr(Node*)>& work,
+                             std::function<void()> then) {
+    Sprite* tool = st.tool;
+    if (!tapped(p, tool)) return;
     const int n = stepIndex;
     Node* item = steps.items[size_t(n - 1)];
     Stage* stage = &st;
-    steps.tool->runAction(sequence(work(item), callback([this, stage, steps, n, item, last = std::move(last)] {
-                                       burst(item);
-                                       if (n != int(steps.items.size())) {
-                                           ++stepIndex;
-                                           scheduleTouch(0.5f);
-                                           const Vec2 next = steps.items[size_t(n)]->position();
-                                           steps.tool->runAction(moveTo(0.5, next + steps.waitAt));
-                                           return;
-                                       }
-                                       stage->stepDone = true;
-                                       stepIndex = 1;
-                                       last();
-                                   })));
+    tool->runAction(sequence(work(item), callback([this, stage, tool, steps, n, item, then = std::move(then)] {
+                                 burst(item);
+                                 if (n != int(steps.items.size())) {
+                                     ++stepIndex;
+                                     scheduleTouch(0.5f);
+                                     const Vec2 next = steps.items[size_t(n)]->position();
+                                     tool->runAction(moveTo(0.5, next + steps.waitAt));
+                                     return;
+                                 }
+                                 stepIndex = 1;
+                                 finish(*stage, nullptr, then);
+                             })));
 }
 
 // ---------------------------------------------------------------- X-ray
@@ -119,18 +103,16 @@ Stage TreatmentScene::xrayStage(XrayScanner& x, Sprite* panel) {
     XrayScanner* xray = &x;
     const Rect square{x.spot.x - x.square / 2, x.spot.y - x.square / 2, x.square, x.square};
     Stage st{.kind = StageKind::Drag, .icon = panel, .tool = x.scanner, .probeOffset = {150, -75}};
-    st.began = [this, xray, panel](Vec2 p, Vec2) {
-        Stage& s = *current();
+    st.began = [this, xray, panel](Stage& s, Vec2 p, Vec2) {
         if (s.toolHeld || !panel->boundingBox().containsPoint(p)) return;
         pickUp(s, p, panel);
         xray->frame->setPosition(p);
     };
-    st.work = [this, xray, panel, square](Vec2 p) {
+    st.work = [this, xray, panel, square](Stage& s, Vec2 p) {
         xray->frame->setPosition(p);
         // The bone picture shows through the scanner's glass.
         xray->window->setPosition({p.x - 375, p.y - 700});
         if (!probe->boundingBox().intersectsRect(square)) return;
-        current()->stepDone = true;
         Sprite* ring = xray->ring;
         ring->runAction(repeat(sequence(scaleTo(0.1, 0.9f), scaleTo(0.15, 1.0f)), kEndless));
         for (int k = 1; k <= 3; ++k) {
@@ -141,98 +123,90 @@ Stage TreatmentScene::xrayStage(XrayScanner& x, Sprite* panel) {
                                       })));
         }
         xray->frame->runAction(sequence(delayTime(3.0), moveTo(0.5, panel->position()), place(kParked)));
-        xray->scanner->runAction(sequence(delayTime(3.0), callback([this, xray, ring] {
-                                              Gen->PlayCompPar(this, xray->burstAt, true);
-                                              ring->stopAllActions();
-                                              ring->setPosition(kParked);
-                                              xray->window->setPosition(kParked);
-                                          }),
-                                          moveTo(0.5, panel->position()), place(kParked),
-                                          callback([this, xray, panel] {
-                                              panel->setVisible(true);
-                                              scheduleTouch(1.5f);
-                                              panelAfterUse(panel);
-                                              if (xray->done) xray->done();
-                                          })));
+        finish(s, sequence(delayTime(3.0), callback([this, xray, ring] {
+                               Gen->PlayCompPar(this, xray->burstAt, true);
+                               ring->stopAllActions();
+                               ring->setPosition(kParked);
+                               xray->window->setPosition(kParked);
+                           })));
     };
     st.back = ReturnForm::Custom;
-    st.returned = [this, xray, panel] {
+    st.returned = [this, xray, panel](Stage& s) {
         xray->window->setPosition(kParked);
         xray->frame->runAction(sequence(moveTo(0.5, panel->position()), place(kParked)));
-        plainReturn(*current());
+        plainReturn(s);
     };
     return st;
 }
 
 // ---------------------------------------------------------------- injection
 
-Stage TreatmentScene::injectionStage(const Injection& shot, std::function<void()> next) {
+Stage TreatmentScene::injectionStage(const Injection& shot) {
     Stage st{.kind = StageKind::Drag, .icon = shot.panel, .tool = shot.syringe};
     st.hintTarget = shot.dot;
-    st.work = [this, shot, next = std::move(next)](Vec2) {
+    st.work = [this, shot](Stage& s, Vec2) {
         // The syringe itself must reach the dot.
         if (!shot.syringe->boundingBox().intersectsRect(shot.dot->boundingBox())) return;
-        current()->stepDone = true;
-        shot.syringe->runAction(sequence(
-            moveTo(0.5, shot.at), callback([this, shot] {
-                playSound("Common_InjectionSnd.mp3");
-                shot.dot->runAction(sequence(fadeIn(0.25), delayTime(1.0), fadeOut(1.0)));
-                shot.syringe->runAction(animate(frameList(shot.frames, 2, 5), 0.3));
-            }),
-            delayTime(1.5), returnsHome(shot.syringe, shot.panel, [this, shot, next] {
-                Gen->PlayCompPar(this, shot.dot->position(), true);
-                shot.panel->setTexture("CMN_PnlInj2.png");
-                next();
-            })));
+        finish(s,
+               sequence(moveTo(0.5, shot.at), callback([this, shot] {
+                            playSound("Common_InjectionSnd.mp3");
+                            shot.dot->runAction(sequence(fadeIn(0.25), delayTime(1.0), fadeOut(1.0)));
+                            shot.syringe->runAction(animate(frameList(shot.frames, 2, 5), 0.3));
+                        }),
+                        delayTime(1.5)),
+               [this, shot] {
+                   Gen->PlayCompPar(this, shot.dot->position(), true);
+                   shot.panel->setTexture("CMN_PnlInj2.png");
+               });
     };
     return st;
 }
 
 // ---------------------------------------------------------------- tubes
 
-void TreatmentScene::squeeze(const Squeeze& s, std::function<void()> next) {
-    s.tube->runAction(sequence(
-        moveTo(0.5, s.at), callback([this, s] {
-            playSound("Common_Ointment1Snd.mp3");
-            s.cream->setVisible(true);
-            s.cream->runAction(scaleTo(s.time, s.creamScale));
-            s.tube->setTexture("MVR_010421_V2OintmentU2.png");
-            s.cream->runAction(sequence(delayTime(s.time), callback([this, s] {
-                                            s.tube->setTexture("MVR_010421_V2OintmentU1.png");
-                                            if (s.burstWhenGrown) Gen->PlayCompPar(this, s.cream->position(), true);
-                                        })));
-        }),
-        delayTime(s.rest.value_or(s.time)), spawn(moveTo(0.5, s.panel->position()), rotateTo(0.5, 0)),
-        callback([this, s, next = std::move(next)] {
-            s.tube->setPosition(kParked);
-            s.panel->setVisible(true);
-            scheduleTouch(s.touchAfter);
-            panelAfterUse(s.panel);
-            next();
-        })));
+void TreatmentScene::squeeze(Stage& st, const Squeeze& s, std::function<void()> then) {
+    Sprite* tube = st.tool;
+    finish(st,
+           sequence(moveTo(0.5, s.at), callback([this, s, tube] {
+                        playSound("Common_Ointment1Snd.mp3");
+                        s.cream->setVisible(true);
+                        s.cream->runAction(scaleTo(s.time, s.creamScale));
+                        tube->setTexture("MVR_010421_V2OintmentU2.png");
+                        s.cream->runAction(sequence(delayTime(s.time), callback([this, s, tube] {
+                                                        tube->setTexture("MVR_010421_V2OintmentU1.png");
+                                                        if (s.burstWhenGrown) Gen->PlayCompPar(this, s.cream->position(), true);
+                                                    })));
+                    }),
+                    delayTime(s.rest.value_or(s.time))),
+           std::move(then));
 }
 
 // ---------------------------------------------------------------- stitches
 
-bool TreatmentScene::layNeedle(Sprite* needle, Sprite* firstStitch) {
-    if (!needle->boundingBox().intersectsRect(firstStitch->boundingBox())) return false;
-    current()->stepDone = true;
-    settle(needle, firstStitch->position(), firstStitch, 0.5f);
-    return true;
+Stage TreatmentScene::needleStage(Sprite* panel, Sprite* needle, Sprite* firstStitch) {
+    Stage st{.kind = StageKind::Drag, .icon = panel, .tool = needle, .toolOffset = {-125, -125},
+             .probeOffset = {-125, -125}, .hintTarget = firstStitch,
+             .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}};
+    st.work = [this, needle, firstStitch](Stage& s, Vec2) {
+        // The needle's own box must cover the stitch.
+        if (!needle->boundingBox().intersectsRect(firstStitch->boundingBox())) return;
+        finish(s, moveTo(0.5, firstStitch->position()), [this, firstStitch] { burst(firstStitch); });
+    };
+    return st;
 }
 
-void TreatmentScene::stitchTap(Vec2 p, Stage& st, const Stitching& sewing, std::function<void()> next) {
-    if (!tapped(p, sewing.needle)) return;
+void TreatmentScene::stitchTap(Stage& st, Vec2 p, const Stitching& sewing, std::function<void()> then) {
+    Sprite* needle = st.tool;
+    if (!tapped(p, needle)) return;
     if (sewing.tapSound) playSound("Tap Button.mp3");
     playSound("Common_StitchSnd.mp3");
     const int n = stepIndex;
     const int last = int(sewing.stitches.size());
     sewing.stitches[size_t(n - 1)]->runAction(scaleTo(0.25, 1.0f));
     if (sewing.drawn) sewing.drawn(n);
-    Sprite* needle = sewing.needle;
     Stage* stage = &st;
     needle->runAction(sequence(
-        moveBy(0.25, sewing.pull(n)), callback([this, stage, sewing, n, last, needle, next = std::move(next)] {
+        moveBy(0.25, sewing.pull(n)), callback([this, stage, sewing, n, last, needle, then = std::move(then)] {
             if (n != last) {
                 ++stepIndex;
                 needle->runAction(moveTo(0.3, sewing.stitches[size_t(n)]->position()));
@@ -240,15 +214,8 @@ void TreatmentScene::stitchTap(Vec2 p, Stage& st, const Stitching& sewing, std::
                 return;
             }
             Gen->PlayCompPar(this, sewing.seam->position(), true);
-            stage->stepDone = true;
             stepIndex = 1;
-            needle->runAction(returnsHome(
-                needle, sewing.panel,
-                [this, sewing, next] {
-                    panelAfterUse(sewing.panel);
-                    next();
-                },
-                sewing.touchAfter));
+            finish(*stage, nullptr, then);
         })));
 }
 
@@ -258,8 +225,7 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
     const Carrying* carry = &c;
     Stage st{.kind = StageKind::Carry, .icon = c.icon, .tool = c.tweezers,
              .back = ReturnForm::Custom};
-    st.began = [this, carry](Vec2 p, Vec2) {
-        Stage& s = *current();
+    st.began = [this, carry](Stage& s, Vec2 p, Vec2) {
         // Holding an item, the tweezers wait where they were left.
         const bool empty = carry->tweezers->opacity() == Carrying::kEmpty;
         const Rect grip = empty && carry->icon ? carry->icon->boundingBox() : carry->tweezers->boundingBox();
@@ -268,7 +234,7 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
         pickUp(s, p, carry->icon);
         if (!empty) s.pickUpPoint = home;
     };
-    st.work = [this, carry](Vec2) {
+    st.work = [this, carry](Stage& s, Vec2) {
         Sprite* tweezers = carry->tweezers;
         if (tweezers->opacity() == Carrying::kEmpty) {
             // One item at a time: the first one met is taken, or the next in
@@ -297,13 +263,13 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
         tweezers->setOpacity(Carrying::kEmpty);
         tweezers->setTexture(carry->emptyImage);
         playSound("Common_Plucker2.mp3");
-        carry->dropped(tweezers->tag());
+        carry->dropped(s, tweezers->tag());
     };
-    st.returned = [this, carry] {
-        if (carry->tweezers->opacity() == Carrying::kEmpty) plainReturn(*current());
+    st.returned = [this, carry](Stage& s) {
+        if (carry->tweezers->opacity() == Carrying::kEmpty) plainReturn(s);
         else scheduleTouch(0);
     };
-    st.customHint = [this, carry] {
+    st.customHint = [this, carry](const Stage&) {
         if (carry->tweezers->opacity() != Carrying::kEmpty)
             return Hint{HintKind::Move, inLayer(carry->tweezers), inLayer(carry->dropHint)};
         const Node* from = carry->icon ? carry->icon : carry->tweezers;
@@ -333,14 +299,12 @@ void TreatmentScene::bandageTouch(Stage& st, Vec2 p, Sprite* icon, const std::fu
     panel.open();
 }
 
-bool TreatmentScene::layBandage(const Rect& target, Sprite* roll, ActionPtr move, const Node* burstAt) {
+bool TreatmentScene::layBandage(Stage& st, const Rect& target, ActionPtr move, const Node* burstAt) {
     if (!probe->boundingBox().intersectsRect(target)) return false;
-    current()->stepDone = true;
-    roll->runAction(sequence(std::move(move), callback([this, burstAt] {
-                                 stepIndex = 1;
-                                 burst(burstAt);
-                                 scheduleTouch(0.5f);
-                             })));
+    finish(st, std::move(move), [this, burstAt] {
+        stepIndex = 1;
+        burst(burstAt);
+    });
     return true;
 }
 

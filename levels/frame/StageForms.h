@@ -16,6 +16,7 @@
 #include "engine/draw_node.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
+#include "levels/frame/StageTable.h"
 
 // The scanner of levels 2 and 4: three lights that turn red one by one over
 // the break, its frame, a ring that pulses on the break, and the bone picture
@@ -31,7 +32,6 @@ struct XrayScanner {
     engine::Vec2 spot{};    // the break: the middle of the square the probe must reach
     float square = 100;     // that square's side
     engine::Vec2 burstAt{}; // where the burst goes once the break is found (the spot, unless the level says)
-    std::function<void()> done{};  // the scanner is home and its panel shown
 };
 
 // A syringe taken from its panel to the dot where the needle goes in; it
@@ -44,30 +44,26 @@ struct Injection {
     const char* frames = "MVR_010421_V2InjectionUAn%i.png";
 };
 
-// A tube taken from its panel to `at`, where the cream grows out of it to
-// `creamScale` over `time`, and the tube rests as long again (or `rest`).
+// A tube brought from its panel to `at`, where the cream grows out of it to
+// `creamScale` over `time`, and the tube rests as long again (or `rest`)
+// before it goes home as its stage's row says.
 struct Squeeze {
-    engine::Sprite* tube;
-    engine::Sprite* panel;
     engine::Sprite* cream;
     engine::Vec2 at;
     float creamScale;
     double time;
     bool burstWhenGrown;  // a burst on the cream once it has grown
-    float touchAfter = 1.5f;  // the touches open this long after the tube is home
     std::optional<double> rest{};
 };
 
-// A needle lying on the first of a row of stitches; each tap draws the next.
+// A needle (the stage's tool) lying on the first of a row of stitches; each
+// tap draws the next, and after the last it goes home as the row says.
 struct Stitching {
-    engine::Sprite* needle;
-    engine::Sprite* panel;
     engine::Node* seam;                      // the burst after the last stitch
     std::vector<engine::Sprite*> stitches;   // in sewing order
     std::function<engine::Vec2(int n)> pull; // the needle's move while stitch n (from 1) is drawn
     std::function<void(int n)> drawn;        // the level's own picture of stitch n, if any
     bool tapSound;                           // "Tap Button.mp3" before the stitch sound
-    float touchAfter = 1.5f;                 // the touches open this long after the needle is home
 };
 
 // Tweezers that take items one at a time to a drop rectangle. Their opacity
@@ -90,17 +86,17 @@ struct Carrying {
     std::optional<engine::Rect> takeArea{};
     engine::Vec2 takeHint{};
     // The item (from 1) was taken, or let go into the drop rectangle.
-    std::function<void(int item)> taken{}, dropped{};
+    std::function<void(int item)> taken{};
+    std::function<void(Stage& stage, int item)> dropped{};
     // An item is taken when its position lies in the probe's box, rather than
     // when the two boxes meet: the tips must reach the item itself.
     bool takenAtItsPoint = false;
 };
 
-// A tool lying on the hand works through a row of items, one tap each (a
-// dropper over spots, a vacuum over specks); between taps it waits beside
-// the next item, at the item's position plus `waitAt`.
+// The stage's tool, lying on the hand, works through a row of items, one
+// tap each (a dropper over spots, a vacuum over specks); between taps it
+// waits beside the next item, at the item's position plus `waitAt`.
 struct TapSteps {
-    engine::Sprite* tool;
     std::vector<engine::Node*> items;  // in order; `stepIndex` names the one at work
     engine::Vec2 waitAt;
 };

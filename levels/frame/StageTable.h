@@ -46,6 +46,35 @@ enum class Home {
     PickUpPoint, // back to where it lay when it was picked up: a tool kept on the table
 };
 
+// Where the tool is once a stage is finished.
+enum class ToolAfter {
+    Home,   // it flies to its icon in 0.5 s (turning as the row says), is parked, and the icon shows again
+    Stays,  // it stays where its work left it: on the hand for the tap stage that follows, or in the cut
+};
+
+// How a stage ends, as `finish` plays it.
+struct Finish {
+    // As `openAfter`: the touches open in the same frame, or when the level says.
+    static constexpr float kAtOnce = -1, kByLevel = -2;
+    ToolAfter tool = ToolAfter::Home;
+    float openAfter = 1.5f;  // the touches open this long after the tool is home, or its work is over
+    // The level brings the next icons in itself (`comeIn`), later than the tool's return.
+    bool nextByLevel = false;
+};
+
+// How a row's icon comes in when the stage before it is finished.
+struct Entry {
+    // A panel rises this long after the tool before it is home; tray icons slide in this long after.
+    float wait = 1.0f;
+    float distance = 500;  // how far a panel rises (and later sinks): the tall panels go further
+    // Where a tray icon stops, when not in its slot's usual place.
+    std::optional<engine::Vec2> at{};
+    // An icon that comes in its own way (a tray from above, a tool onto the table) instead.
+    std::function<void(engine::Node* icon)> motion{};
+    // What comes in together with the icon (the tray the tweezers carry into).
+    std::function<void()> with{};
+};
+
 struct Stage {
     StageKind kind = StageKind::Drag;
     engine::Sprite* icon = nullptr;  // tray icon: touched to pick the tool up
@@ -73,14 +102,20 @@ struct Stage {
     // Turns of the tool: to this angle in 0.2 s on pick-up, and during the 0.5 s return.
     std::optional<float> pickUpTurn{}, returnTurn{};
 
-    // A touch move while the tool is held, after tool and probe were placed.
-    std::function<void(engine::Vec2 p)> work{};
+    // How `finish` ends the stage: where the tool goes, when the touches
+    // open, and how this row's icon comes in when the stage before is finished.
+    Finish finish{};
+    Entry entry{};
+
+    // Each handler is given its own row. A touch move while the tool is held,
+    // after tool and probe were placed.
+    std::function<void(Stage& self, engine::Vec2 p)> work{};
     // Replaces the plain pick-up at touch begin (tap stages, tools with conditions).
-    std::function<void(engine::Vec2 p, engine::Vec2 world)> began{};
+    std::function<void(Stage& self, engine::Vec2 p, engine::Vec2 world)> began{};
     // The return of a Custom stage.
-    std::function<void()> returned{};
+    std::function<void(Stage& self)> returned{};
     // A hint that the plain forms above cannot describe.
-    std::function<Hint()> customHint{};
+    std::function<Hint(const Stage& self)> customHint{};
 
     bool toolHeld = false;
     bool stepDone = false;

@@ -198,7 +198,7 @@ bool TreatmentScene::onTouchBegan(Vec2 world) {
         panel.close();
     } else if (!touchLocked) {
         if (Stage* st = current()) {
-            if (st->began) st->began(p, world);
+            if (st->began) st->began(*st, p, world);
             else if (!st->toolHeld && st->icon && st->icon->boundingBox().containsPoint(p))
                 pickUp(*st, p, st->hides ? st->hides : st->icon);
         }
@@ -215,7 +215,7 @@ void TreatmentScene::onTouchMoved(Vec2 world) {
     if (st->tool) st->tool->setPosition(p + st->toolOffset);
     // A close-up's own probe takes the same numbers in the close-up's space.
     (st->probe ? st->probe : probe)->setPosition(p + st->probeOffset);
-    if (st->work) st->work(p);
+    if (st->work) st->work(*st, p);
 }
 
 void TreatmentScene::onTouchEnded() {
@@ -243,6 +243,77 @@ Stage* TreatmentScene::current() {
     for (Stage& st : stages)
         if (!st.stepDone) return &st;
     return nullptr;
+}
+
+Stage* TreatmentScene::nextRow(const Stage& st) {
+    const size_t i = size_t(&st - stages.data()) + 1;
+    return i < stages.size() ? &stages[i] : nullptr;
+}
+
+void TreatmentScene::finish(Stage& st, ActionPtr motion, std::function<void()> then) {
+    st.stepDone = true;
+    Stage* stage = &st;
+    // The hand-over to the next row, once the tool is home or its work over.
+    auto over = [this, stage, then = std::move(then)] {
+        const float open = stage->finish.openAfter;
+        if (open >= 0) scheduleTouch(open);
+        if (then) then();
+        if (!stage->finish.nextByLevel) comeIn(*stage);
+        if (open == Finish::kAtOnce) setAllTouch(0);
+    };
+    const bool home = st.tool && st.icon && st.finish.tool == ToolAfter::Home;
+    if (!home && !motion) return over();
+    std::vector<ActionPtr> steps;
+    if (motion) steps.push_back(std::move(motion));
+    if (home) {
+        ActionPtr go = moveTo(0.5, st.icon->position());
+        if (st.returnTurn) go = spawn(std::move(go), rotateTo(0.5, *st.returnTurn));
+        steps.push_back(std::move(go));
+        steps.push_back(callback([stage, over = std::move(over)] {
+            stage->tool->setPosition(kParked);
+            (stage->hides ? stage->hides : stage->icon)->setVisible(true);
+            over();
+        }));
+    } else {
+        steps.push_back(callback(std::move(over)));
+    }
+    (st.tool ? static_cast<Node*>(st.tool) : this)->runAction(sequence(std::move(steps)));
+}
+
+const Stage* TreatmentScene::nextWithIcon(const Stage& st) const {
+    for (size_t i = size_t(&st - stages.data()) + 1; i < stages.size(); ++i)
+        if (stages[i].icon) return &stages[i];
+    return nullptr;
+}
+
+void TreatmentScene::comeIn(const Stage& finished) {
+    // A tap stage works with the tool left lying on the hand: nothing comes in for it.
+    if (data().panels == PanelAfterUse::Sinks) {
+        if (finished.icon && finished.finish.tool == ToolAfter::Home) sink(finished.icon, 0.5f, finished.entry.distance);
+        const Stage* next = nextRow(finished);
+        if (!next || !next->icon || next->kind == StageKind::Tap) return;
+        if (next->entry.motion) next->entry.motion(next->icon);
+        else rise(next->icon, next->entry.wait, next->entry.distance);
+        return;
+    }
+    // Tray icons come in pairs: once the next row's icon is not on the tray,
+    // the pair there leaves and the next two come in.
+    const Stage* first = nextRow(finished);
+    if (!first || !first->icon) return;
+    // A tool that comes in its own way (onto the table, with a close-up) does not take a slot.
+    if (first->entry.motion) {
+        first->entry.motion(first->icon);
+        return;
+    }
+    if (first->icon == slots_[0] || first->icon == slots_[1]) return;
+    const Stage* second = nextWithIcon(*first);
+    while (second && (second->icon == first->icon || second->entry.motion)) second = nextWithIcon(*second);
+    const float wait = first->entry.wait;
+    if (slots_[0]) leave(slots_[0], false);
+    enterLeft(first->icon, first->entry.at.value_or(Vec2{190, 150}), wait);
+    if (slots_[1]) leave(slots_[1], true);
+    if (second) enterRight(second->icon, second->entry.at.value_or(Vec2{540, 150}), wait);
+    if (first->entry.with) first->entry.with();
 }
 
 int TreatmentScene::currentStage() const {
@@ -276,7 +347,7 @@ void TreatmentScene::moveBack() {
 
 void TreatmentScene::returnTool(Stage& st) {
     switch (st.back) {
-        case ReturnForm::Custom: st.returned(); return;
+        case ReturnForm::Custom: st.returned(st); return;
         case ReturnForm::Stay: scheduleTouch(0); return;
         case ReturnForm::Rubbing:
             if (data().rubSound == RubSoundOnReturn::StoppedByRubbing) stopLoop();
@@ -312,7 +383,7 @@ void TreatmentScene::setAllTouch(float) {
 }
 
 Hint TreatmentScene::hintFor(const Stage& st) const {
-    if (st.customHint) return st.customHint();
+    if (st.customHint) return st.customHint(st);
     const Node* target = st.hintTarget;
     for (const Node* t : st.targets)
         if (!target && t->isVisible()) target = t;
@@ -416,17 +487,20 @@ Sprite* TreatmentScene::heldTool(const std::string& image, float turn, Vec2 anch
 
 Sprite* TreatmentScene::trayIcon(const std::string& image, float x) { return Gen->GetSprite(this, 1, image, {x, -350}); }
 
-void TreatmentScene::enterLeft(Node* icon, Vec2 at, float delay) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, false); }
-void TreatmentScene::enterRight(Node* icon, Vec2 at, float delay) { Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, true); }
-void TreatmentScene::leave(Node* icon, bool right) { Gen->ObjExitEffect(icon, 4, 0.5f, 0.5f, right); }
+void TreatmentScene::enterLeft(Node* icon, Vec2 at, float delay) {
+    slots_[0] = icon;
+    Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, false);
+}
 
-void TreatmentScene::handOver(Node* outLeft, Node* inLeft, Vec2 leftAt, Node* outRight, Node* inRight,
-                              Vec2 rightAt) {
-    leave(outLeft, false);
-    enterLeft(inLeft, leftAt);
-    leave(outRight, true);
-    enterRight(inRight, rightAt);
-    scheduleTouch(1.5f);
+void TreatmentScene::enterRight(Node* icon, Vec2 at, float delay) {
+    slots_[1] = icon;
+    Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, true);
+}
+
+void TreatmentScene::leave(Node* icon, bool right) {
+    for (Node*& slot : slots_)
+        if (slot == icon) slot = nullptr;
+    Gen->ObjExitEffect(icon, 4, 0.5f, 0.5f, right);
 }
 
 void TreatmentScene::rise(Node* panel, float wait, float distance) {
@@ -435,10 +509,6 @@ void TreatmentScene::rise(Node* panel, float wait, float distance) {
 
 void TreatmentScene::sink(Node* panel, float wait, float distance) {
     panel->runAction(sequence(delayTime(wait), slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -distance}))));
-}
-
-void TreatmentScene::panelAfterUse(Node* panel) {
-    if (data().panels == PanelAfterUse::Sinks) sink(panel, 0.5f);
 }
 
 void TreatmentScene::flyHome(Node* tool, const Node* home, std::function<void()> then) {

@@ -24,9 +24,9 @@ enum class RubSoundOnReturn {
     KeptOn,             // a return never stops it; the stage itself does
 };
 
-// What becomes of a tool's panel once the tool is home from its work.
+// How a level's tool panels come and go.
 enum class PanelAfterUse {
-    Sinks,  // a panel that rose from below the table sinks away again
+    Sinks,  // a panel rises from below the table for its stage and sinks away again once the tool is home
     Stays,  // a tray icon stays in its slot until the level hands the tray over
 };
 
@@ -106,18 +106,29 @@ protected:
     // A stage table's handlers from a level's member functions: a move's
     // work, and a touch begin that needs only the point in the layer.
     template <class Level>
-    std::function<void(engine::Vec2)> on(void (Level::*handler)()) {
+    std::function<void(Stage&, engine::Vec2)> on(void (Level::*handler)(Stage&)) {
         Level* level = static_cast<Level*>(this);
-        return [level, handler](engine::Vec2) { (level->*handler)(); };
+        return [level, handler](Stage& st, engine::Vec2) { (level->*handler)(st); };
     }
     template <class Level>
-    std::function<void(engine::Vec2, engine::Vec2)> tap(void (Level::*handler)(engine::Vec2)) {
+    std::function<void(Stage&, engine::Vec2, engine::Vec2)> tap(void (Level::*handler)(Stage&, engine::Vec2)) {
         Level* level = static_cast<Level*>(this);
-        return [level, handler](engine::Vec2 p, engine::Vec2) { (level->*handler)(p); };
+        return [level, handler](Stage& st, engine::Vec2 p, engine::Vec2) { (level->*handler)(st, p); };
     }
-    Stage* current();
-    // Stage `n` of the table, numbered from 1 as the level's design counts them.
-    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
+    // The end of a stage, written once. It is done at once; its tool runs
+    // `motion` (its own work: a stroke, a squeeze, a few frames), then goes
+    // home or stays as the row's `finish` says, and the touches open after
+    // the row's wait; then `then` runs and the next row's icon comes in as
+    // the level's panels do (its `entry`).
+    void finish(Stage& stage, engine::ActionPtr motion = nullptr, std::function<void()> then = {});
+    // The row after `stage`, or none after the last; the row before it (not before the first).
+    Stage* nextRow(const Stage& stage);
+    Stage& rowBefore(const Stage& stage) { return stages[size_t(&stage - stages.data()) - 1]; }
+    // The next row's icon comes in as the level's panels do: the finished
+    // stage's panel sinks and the next one rises, or the tray hands its pair
+    // over when the next tool is not on it. `finish` calls it, unless the row
+    // says the level does so itself.
+    void comeIn(const Stage& finished);
     void playSound(const std::string& name) const;
     // Starts the stage's looping rub sound unless it already plays.
     void startLoop(const std::string& name);
@@ -148,14 +159,9 @@ protected:
     void enterLeft(engine::Node* icon, engine::Vec2 at = {190, 150}, float delay = 1.0f);
     void enterRight(engine::Node* icon, engine::Vec2 at = {540, 150}, float delay = 1.0f);
     void leave(engine::Node* icon, bool right);
-    // Two icons leave and the next two come in; the touches open after 1.5 s.
-    void handOver(engine::Node* outLeft, engine::Node* inLeft, engine::Vec2 leftAt, engine::Node* outRight,
-                  engine::Node* inRight, engine::Vec2 rightAt);
     // A panel below the screen rises into view, or sinks away, by `distance` after `wait`.
     void rise(engine::Node* panel, float wait, float distance = 500);
     void sink(engine::Node* panel, float wait, float distance = 500);
-    // A shared form's tool is home: its panel sinks, where the level's panels do.
-    void panelAfterUse(engine::Node* panel);
     // The tool flies to `home` in 0.5 s, then `then` runs.
     void flyHome(engine::Node* tool, const engine::Node* home, std::function<void()> then);
     // The close-up grows over the scene, or shrinks away, with its sound.
@@ -174,46 +180,40 @@ protected:
     void fingerDown(Stage& stage, engine::Vec2 p, const engine::Node* area, const char* loop);
     // A line drawn by a hundred small steps of `step` seconds (a marker's stroke, a cut).
     static engine::ActionPtr drawLine(engine::ProgressTimer* line, double step);
-    // The end of a tool's run: it flies to its panel, is parked, the panel shows
-    // again and the touches open after `openAfter`; then `then`.
-    engine::ActionPtr returnsHome(engine::Sprite* tool, engine::Sprite* panel, std::function<void()> then,
-                                  float openAfter = 1.5f);
-    // A tool dragged onto its place glides to `at` and stays there for the tap
-    // stage that follows: a burst on `burstAt`, and the touches open after `touchAfter`.
-    void settle(engine::Sprite* tool, engine::Vec2 at, const engine::Node* burstAt, float touchAfter);
     // One move of a rub over a list of marks: each visible mark the probe meets
     // fades by `step` and adds `percent` to the meter, and one faded to 5 or
     // less bursts, hides and counts in `stepIndex`. True once every mark is gone.
     bool rubMarks(const std::vector<engine::Node*>& marks, const char* loop, float percent, int step);
-    // A tap on a tool lying on the hand: `work` sets item `stepIndex` going and
-    // gives what the tool does meanwhile; then a burst on the item, and the tool
-    // moves on to wait by the next one, the touches open after 0.5 s; after the
-    // last item the stage is done, `stepIndex` is 1 again and `last` runs.
-    void tapStep(engine::Vec2 p, Stage& stage, const TapSteps& steps,
-                 const std::function<engine::ActionPtr(engine::Node* item)>& work, std::function<void()> last);
+    // A tap on the stage's tool lying on the hand: `work` sets item
+    // `stepIndex` going and gives what the tool does meanwhile; then a burst
+    // on the item, and the tool moves on to wait by the next one, the touches
+    // open after 0.5 s; after the last item `stepIndex` is 1 again and the
+    // stage is finished.
+    void tapStep(Stage& stage, engine::Vec2 p, const TapSteps& steps,
+                 const std::function<engine::ActionPtr(engine::Node* item)>& work, std::function<void()> then = {});
     // The scanner's nodes, in drawing order; the bones at `bonesAt` in the clip.
     XrayScanner createXray(const std::string& bonesImage, engine::Vec2 bonesAt, engine::Vec2 spot);
     // The scan stage, from `panel`: the finger moves the scanner until its
-    // probe finds the break; `xray.done` runs when the scanner is home.
+    // probe finds the break, and the stage is finished.
     Stage xrayStage(XrayScanner& xray, engine::Sprite* panel);
-    // The injection stage; `next` runs when the syringe is home.
-    Stage injectionStage(const Injection& shot, std::function<void()> next);
-    // The tube reached its target: it squeezes, rests and goes home, then the
-    // panel goes as the level's panels go and `next` runs.
-    void squeeze(const Squeeze& squeeze, std::function<void()> next);
-    // The needle's own box covers the first stitch: it is laid there.
-    bool layNeedle(engine::Sprite* needle, engine::Sprite* firstStitch);
-    // One tap on the needle: stitch `stepIndex` is drawn; after the last the
-    // stage is done, the needle goes home, its panel goes as the level's
-    // panels go and `next` runs.
-    void stitchTap(engine::Vec2 p, Stage& stage, const Stitching& sewing, std::function<void()> next);
+    // The injection stage.
+    Stage injectionStage(const Injection& shot);
+    // The stage's tube reached its target: it squeezes and rests, and the stage is finished.
+    void squeeze(Stage& stage, const Squeeze& squeeze, std::function<void()> then = {});
+    // The needle taken from `panel` until its own box covers the first
+    // stitch: it is laid there, for the stitching that follows.
+    Stage needleStage(engine::Sprite* panel, engine::Sprite* needle, engine::Sprite* firstStitch);
+    // One tap on the stage's needle: stitch `stepIndex` is drawn; after the
+    // last, a burst on the seam and the stage is finished.
+    void stitchTap(Stage& stage, engine::Vec2 p, const Stitching& sewing, std::function<void()> then = {});
     // The carrying stage of `carry`, whose nodes must live as long as the level.
     Stage carryStage(const Carrying& carry);
     // The bandage stage's touch on its icon: the first opens the design panel
     // (`opening` is the level's own part of it), later ones pick the roll up.
     void bandageTouch(Stage& stage, engine::Vec2 p, engine::Sprite* icon, const std::function<void()>& opening);
-    // The roll's probe reached `target`: it is laid on by `move`, then a burst at `burstAt`.
-    bool layBandage(const engine::Rect& target, engine::Sprite* roll, engine::ActionPtr move, const engine::Node* burstAt);
+    // The probe of the stage's roll reached `target`: it is laid on by `move`,
+    // then a burst at `burstAt`, and it stays there for the wrapping.
+    bool layBandage(Stage& stage, const engine::Rect& target, engine::ActionPtr move, const engine::Node* burstAt);
     // The dropper of levels 3, 5 and 6, parked, its liquid at 55 %.
     Dropper createDropper(engine::Vec2 dropFrom, engine::Vec2 fall);
     // One drop onto `spot`, which fades; the liquid goes down. Gives the
@@ -249,6 +249,8 @@ private:
 
     void setUp();
     bool portrait() const;
+    // The first row not done: the stage being played.
+    Stage* current();
     bool onTouchBegan(engine::Vec2 world);
     void onTouchMoved(engine::Vec2 world);
     void onTouchEnded();
@@ -258,7 +260,11 @@ private:
     Hint hintFor(const Stage& stage) const;
     void traceStage();
 
+    // The first later row with an icon.
+    const Stage* nextWithIcon(const Stage& stage) const;
+
     Hint hint_;
+    engine::Node* slots_[2] = {};  // the tray icons in the left and right slots
     std::optional<int> finger_;  // the touch the level follows, while it is down
     bool popupPending_ = false;
     bool leaving_ = false;  // the next button was pressed: the scene is being replaced

@@ -19,7 +19,7 @@ Ptr<Scene> HandBack::scene() { return makeScene<HandBack>("HandBack"); }
 
 const LevelData& HandBack::data() const {
     static const LevelData kLevel{1, {590, 25}, {590, -50}, false, {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50},
-                                   RubSoundOnReturn::StoppedByRubbing};
+                                   RubSoundOnReturn::StoppedByRubbing, PanelAfterUse::Stays};
     return kLevel;
 }
 
@@ -154,6 +154,7 @@ void HandBack::createStages() {
     using K = StageKind;
     using H = HintKind;
     using R = ReturnForm;
+    using T = ToolAfter;
     carry = {.tweezers = tool[7],
              .icon = icon[7],
              .items = {glassPieces[1], glassPieces[2], glassPieces[3]},
@@ -161,71 +162,92 @@ void HandBack::createStages() {
              .dropHint = tray,
              .emptyImage = "MVR_010421_V1UseTool71.png",
              .heldImage = [](int) { return std::string("MVR_010421_V1UseTool72.png"); },
-             .dropped = [this](int) { glassInTray(); }};
+             .dropped = [this](Stage& st, int) { glassInTray(st); }};
+    // The tweezers take the glass with their tips, left of and below the grip;
+    // the tray comes in with them.
+    Stage glass = carryStage(carry);
+    glass.probeOffset = {-190, -45};
+    glass.finish.openAfter = 0.5f;
+    glass.entry.with = [this] { Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, true); };
+    // From the cream on, the tray icons stand a little higher.
+    const Vec2 leftHigh{190, 165}, rightHigh{540, 175};
     stages = {
         // 1 ice pack on the red marks
         {.kind = K::Rub, .icon = icon[1], .tool = tool[1], .targets = {redMarks[1], redMarks[2]}, .back = R::Rubbing,
-         .work = on(&HandBack::iceRub)},
+         .finish = {.openAfter = 0.5f}, .work = on(&HandBack::iceRub)},
         // 2 laser on the dirt
         {.kind = K::Rub, .icon = icon[2], .tool = tool[2],
          .targets = {dirtSpots[1], dirtSpots[2], dirtSpots[3], dirtSpots[4]}, .back = R::Rubbing,
          .probeOffset = {-287, -86}, .emitter = laserParticles, .work = on(&HandBack::laserRub)},
         // 3 pimple tool onto the first pimple
         {.kind = K::Drag, .icon = icon[3], .tool = tool[3], .targets = {pimples[1]}, .probeOffset = {0, 85},
-         .work = on(&HandBack::pimpleToolOn)},
+         .finish = {.tool = T::Stays, .openAfter = 1.0f}, .work = on(&HandBack::pimpleToolOn)},
         // 4 squeezing the pimples
-        {.kind = K::Tap, .tool = tool[3], .targets = {tool[3]}, .hint = H::Tap,
-         .began = tap(&HandBack::squeezePimple)},
-        // 5 germ viewer onto the germs
+        {.kind = K::Tap, .icon = icon[3], .tool = tool[3], .targets = {tool[3]}, .hint = H::Tap,
+         .finish = {.openAfter = Finish::kAtOnce}, .began = tap(&HandBack::squeezePimple)},
+        // 5 germ viewer onto the germs: it opens the germ game
         {.kind = K::Drag, .icon = icon[4], .tool = tool[4], .targets = {germSpots[1]}, .probeOffset = {-170, 185},
-         .work = on(&HandBack::viewerOn)},
-        // 6 the germ game
+         .finish = {.tool = T::Stays, .openAfter = 1.0f}, .work = on(&HandBack::viewerOn)},
+        // 6 the germ game, its swatter coming up with the close-up; the viewer goes home after it
         {.kind = K::Game, .icon = miniToolIcon, .tool = miniTool, .probeOffset = {0, 115},
-         .work = on(&HandBack::swatGerms), .customHint = [this] { return germHint(); }},
+         .finish = {.openAfter = Finish::kByLevel, .nextByLevel = true},
+         .entry = {.motion = [this](Node* swatter) {
+             Gen->ObjEntryEffect(swatter, {384, float(82 - ToolPosI5)}, 4, 0.5f, 0.5f, true);
+         }},
+         .work = on(&HandBack::swatGerms), .customHint = [this](const Stage&) { return germHint(); }},
         // 7 vacuum onto the dust
         {.kind = K::Drag, .icon = icon[5], .tool = tool[5], .targets = {dustSpecks[1]}, .probeOffset = {-35, 238},
-         .work = on(&HandBack::vacuumOn)},
+         .finish = {.tool = T::Stays, .openAfter = 1.0f}, .work = on(&HandBack::vacuumOn)},
         // 8 vacuuming the dust
-        {.kind = K::Tap, .tool = tool[5], .targets = {tool[5]}, .hint = H::Tap, .began = tap(&HandBack::vacuumSpeck)},
+        {.kind = K::Tap, .icon = icon[5], .tool = tool[5], .targets = {tool[5]}, .hint = H::Tap,
+         .finish = {.openAfter = Finish::kAtOnce}, .began = tap(&HandBack::vacuumSpeck)},
         // 9 skin tool on the two flaps
-        {.kind = K::Drag, .icon = icon[6], .tool = tool[6], .probeOffset = {0, 100}, .work = on(&HandBack::skinToolOn),
-         .customHint = [this] { return Hint{HintKind::Move, toolIcons[6]->position(), skinFlaps[stepIndex]->position()}; }},
+        {.kind = K::Drag, .icon = icon[6], .tool = tool[6], .probeOffset = {0, 100}, .returnTurn = 0,
+         .work = on(&HandBack::skinToolOn),
+         .customHint = [this](const Stage&) {
+             return Hint{HintKind::Move, toolIcons[6]->position(), skinFlaps[stepIndex]->position()};
+         }},
         // 10 tweezers carry the glass into the tray
-        carryStage(carry),
+        glass,
         // 11 cotton on the blood
         {.kind = K::Rub, .icon = icon[8], .tool = tool[8], .targets = {cutBloods[1], cutBloods[2], cutBloods[3]},
          .back = R::Rubbing, .work = on(&HandBack::cottonRub)},
         // 12 opening the cream tube
-        {.kind = K::Tap, .targets = {icon[9]}, .hint = H::Tap,
-         .began = [this](Vec2 p, Vec2 world) { openTube(p, world); }},
+        {.kind = K::Tap, .icon = icon[9], .targets = {icon[9]}, .hint = H::Tap, .finish = {.openAfter = 2.0f},
+         .entry = {.at = leftHigh},
+         .began = [this](Stage& st, Vec2 p, Vec2 world) { openTube(st, p, world); }},
         // 13 cream over the rash
         // (the stick comes out of the tube; the tube stays on the table)
         {.kind = K::Rub, .icon = icon[9], .tool = tool[9], .targets = {hand}, .back = R::Rubbing,
-         .probeOffset = {-10, 145}, .hides = tubeStick, .work = on(&HandBack::creamRub)},
+         .probeOffset = {-10, 145}, .hides = tubeStick, .finish = {.openAfter = 0.5f},
+         .work = on(&HandBack::creamRub)},
         // 14 spraying the cream off
         {.kind = K::Rub, .icon = icon[10], .tool = tool[10], .targets = {hand}, .back = R::Rubbing,
-         .probeOffset = {-75, 115}, .emitter = sprayParticles, .work = on(&HandBack::sprayRub)},
+         .probeOffset = {-75, 115}, .emitter = sprayParticles, .entry = {.at = rightHigh},
+         .work = on(&HandBack::sprayRub)},
         // 15 towel
         {.kind = K::Rub, .icon = icon[11], .tool = tool[11], .targets = {hand}, .back = R::Rubbing,
-         .probeOffset = {0, 75}, .work = on(&HandBack::towelRub)},
+         .probeOffset = {0, 75}, .finish = {.openAfter = 0.5f}, .entry = {.at = leftHigh},
+         .work = on(&HandBack::towelRub)},
         // 16 needle onto the first cut
         {.kind = K::Drag, .icon = icon[12], .tool = tool[12], .targets = {cuts[1]}, .toolOffset = {-160, -70},
-         .probeOffset = {-160, -70}, .work = on(&HandBack::needleOn)},
+         .probeOffset = {-160, -70}, .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = rightHigh},
+         .work = on(&HandBack::needleOn)},
         // 17 stitching the three cuts
-        {.kind = K::Tap, .tool = tool[12], .began = tap(&HandBack::stitch),
+        {.kind = K::Tap, .icon = icon[12], .tool = tool[12], .began = tap(&HandBack::stitch),
          .customHint =
-             [this] { return Hint{HintKind::Tap, toolSprites[12]->position() + Vec2{160, 70}}; }},
+             [this](const Stage&) { return Hint{HintKind::Tap, toolSprites[12]->position() + Vec2{160, 70}}; }},
         // 18 ointment tube onto the first cut
         {.kind = K::Drag, .icon = icon[13], .tool = tool[13], .targets = {cuts[1]}, .probeOffset = {-162, 12},
-         .work = on(&HandBack::ointmentOn)},
+         .finish = {.tool = T::Stays, .openAfter = 0.5f}, .work = on(&HandBack::ointmentOn)},
         // 19 ointment drops
-        {.kind = K::Tap, .tool = tool[13], .targets = {tool[13]}, .hint = H::Tap,
-         .began = tap(&HandBack::ointmentDrop)},
+        {.kind = K::Tap, .icon = icon[13], .tool = tool[13], .targets = {tool[13]}, .hint = H::Tap,
+         .finish = {.openAfter = 0.5f}, .began = tap(&HandBack::ointmentDrop)},
         // 20 spreading the ointment with the finger
-        {.kind = K::Rub, .back = R::Custom, .work = on(&HandBack::fingerRub), .began = tap(&HandBack::fingerBegan),
-         .returned = [this] { fingerBack(); },
+        {.kind = K::Rub, .back = R::Custom, .finish = {.openAfter = 0.5f}, .work = on(&HandBack::fingerRub),
+         .began = tap(&HandBack::fingerBegan), .returned = [this](Stage&) { fingerBack(); },
          .customHint =
-             [this] {
+             [this](const Stage&) {
                  for (int k = 1; k <= 3; ++k)
                      if (ointmentBlobs[k]->isVisible()) {
                          const Vec2 c = cuts[k]->position();
@@ -235,14 +257,12 @@ void HandBack::createStages() {
              }},
         // 21 choosing and placing the bandage
         {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-100, 0},
-         .work = on(&HandBack::bandageOn),
+         .finish = {.tool = T::Stays, .openAfter = 0.5f}, .work = on(&HandBack::bandageOn),
          .began = tap(&HandBack::bandageBegan),
-         .customHint = [this] { return bandageHint(stageNo(21), bandageLayers[1]->position()); }},
+         .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
         // 22 wrapping the hand
         {.kind = K::Tap, .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap, .began = tap(&HandBack::wrap)},
     };
-    // The tweezers take the glass with their tips, left of and below the grip.
-    stageNo(10).probeOffset = {-190, -45};
 }
 
 void HandBack::startOpening() {
@@ -251,11 +271,7 @@ void HandBack::startOpening() {
     enterRight(toolIcons[2]);
 }
 
-void HandBack::nextToolPair(int k, Vec2 leftAt, Vec2 rightAt) {
-    toolSprites[k]->setPosition(kParked);
-    toolIcons[k]->setVisible(true);
-    handOver(toolIcons[k - 1], toolIcons[k + 1], leftAt, toolIcons[k], toolIcons[k + 2], rightAt);
-}
+void HandBack::meterBack() { progressBar->runAction(easeBackOut(moveBy(0.5, {0, -500}))); }
 
 void HandBack::reskinBandage(int design) {
     toolIcons[14]->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));

@@ -25,43 +25,43 @@ protected:
 
 private:
     void createStages();
-    // Tool k is home: it is parked, icons k − 1 and k leave, icons k + 1 and k + 2
-    // come in at `leftAt` and `rightAt`, and the touches open after 1.5 s.
-    void nextToolPair(int k, engine::Vec2 leftAt = {190, 150}, engine::Vec2 rightAt = {540, 150});
 
     // --- stages 1 to 10 ---
-    void iceRub();
-    void laserRub();
-    void pimpleToolOn();
-    void squeezePimple(engine::Vec2 p);
-    void viewerOn();
+    void iceRub(Stage& st);
+    void laserRub(Stage& st);
+    void pimpleToolOn(Stage& st);
+    void squeezePimple(Stage& st, engine::Vec2 p);
+    void viewerOn(Stage& st);
     void openGermGame();
     void GermSpawn(float);
-    void swatGerms();
-    void endGermGame();
+    void swatGerms(Stage& st);
+    void endGermGame(Stage& st);
     Hint germHint() const;
-    void vacuumOn();
-    void vacuumSpeck(engine::Vec2 p);
-    void skinToolOn();
-    void glassInTray();
+    void vacuumOn(Stage& st);
+    void vacuumSpeck(Stage& st, engine::Vec2 p);
+    void skinToolOn(Stage& st);
+    void glassInTray(Stage& st);
 
     // --- stages 11 to 22 ---
-    void cottonRub();
-    void openTube(engine::Vec2 p, engine::Vec2 world);
-    void creamRub();
-    void sprayRub();
-    void towelRub();
-    void needleOn();
-    void stitch(engine::Vec2 p);
-    void ointmentOn();
-    void ointmentDrop(engine::Vec2 p);
-    void fingerBegan(engine::Vec2 p);
-    void fingerRub();
+    void cottonRub(Stage& st);
+    void openTube(Stage& st, engine::Vec2 p, engine::Vec2 world);
+    void creamRub(Stage& st);
+    void sprayRub(Stage& st);
+    void towelRub(Stage& st);
+    void needleOn(Stage& st);
+    void stitch(Stage& st, engine::Vec2 p);
+    void ointmentOn(Stage& st);
+    void ointmentDrop(Stage& st, engine::Vec2 p);
+    void fingerBegan(Stage& st, engine::Vec2 p);
+    void fingerRub(Stage& st);
     void fingerBack();
-    void bandageBegan(engine::Vec2 p);
-    void bandageOn();
-    void wrap(engine::Vec2 p);
-    void finish();
+    void bandageBegan(Stage& st, engine::Vec2 p);
+    void bandageOn(Stage& st);
+    void wrap(Stage& st, engine::Vec2 p);
+    // The last turn is laid: the roll goes home and the level is complete.
+    void finishLevel();
+    // The meter comes straight back for the next rub.
+    void meterBack();
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

@@ -23,24 +23,17 @@ constexpr float kGermFallSeconds = 12;
 
 // ---------------------------------------------------------------- 1 ice pack
 
-void HandBack::iceRub() {
-    if (!rubMarks(stageNo(1).targets, "Common_IcePackSnd.mp3", 1, 5)) return;
-    stageNo(1).stepDone = true;
+void HandBack::iceRub(Stage& st) {
+    if (!rubMarks(st.targets, "Common_IcePackSnd.mp3", 1, 5)) return;
     stepIndex = 1;
     stopLoop();
     meterLeave();
-    flyHome(toolSprites[1], toolIcons[1], [this] {
-        toolSprites[1]->setPosition(kParked);
-        toolIcons[1]->setVisible(true);
-        // The meter comes straight back for the laser.
-        progressBar->runAction(easeBackOut(moveBy(0.5, {0, -500})));
-        scheduleTouch(0.5f);
-    });
+    finish(st, nullptr, [this] { meterBack(); });
 }
 
 // ---------------------------------------------------------------- 2 laser
 
-void HandBack::laserRub() {
+void HandBack::laserRub(Stage& st) {
     for (int k = 1; k <= 4; ++k) {
         Sprite* spot = dirtSpots[k];
         if (!spot->isVisible() || !probeMeets(spot)) continue;
@@ -58,46 +51,38 @@ void HandBack::laserRub() {
         }
     }
     if (stepIndex < 5) return;
-    stageNo(2).stepDone = true;
     stepIndex = 1;
     stopLoop();
     laserParticles->stopSystem();
     meterLeave();
-    flyHome(toolSprites[2], toolIcons[2], [this] { nextToolPair(2); });
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 3, 4 pimples
 
-void HandBack::pimpleToolOn() {
+void HandBack::pimpleToolOn(Stage& st) {
     if (!probeMeets(pimples[1])) return;
-    stageNo(3).stepDone = true;
-    toolSprites[3]->runAction(sequence(moveTo(0.5, {120, 295}), callback([this] {
-                                           burst(pimples[1]);
-                                           scheduleTouch(1.0f);
-                                       })));
+    finish(st, moveTo(0.5, {120, 295}), [this] { burst(pimples[1]); });
 }
 
-void HandBack::squeezePimple(Vec2 p) {
-    Sprite* squeezer = toolSprites[3];
+void HandBack::squeezePimple(Stage& st, Vec2 p) {
+    Sprite* squeezer = st.tool;
     if (!squeezer->boundingBox().containsPoint(p)) return;
-    Stage& st = stageNo(4);
+    // The flag marks the squeeze under way; it is cleared again unless this was the last pimple.
     st.stepDone = true;
     touchLocked = true;
     Gen->ClearInstruction(this);
     playSound("Tap Button.mp3");
     pimples[stepIndex]->runAction(scaleTo(1.4, 0.0f));
-    squeezer->runAction(sequence(animate(frameList("MVR_010421_V1UseTool3An%i.png", {1, 2, 3, 4, 5, 6, 0}), 0.2), delayTime(0.5), callback([this, squeezer] {
+    Stage* stage = &st;
+    squeezer->runAction(sequence(animate(frameList("MVR_010421_V1UseTool3An%i.png", {1, 2, 3, 4, 5, 6, 0}), 0.2),
+                                 delayTime(0.5), callback([this, stage, squeezer] {
                                      burst(pimples[stepIndex]);
                                      if (stepIndex == 4) {
-                                         flyHome(squeezer, toolIcons[3], [this, squeezer] {
-                                             squeezer->setPosition(kParked);
-                                             toolIcons[3]->setVisible(true);
-                                             stepIndex = 1;
-                                             setAllTouch(0);
-                                         });
+                                         finish(*stage, nullptr, [this] { stepIndex = 1; });
                                          return;
                                      }
-                                     stageNo(4).stepDone = false;
+                                     stage->stepDone = false;
                                      scheduleTouch(0.5f);
                                      ++stepIndex;
                                      const Vec2 next = pimples[stepIndex]->position();
@@ -107,21 +92,17 @@ void HandBack::squeezePimple(Vec2 p) {
 
 // ---------------------------------------------------------------- 5, 6 germs
 
-void HandBack::viewerOn() {
+void HandBack::viewerOn(Stage& st) {
     if (!probeMeets(germSpots[1])) return;
-    stageNo(5).stepDone = true;
     stepIndex = 1;
-    toolSprites[4]->runAction(sequence(moveTo(0.5, {433, 448}), callback([this] { openGermGame(); })));
+    finish(st, moveTo(0.5, {433, 448}), [this] { openGermGame(); });
 }
 
 void HandBack::openGermGame() {
     progressBar->setLocalZOrder(10);
     meterEnter(0.5f, true);
     miniView->runAction(spawn(callback([this] { playSound("ZoomIn2.mp3"); }), easeBackOut(scaleTo(0.5, 1.0f))));
-    const Vec2 bottom{384, float(82 - ToolPosI5)};
-    Gen->ObjEntryEffect(tray, bottom, 4, 0.5f, 0.5f, false);
-    Gen->ObjEntryEffect(miniToolIcon, bottom, 4, 0.5f, 0.5f, true);
-    scheduleTouch(1.0f);
+    Gen->ObjEntryEffect(tray, {384, float(82 - ToolPosI5)}, 4, 0.5f, 0.5f, false);
     schedule([this](float dt) { GermSpawn(dt); }, 2.0f, Scheduler::kRepeatForever, 1.0f, "GermSpawn");
 }
 
@@ -143,7 +124,7 @@ void HandBack::GermSpawn(float) {
     fallingGerms.push_back(germ);
 }
 
-void HandBack::swatGerms() {
+void HandBack::swatGerms(Stage& st) {
     const Rect swatter = probe->boundingBox();
     // Swatted germs leave the list as we walk it, so the walk keeps its own index.
     for (size_t i = 0; i < fallingGerms.size();) {
@@ -161,29 +142,33 @@ void HandBack::swatGerms() {
         addProgress(5);
         if (progressBar->percentage() == 100) {
             // The game is won: no later germ of this move counts.
-            endGermGame();
+            endGermGame(st);
             return;
         }
     }
 }
 
-void HandBack::endGermGame() {
-    stageNo(6).stepDone = true;
+void HandBack::endGermGame(Stage& st) {
     meterLeave();
-    flyHome(miniTool, miniToolIcon, [this] {
+    Stage* stage = &st;
+    // The close-up shuts, and only then the viewer goes home and the tray hands over.
+    finish(st, nullptr, [this, stage] {
         unschedule("GermSpawn");
         for (Sprite* germ : fallingGerms) germ->removeFromParent();
         fallingGerms.clear();
-        miniTool->setPosition(kParked);
-        miniToolIcon->setVisible(true);
         leave(miniToolIcon, false);
         leave(tray, true);
         miniView->runAction(sequence(
             delayTime(1.0), spawn(callback([this] { playSound("ZoomOut1.mp3"); }), easeBackIn(scaleTo(0.5, 0.0f))),
-            callback([this] {
+            callback([this, stage] {
                 burst(germSpots[1]);
                 for (int k = 1; k <= 5; ++k) germSpots[k]->setVisible(false);
-                flyHome(toolSprites[4], toolIcons[4], [this] { nextToolPair(4); });
+                flyHome(toolSprites[4], toolIcons[4], [this, stage] {
+                    toolSprites[4]->setPosition(kParked);
+                    toolIcons[4]->setVisible(true);
+                    comeIn(*stage);
+                    scheduleTouch(1.5f);
+                });
             })));
     });
 }
@@ -209,87 +194,64 @@ Hint HandBack::germHint() const {
 
 // ---------------------------------------------------------------- 7, 8 dust
 
-void HandBack::vacuumOn() {
+void HandBack::vacuumOn(Stage& st) {
     if (!probeMeets(dustSpecks[1])) return;
-    stageNo(7).stepDone = true;
-    toolSprites[5]->runAction(sequence(moveTo(0.5, {297, 443}), callback([this] {
-                                           burst(dustSpecks[1]);
-                                           scheduleTouch(1.0f);
-                                       })));
+    finish(st, moveTo(0.5, {297, 443}), [this] { burst(dustSpecks[1]); });
 }
 
-void HandBack::vacuumSpeck(Vec2 p) {
-    Sprite* vacuum = toolSprites[5];
-    const TapSteps specks{vacuum, {std::begin(dustSpecks) + 1, std::end(dustSpecks)}, {34, -245}};
-    tapStep(
-        p, stageNo(8), specks,
-        [this](Node* speck) {
-            speck->runAction(scaleTo(2.0, 0.0f));
-            playSound("Common_DirtVaccumSnd.mp3");
-            return delayTime(2.0);
-        },
-        [this, vacuum] {
-            flyHome(vacuum, toolIcons[5], [this, vacuum] {
-                vacuum->setPosition(kParked);
-                toolIcons[5]->setVisible(true);
-                setAllTouch(0);
-            });
-        });
+void HandBack::vacuumSpeck(Stage& st, Vec2 p) {
+    const TapSteps specks{{std::begin(dustSpecks) + 1, std::end(dustSpecks)}, {34, -245}};
+    tapStep(st, p, specks, [this](Node* speck) {
+        speck->runAction(scaleTo(2.0, 0.0f));
+        playSound("Common_DirtVaccumSnd.mp3");
+        return delayTime(2.0);
+    });
 }
 
 // ---------------------------------------------------------------- 9 loose skin
 
-void HandBack::skinToolOn() {
+void HandBack::skinToolOn(Stage& st) {
     Sprite* flap = skinFlaps[stepIndex];
     if (!probeMeets(flap)) return;
-    stageNo(9).stepDone = true;
     const bool first = stepIndex == 1;
     const Vec2 wiggle = first ? Vec2{-25, 25} : Vec2{-25, -25};
-    Sprite* skinTool = toolSprites[6];
-    skinTool->runAction(sequence(
+    Sprite* skinTool = st.tool;
+    ActionPtr work = sequence(
         spawn(moveTo(0.5, first ? Vec2{283, 329} : Vec2{320, 367}), rotateBy(0.5, first ? -35.0f : -125.0f)),
         callback([this, flap] {
             playSound("Common_SkinRubSnd.mp3");
             flap->setLocalZOrder(10);
             flap->runAction(sequence(delayTime(2.0), hide(), callback([this, flap] { burst(flap); })));
         }),
-        repeat(sequence(moveBy(0.5, wiggle), moveBy(0.5, Vec2{0, 0} - wiggle)), 2),
-        spawn(moveTo(0.5, toolIcons[6]->position()), rotateTo(0.5, 0.0f)), callback([this, skinTool] {
-            skinTool->setPosition(kParked);
-            toolIcons[6]->setVisible(true);
-            if (stepIndex == 2) {
-                leave(toolIcons[5], false);
-                enterLeft(toolIcons[7]);
-                leave(toolIcons[6], true);
-                Gen->ObjEntryEffect(toolIcons[8], {540, 150}, 4, 0.5f, 1.0f, false);
-                Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, true);
-                stepIndex = 1;
-                scheduleTouch(1.5f);
-                return;
-            }
-            // The same stage again, for the second flap.
-            stageNo(9).stepDone = false;
-            stageNo(9).toolHeld = false;
-            stepIndex = 2;
-            setAllTouch(0);
-        })));
+        repeat(sequence(moveBy(0.5, wiggle), moveBy(0.5, Vec2{0, 0} - wiggle)), 2));
+    if (!first) {
+        finish(st, std::move(work), [this] { stepIndex = 1; });
+        return;
+    }
+    // The same stage again, for the second flap.
+    st.stepDone = true;
+    Stage* stage = &st;
+    skinTool->runAction(sequence(std::move(work), spawn(moveTo(0.5, st.icon->position()), rotateTo(0.5, 0.0f)),
+                                 callback([this, stage, skinTool] {
+                                     skinTool->setPosition(kParked);
+                                     stage->icon->setVisible(true);
+                                     stage->stepDone = false;
+                                     stage->toolHeld = false;
+                                     stepIndex = 2;
+                                     setAllTouch(0);
+                                 })));
 }
 
 // ---------------------------------------------------------------- 10 glass
 
-void HandBack::glassInTray() {
+void HandBack::glassInTray(Stage& st) {
     trayGlass[stepIndex]->setVisible(true);
     ++stepIndex;
     if (stepIndex < 4) return;
-    stageNo(10).stepDone = true;
     stepIndex = 1;
     burst(tray);
-    Sprite* tweezers = toolSprites[7];
-    flyHome(tweezers, toolIcons[7], [this, tweezers] {
-        progressBar->runAction(easeBackOut(moveBy(0.5, {0, -500})));
-        tweezers->setPosition(kParked);
+    finish(st, nullptr, [this] {
+        meterBack();
         Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
-        toolIcons[7]->setVisible(true);
-        scheduleTouch(0.5f);
     });
 }

@@ -11,7 +11,7 @@ using namespace engine;
 
 // ---------------------------------------------------------------- 11 cotton
 
-void HandBack::cottonRub() {
+void HandBack::cottonRub(Stage& st) {
     for (int k = 1; k <= 3; ++k) {
         Sprite* blood = cutBloods[k];
         if (!blood->isVisible() || !probeMeets(blood)) continue;
@@ -26,21 +26,19 @@ void HandBack::cottonRub() {
         }
     }
     if (stepIndex < 4) return;
-    stageNo(11).stepDone = true;
     stepIndex = 1;
     stopLoop();
     progressBar->setPercentage(100);
     meterLeave();
-    flyHome(toolSprites[8], toolIcons[8], [this] { nextToolPair(8, {190, 165}, {540, 175}); });
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 12, 13 cream
 
-void HandBack::openTube(Vec2 p, Vec2 world) {
+void HandBack::openTube(Stage& st, Vec2 p, Vec2 world) {
     Sprite* tube = toolIcons[9];
     const bool onStick = tubeStick->boundingBox().containsPoint(tube->convertToNodeSpace(world));
     if (!tube->boundingBox().containsPoint(p) && !onStick) return;
-    stageNo(12).stepDone = true;
     touchLocked = true;
     Gen->ClearInstruction(this);
     playSound("Tap Button.mp3");
@@ -52,32 +50,26 @@ void HandBack::openTube(Vec2 p, Vec2 world) {
                                       stick->setTexture("MVR_010421_V1PnlTool9Stick1.png");
                                       stick->setRotation(0);
                                   })));
-    scheduleTouch(2.0f);
+    finish(st);
 }
 
-void HandBack::creamRub() {
+void HandBack::creamRub(Stage& st) {
     if (!probeMeets(handMask)) return;
     startLoop("Common_CreamRubbingSnd.mp3");
     addProgress(0.4f);
     handMask->setOpacity(uint8_t(std::min(255, handMask->opacity() + 1)));
     if (handMask->opacity() < 250) return;
     handRashes->setVisible(false);
-    stageNo(13).stepDone = true;
     burst(handMask);
     handMask->setOpacity(255);
     stopLoop();
     meterLeave();
-    flyHome(toolSprites[9], toolIcons[9], [this] {
-        progressBar->runAction(easeBackOut(moveBy(0.5, {0, -500})));
-        toolSprites[9]->setPosition(kParked);
-        tubeStick->setVisible(true);
-        scheduleTouch(0.5f);
-    });
+    finish(st, nullptr, [this] { meterBack(); });
 }
 
 // ---------------------------------------------------------------- 14 spray
 
-void HandBack::sprayRub() {
+void HandBack::sprayRub(Stage& st) {
     if (!probeMeets(handMask)) return;
     if (loopSoundOn == 0) {
         startLoop("Common_SpraySnd.mp3");
@@ -97,21 +89,17 @@ void HandBack::sprayRub() {
     }
     fade(handMask, 1);
     if (handMask->opacity() >= 51) return;
-    stageNo(14).stepDone = true;
     stepIndex = 1;
     stopLoop();
     burst(handMask);
     meterLeave();
     sprayParticles->stopSystem();
-    flyHome(toolSprites[10], toolIcons[10], [this] {
-        progressBar->runAction(easeBackOut(moveBy(0.5, {0, -500})));
-        nextToolPair(10, {190, 165}, {540, 175});
-    });
+    finish(st, nullptr, [this] { meterBack(); });
 }
 
 // ---------------------------------------------------------------- 15 towel
 
-void HandBack::towelRub() {
+void HandBack::towelRub(Stage& st) {
     if (!probeMeets(handMask)) return;
     startLoop("Common_TowelSnd.mp3");
     addProgress(1);
@@ -124,32 +112,25 @@ void HandBack::towelRub() {
     }
     if (progressBar->percentage() != 100) return;
     handMask->setOpacity(0);
-    stageNo(15).stepDone = true;
     burst(handMask);
     stopLoop();
     meterLeave();
-    flyHome(toolSprites[11], toolIcons[11], [this] {
-        toolSprites[11]->setPosition(kParked);
-        toolIcons[11]->setVisible(true);
-        scheduleTouch(0.5f);
-    });
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 16, 17 stitches
 
-void HandBack::needleOn() {
-    Sprite* needle = toolSprites[12];
+void HandBack::needleOn(Stage& st) {
+    Sprite* needle = st.tool;
     if (!needle->boundingBox().intersectsRect(stitches[1][1]->boundingBox())) return;
-    stageNo(16).stepDone = true;
-    needle->runAction(sequence(moveTo(0.5, stitches[1][1]->position()), callback([this, needle] {
-                                   needle->setTag(1);  // the cut being stitched
-                                   burst(cuts[1]);
-                                   scheduleTouch(0.5f);
-                               })));
+    finish(st, moveTo(0.5, stitches[1][1]->position()), [this, needle] {
+        needle->setTag(1);  // the cut being stitched
+        burst(cuts[1]);
+    });
 }
 
-void HandBack::stitch(Vec2 p) {
-    Sprite* needle = toolSprites[12];
+void HandBack::stitch(Stage& st, Vec2 p) {
+    Sprite* needle = st.tool;
     if (!needle->boundingBox().containsPoint(p)) return;
     touchLocked = true;
     Gen->ClearInstruction(this);
@@ -160,7 +141,8 @@ void HandBack::stitch(Vec2 p) {
     cuts[c]->runAction(scaleTo(0.25, cuts[c]->scaleX() - 0.15f, 1.0f));
     const Vec2 d1 = c == 1 ? Vec2{-15, -5} : c == 2 ? Vec2{-15, 5} : Vec2{-13, 12};
     const Vec2 d2 = c == 3 ? Vec2{-13, 12} : Vec2{-15, 5};
-    needle->runAction(sequence(moveBy(0.125, d1), moveBy(0.125, d2), callback([this, needle, c, s] {
+    Stage* stage = &st;
+    needle->runAction(sequence(moveBy(0.125, d1), moveBy(0.125, d2), callback([this, stage, needle, c, s] {
                                    if (s < 3) {
                                        ++stepIndex;
                                        scheduleTouch(0.3f);
@@ -175,45 +157,39 @@ void HandBack::stitch(Vec2 p) {
                                        scheduleTouch(0.3f);
                                        return;
                                    }
-                                   stageNo(17).stepDone = true;
                                    stepIndex = 1;
-                                   flyHome(needle, toolIcons[12], [this] { nextToolPair(12); });
+                                   finish(*stage);
                                })));
 }
 
 // ---------------------------------------------------------------- 18, 19 ointment
 
-void HandBack::ointmentOn() {
+void HandBack::ointmentOn(Stage& st) {
     if (!probeMeets(cuts[1])) return;
-    stageNo(18).stepDone = true;
-    toolSprites[13]->runAction(sequence(moveTo(0.5, {390, 475}), callback([this] {
-                                            burst(cuts[1]);
-                                            scheduleTouch(0.5f);
-                                        })));
+    finish(st, moveTo(0.5, {390, 475}), [this] { burst(cuts[1]); });
 }
 
-void HandBack::ointmentDrop(Vec2 p) {
-    Sprite* tube = toolSprites[13];
+void HandBack::ointmentDrop(Stage& st, Vec2 p) {
+    Sprite* tube = st.tool;
     if (!tube->boundingBox().containsPoint(p)) return;
-    stageNo(19).stepDone = true;
+    // The flag marks the drop under way; it is cleared again unless this was the last cut.
+    st.stepDone = true;
     touchLocked = true;
     Gen->ClearInstruction(this);
     ointmentBlobs[stepIndex]->runAction(scaleTo(0.5, 0.5f));
     playSound("Common_Ointment1Snd.mp3");
-    tube->runAction(sequence(delayTime(0.5), callback([this, tube] {
+    Stage* stage = &st;
+    tube->runAction(sequence(delayTime(0.5), callback([this, stage, tube] {
                                  burst(ointmentBlobs[stepIndex]);
                                  if (stepIndex == 3) {
-                                     flyHome(tube, toolIcons[13], [this, tube] {
-                                         progressBar->runAction(easeBackOut(moveBy(0.5, {0, -500})));
-                                         tube->setPosition(kParked);
-                                         toolIcons[13]->setVisible(true);
+                                     finish(*stage, nullptr, [this] {
+                                         meterBack();
                                          stepIndex = 1;
-                                         scheduleTouch(0.5f);
                                      });
                                      return;
                                  }
                                  ++stepIndex;
-                                 stageNo(19).stepDone = false;
+                                 stage->stepDone = false;
                                  scheduleTouch(0.5f);
                                  const Vec2 cut = cuts[stepIndex]->position();
                                  tube->runAction(moveTo(0.5, {cut.x + 162, cut.y - 12}));
@@ -222,8 +198,7 @@ void HandBack::ointmentDrop(Vec2 p) {
 
 // ---------------------------------------------------------------- 20 finger
 
-void HandBack::fingerBegan(Vec2 p) {
-    Stage& st = stageNo(20);
+void HandBack::fingerBegan(Stage& st, Vec2 p) {
     if (st.toolHeld || !hand->boundingBox().containsPoint(p)) return;
     st.toolHeld = true;
     touchLocked = true;
@@ -231,7 +206,7 @@ void HandBack::fingerBegan(Vec2 p) {
     startLoop("Common_Ointment2Snd.mp3");
 }
 
-void HandBack::fingerRub() {
+void HandBack::fingerRub(Stage& st) {
     for (int k = 1; k <= 3; ++k) {
         Sprite* blob = ointmentBlobs[k];
         if (!blob->isVisible() || !probeMeets(blob)) continue;
@@ -245,11 +220,10 @@ void HandBack::fingerRub() {
         }
     }
     if (stepIndex < 4) return;
-    stageNo(20).stepDone = true;
     stepIndex = 1;
     stopLoop();
     meterLeave();
-    scheduleTouch(0.5f);
+    finish(st);
 }
 
 void HandBack::fingerBack() {
@@ -259,29 +233,29 @@ void HandBack::fingerBack() {
 
 // ---------------------------------------------------------------- 21, 22 bandage
 
-void HandBack::bandageBegan(Vec2 p) {
-    TreatmentScene::bandageTouch(stageNo(21), p, toolIcons[14], [this] {
+void HandBack::bandageBegan(Stage& st, Vec2 p) {
+    TreatmentScene::bandageTouch(st, p, toolIcons[14], [this] {
         leave(toolIcons[13], false);
         leave(toolIcons[14], true);
     });
 }
 
-void HandBack::bandageOn() {
-    layBandage(bandageLayers[1]->boundingBox(), toolSprites[14], moveTo(0.5, {280, 476}), cuts[1]);
+void HandBack::bandageOn(Stage& st) {
+    layBandage(st, bandageLayers[1]->boundingBox(), moveTo(0.5, {280, 476}), cuts[1]);
 }
 
-void HandBack::wrap(Vec2 p) {
-    Sprite* roll = toolSprites[14];
+void HandBack::wrap(Stage& st, Vec2 p) {
+    Sprite* roll = st.tool;
     Wrapping turns{.roll = roll,
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int) { return moveBy(1.0, {290, 0}); },
                    .toStart = [roll](int) { return moveTo(0.5, {280, roll->position().y - 55}); },
                    .reopens = true,
-                   .done = [this] { finish(); }};
-    wrapTap(p, stageNo(22), turns);
+                   .done = [this] { finishLevel(); }};
+    wrapTap(p, st, turns);
 }
 
-void HandBack::finish() {
+void HandBack::finishLevel() {
     burst(bandageLayers[1]);
     Sprite* roll = toolSprites[14];
     flyHome(roll, toolIcons[14], [this, roll] {

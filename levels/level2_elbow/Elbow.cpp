@@ -136,86 +136,90 @@ void Elbow::createStages() {
              .dropHint = tray,
              .emptyImage = "MVR_010421_V2TwizzerU1.png",
              .heldImage = [](int) { return std::string("MVR_010421_V2TwizzerU2.png"); },
-             .dropped = [this](int) { pieceInTray(); }};
+             .dropped = [this](Stage& st, int) { pieceInTray(st); }};
+    // The scan leads to the cream on the wound.
+    Stage scan = xrayStage(xray, scannerPanel);
+    scan.hintTarget = woundCream;
+    Stage injection = injectionStage({syringePanel, syringe, injectionDot, {606, 577}});
+    injection.entry.wait = 0.5f;
+    // The tweezers take the piece with their tips, far below the grip.
+    Stage pieceOut = carryStage(carry);
+    pieceOut.probeOffset = {-185, -340};
     stages = {
         // 1 iodine on the green spots
         {.kind = K::Rub, .icon = iodinePanel, .tool = iodineSwab, .targets = {greenDirt[1], greenDirt[2], greenDirt[3]},
          .back = R::Custom, .toolOffset = {50, -65}, .probeOffset = {100, -130}, .hides = iodineIcon,
          .pickUpTurn = 150, .returnTurn = 0, .work = on(&Elbow::iodineRub),
-         .returned = [this] { swabBack(iodineIconStain, iodineSwabStain); }},
+         .returned = [this](Stage& st) { swabBack(st, iodineIconStain, iodineSwabStain); }},
         // 2 alcohol on the rash
         {.kind = K::Rub, .icon = alcoholPanel, .tool = alcoholSwab, .targets = {rashes}, .back = R::Custom,
          .toolOffset = {50, -65}, .probeOffset = {100, -130}, .hides = alcoholIcon, .pickUpTurn = 150,
          .returnTurn = 0, .work = on(&Elbow::alcoholRub),
-         .returned = [this] { swabBack(alcoholIconStain, alcoholSwabStain); }},
+         .returned = [this](Stage& st) { swabBack(st, alcoholIconStain, alcoholSwabStain); }},
         // 3 cream onto the wound
         {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {80, 85},
          .hintTarget = woundCream, .pickUpTurn = 120, .returnTurn = 0, .work = on(&Elbow::creamOn)},
         // 4 rubbing the cream in
         {.kind = K::Rub, .icon = swabPanel, .tool = swab, .hintTarget = woundCream, .work = on(&Elbow::swabRub)},
         // 5 the X-ray scan
-        xrayStage(xray, scannerPanel),
+        scan,
         // 6 the zoom
-        {.kind = K::Tap, .began = tap(&Elbow::zoomTap), .customHint = [] { return Hint{HintKind::Tap, {670, 240}}; }},
-        // 7 the injection
-        injectionStage({syringePanel, syringe, injectionDot, {606, 577}},
-                       [this] {
-                           sink(syringePanel, 0.5f);
-                           rise(markerPanel, 1.0f);
-                       }),
+        {.kind = K::Tap, .finish = {.openAfter = 1.0f}, .began = tap(&Elbow::zoomTap),
+         .customHint = [](const Stage&) { return Hint{HintKind::Tap, {670, 240}}; }},
+        // 7 the injection, its panel coming up as the close-up opens
+        injection,
         // 8 the cutting line on the skin
         {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80}, .hintTarget = boneLine,
          .work = on(&Elbow::markerOnSkin)},
         // 9 the cut
         {.kind = K::Drag, .icon = scalpelPanel, .tool = scalpel, .probeOffset = {-85, 140}, .hintTarget = boneLine,
          .work = on(&Elbow::scalpelCut)},
-        // 10 spreading the cut
+        // 10 spreading the cut: the scissors stay in it, holding it open, until stage 18
         {.kind = K::Drag, .icon = scissorsPanel, .tool = scissors, .probeOffset = {185, 170}, .hintTarget = boneLine,
-         .work = on(&Elbow::scissorsSpread)},
-        // 11 the line across the bone
+         .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}, .work = on(&Elbow::scissorsSpread)},
+        // 11 the line across the bone, the marker's panel coming up again at once
         {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80}, .hintTarget = boneLine,
-         .work = on(&Elbow::markerOnBone)},
+         .entry = {.wait = 0.5f}, .work = on(&Elbow::markerOnBone)},
         // 12 the bone cut
         {.kind = K::Drag, .icon = cutterPanel, .tool = cutter, .probeOffset = {145, -85}, .hintTarget = boneLine,
          .work = on(&Elbow::cutterSnip)},
         // 13 the loose piece into the tray
-        carryStage(carry),
-        // 14 the drill
+        pieceOut,
+        // 14 the drill, whose panel is the tall one
         {.kind = K::Drag, .icon = drillPanel, .tool = drill, .probeOffset = {130, 380}, .hintTarget = drillHole,
-         .work = on(&Elbow::drillOn)},
-        // 15 the bolt
+         .entry = {.distance = 600}, .work = on(&Elbow::drillOn)},
+        // 15 the bolt: it stays in the hole, and its panel is not needed again
         {.kind = K::Drag, .icon = boltPanel, .tool = bolt, .probeOffset = {20, 30}, .hintTarget = drillHole,
-         .work = on(&Elbow::boltOn)},
+         .finish = {.tool = ToolAfter::Stays}, .work = on(&Elbow::boltOn)},
         // 16 the hammer onto the bolt
         {.kind = K::Drag, .icon = hammerPanel, .tool = hammer, .probeOffset = {-226, 243}, .hintTarget = drillHole,
-         .work = on(&Elbow::hammerOn)},
-        // 17 five blows
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = hammer, .began = tap(&Elbow::hammerBlow)},
-        // 18 the scissors let go
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = scissors, .began = tap(&Elbow::scissorsRelease)},
-        // 19 the needle on the first stitch (it must cover the stitch's point)
-        {.kind = K::Drag, .icon = needlePanel, .tool = needle, .toolOffset = {-125, -125}, .probeOffset = {-125, -125},
-         .hintTarget = stitches[1], .work = [this](Vec2) { layNeedle(needle, stitches[1]); }},
+         .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Elbow::hammerOn)},
+        // 17 five blows, and the hammer goes home
+        {.kind = K::Tap, .icon = hammerPanel, .tool = hammer, .hint = H::Tap, .hintTarget = hammer,
+         .finish = {.openAfter = 1.0f}, .began = tap(&Elbow::hammerBlow)},
+        // 18 the scissors let go, and go home
+        {.kind = K::Tap, .icon = scissorsPanel, .tool = scissors, .hint = H::Tap, .hintTarget = scissors,
+         .began = tap(&Elbow::scissorsRelease)},
+        // 19 the needle on the first stitch
+        needleStage(needlePanel, needle, stitches[1]),
         // 20 twelve stitches
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = needle, .began = tap(&Elbow::sewTap)},
+        {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
+         .began = tap(&Elbow::sewTap)},
         // 21 cream on the seam
         {.kind = K::Drag, .icon = creamPanel, .tool = creamTube, .probeOffset = {-140, 40}, .hintTarget = stitchCream,
-         .work = on(&Elbow::seamCreamOn)},
+         .returnTurn = 0, .work = on(&Elbow::seamCreamOn)},
         // 22 rubbing it in with the finger
         {.kind = K::Rub, .back = R::Stay, .work = on(&Elbow::seamRub),
-         .began = [this](Vec2 p, Vec2) { fingerDown(stageNo(22), p, stitchCream, "Common_Ointment2Snd.mp3"); },
-         .customHint = [] { return Hint{HintKind::Double, {390, 461}, {470, 549}, {390, 461}}; }},
+         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, stitchCream, "Common_Ointment2Snd.mp3"); },
+         .customHint = [](const Stage&) { return Hint{HintKind::Double, {390, 461}, {470, 549}, {390, 461}}; }},
         // 23 choosing and laying on the bandage
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
-         .work = on(&Elbow::bandageOn), .began = tap(&Elbow::bandageTouch),
-         .customHint = [this] { return bandageHint(stageNo(23), bandageLayers[1]->position()); }},
+         .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Elbow::bandageOn),
+         .began = tap(&Elbow::bandageTouch),
+         .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
         // 24 six turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Elbow::wrap)},
     };
-    // The scan leads to the cream on the wound; the tweezers take the piece
-    // with their tips, far below the grip.
-    stageNo(5).hintTarget = woundCream;
-    stageNo(13).probeOffset = {-185, -340};
 }
 
 void Elbow::startOpening() {

@@ -25,35 +25,36 @@ private:
     void meterDown(float wait) { meterEnter(wait, false); }
 
     // --- stages 1 to 6 ---
-    void iodineRub();
-    void alcoholRub();
+    void iodineRub(Stage& st);
+    void alcoholRub(Stage& st);
     // A swab returned to its panel leaves its stain on the icon.
-    void swabBack(engine::Sprite* iconStain, const engine::Sprite* swabStain);
-    void creamOn();
-    void swabRub();
-    void zoomTap(engine::Vec2 p);
+    void swabBack(Stage& st, engine::Sprite* iconStain, const engine::Sprite* swabStain);
+    void creamOn(Stage& st);
+    void swabRub(Stage& st);
+    void zoomTap(Stage& st, engine::Vec2 p);
 
     // --- stages 7 to 18 ---
-    void markerOnSkin();
-    void scalpelCut();
-    void scissorsSpread();
-    void markerOnBone();
-    void cutterSnip();
-    void pieceInTray();
-    void drillOn();
-    void boltOn();
-    void hammerOn();
-    void hammerBlow(engine::Vec2 p);
-    void scissorsRelease(engine::Vec2 p);
+    void markerOnSkin(Stage& st);
+    void scalpelCut(Stage& st);
+    void scissorsSpread(Stage& st);
+    void markerOnBone(Stage& st);
+    void cutterSnip(Stage& st);
+    void pieceInTray(Stage& st);
+    void drillOn(Stage& st);
+    void boltOn(Stage& st);
+    void hammerOn(Stage& st);
+    void hammerBlow(Stage& st, engine::Vec2 p);
+    void scissorsRelease(Stage& st, engine::Vec2 p);
 
     // --- stages 19 to 24 ---
-    void sewTap(engine::Vec2 p);
-    void seamCreamOn();
-    void seamRub();
-    void bandageTouch(engine::Vec2 p);
-    void bandageOn();
-    void wrap(engine::Vec2 p);
-    void finish();
+    void sewTap(Stage& st, engine::Vec2 p);
+    void seamCreamOn(Stage& st);
+    void seamRub(Stage& st);
+    void bandageTouch(Stage& st, engine::Vec2 p);
+    void bandageOn(Stage& st);
+    void wrap(Stage& st, engine::Vec2 p);
+    // The last turn is laid: the way back out of the close-up.
+    void finishLevel();
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* armShadow = nullptr;

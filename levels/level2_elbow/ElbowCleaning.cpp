@@ -21,12 +21,12 @@ void soak(Sprite* stain, int step) {
 
 // ---------------------------------------------------------------- 1, 2 swabs
 
-void Elbow::swabBack(Sprite* iconStain, const Sprite* swabStain) {
+void Elbow::swabBack(Stage& st, Sprite* iconStain, const Sprite* swabStain) {
     iconStain->setOpacity(swabStain->opacity());
-    plainReturn(*current());
+    plainReturn(st);
 }
 
-void Elbow::iodineRub() {
+void Elbow::iodineRub(Stage& st) {
     for (int i = 1; i <= 3; ++i) {
         Sprite* spot = greenDirt[i];
         if (!spot->isVisible() || !probeMeets(spot)) continue;
@@ -38,59 +38,38 @@ void Elbow::iodineRub() {
         spot->setVisible(false);
         if (stepIndex++ != 3) continue;
         stepIndex = 1;
-        stageNo(1).stepDone = true;
         burst(greenDirt[1]);
         stopLoop();
         iodineIconStain->setOpacity(iodineSwabStain->opacity());
         meterLeave();
-        iodineSwab->runAction(sequence(spawn(moveTo(0.5, iodinePanel->position()), rotateTo(0.5, 0)),
-                                       callback([this] {
-                                           iodineSwab->setPosition(kParked);
-                                           iodineIcon->setVisible(true);
-                                           scheduleTouch(1.5f);
-                                           sink(iodinePanel, 0.5f);
-                                           rise(alcoholPanel, 1.0f);
-                                           meterDown(1.0f);
-                                       })));
+        finish(st, nullptr, [this] { meterDown(1.0f); });
         return;
     }
 }
 
-void Elbow::alcoholRub() {
+void Elbow::alcoholRub(Stage& st) {
     if (!rashes->isVisible() || !probeMeets(rashes)) return;
     startLoop(kRubSound);
     soak(alcoholSwabStain, 1);
     addProgress(0.4f);
     fade(rashes, 1);
     if (rashes->opacity() > 5) return;
-    stageNo(2).stepDone = true;
     burst(greenDirt[1]);
     rashes->setVisible(false);
     stopLoop();
     alcoholIconStain->setOpacity(alcoholSwabStain->opacity());
     meterLeave();
-    alcoholSwab->runAction(sequence(spawn(moveTo(0.5, alcoholPanel->position()), rotateTo(0.5, 0)),
-                                    callback([this] {
-                                        alcoholSwab->setPosition(kParked);
-                                        alcoholIcon->setVisible(true);
-                                        scheduleTouch(1.5f);
-                                        sink(alcoholPanel, 0.5f);
-                                        rise(ointmentPanel, 1.0f);
-                                    })));
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 3, 4 cream
 
-void Elbow::creamOn() {
+void Elbow::creamOn(Stage& st) {
     if (!probeMeets(woundCream)) return;
-    stageNo(3).stepDone = true;
-    squeeze({ointmentTube, ointmentPanel, woundCream, {575, 130}, 0.5f, 0.5, false}, [this] {
-        rise(swabPanel, 1.0f);
-        meterDown(1.0f);
-    });
+    squeeze(st, {woundCream, {575, 130}, 0.5f, 0.5, false}, [this] { meterDown(1.0f); });
 }
 
-void Elbow::swabRub() {
+void Elbow::swabRub(Stage& st) {
     if (!woundCream->isVisible() || !probeMeets(woundCream)) return;
     startLoop(kRubSound);
     soak(swabStain, 2);
@@ -102,22 +81,16 @@ void Elbow::swabRub() {
     if (woundCream->opacity() > 5) return;
     woundCream->setVisible(false);
     stopLoop();
-    stageNo(4).stepDone = true;
     burst(woundCream);
     meterLeave();
-    swab->runAction(returnsHome(swab, swabPanel, [this] {
-        sink(swabPanel, 0.5f);
-        rise(scannerPanel, 1.0f);
-    }));
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 6 zoom
 
-void Elbow::zoomTap(Vec2 p) {
+void Elbow::zoomTap(Stage& st, Vec2 p) {
     if (!tapped(p, Rect{620, 190, 100, 100})) return;
     zoomIn(zoomView);
-    stageNo(6).stepDone = true;
-    scheduleTouch(1.0f);
     playSound("Tap Button.mp3");
-    rise(syringePanel, 0.5f);
+    finish(st);
 }

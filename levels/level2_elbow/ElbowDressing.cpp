@@ -19,61 +19,56 @@ constexpr Vec2 kTurnEnd[7] = {{}, {768, 721}, {755, 585}, {702, 464}, {624, 364}
 
 // ---------------------------------------------------------------- 20 stitches
 
-void Elbow::sewTap(Vec2 p) {
-    Stitching sewing{.needle = needle,
-                     .panel = needlePanel,
-                     .seam = incision,
+void Elbow::sewTap(Stage& st, Vec2 p) {
+    Stitching sewing{.seam = incision,
                      .stitches = {std::begin(stitches) + 1, std::end(stitches)},
                      .pull = [](int n) { return Vec2{float(3 * n - 43), float(4 * (n - 1))}; },
                      .drawn = [this](int n) { incision->setTexture(numberedImage("MVR_010421_V2ZStichAn%i.png", n)); },
                      .tapSound = false};
-    stitchTap(p, stageNo(20), sewing, [this] { rise(creamPanel, 1.0f); });
+    stitchTap(st, p, sewing);
 }
 
 // ---------------------------------------------------------------- 21, 22 cream
 
-void Elbow::seamCreamOn() {
+void Elbow::seamCreamOn(Stage& st) {
     if (!probeMeets(stitchCream)) return;
-    stageNo(21).stepDone = true;
-    squeeze({creamTube, creamPanel, stitchCream, {585, 475}, 0.25f, 1.0, true}, [this] { meterDown(1.0f); });
+    squeeze(st, {stitchCream, {585, 475}, 0.25f, 1.0, true}, [this] { meterDown(1.0f); });
 }
 
-void Elbow::seamRub() {
+void Elbow::seamRub(Stage& st) {
     if (!stitchCream->isVisible() || !probeMeets(stitchCream)) return;
     addProgress(0.5f);
     stitchCream->setScale(stitchCream->scale() + 0.00375f);
     if (stitchCream->scale() < 1) return;
     burst(stitchCream);
-    stageNo(22).stepDone = true;
     stopLoop();
     meterLeave();
     stitchCream->setScale(1);
-    scheduleTouch(1.5f);
-    rise(bandagePanel, 1.0f);
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 23, 24 bandage
 
-void Elbow::bandageTouch(Vec2 p) {
-    TreatmentScene::bandageTouch(stageNo(23), p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
+void Elbow::bandageTouch(Stage& st, Vec2 p) {
+    TreatmentScene::bandageTouch(st, p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
 }
 
-void Elbow::bandageOn() {
-    layBandage(bandageLayers[1]->boundingBox(), bandageRoll, spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)),
+void Elbow::bandageOn(Stage& st) {
+    layBandage(st, bandageLayers[1]->boundingBox(), spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)),
                bandageLayers[1]);
 }
 
-void Elbow::wrap(Vec2 p) {
+void Elbow::wrap(Stage& st, Vec2 p) {
     Wrapping turns{.roll = bandageRoll,
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int n) { return moveTo(1.0, kTurnEnd[n]); },
                    .toStart = [](int n) { return spawn(moveTo(0.5, kTurnStart[n]), rotateBy(0.5, 5)); },
                    .reopens = false,
-                   .done = [this] { finish(); }};
-    wrapTap(p, stageNo(24), turns);
+                   .done = [this] { finishLevel(); }};
+    wrapTap(p, st, turns);
 }
 
-void Elbow::finish() {
+void Elbow::finishLevel() {
     burst(bandageLayers[1]);
     bandageRoll->runAction(sequence(moveTo(0.5, bandagePanel->position()), callback([this] {
                                         incision->setVisible(false);

@@ -117,6 +117,7 @@ void Finger::createStages() {
     using K = StageKind;
     using H = HintKind;
     using R = ReturnForm;
+    using T = ToolAfter;
     glassCarry = {.tweezers = tweezers,
                   .icon = tweezersPanel,
                   .items = {glassPieces[1], glassPieces[2], glassPieces[3]},
@@ -124,7 +125,7 @@ void Finger::createStages() {
                   .dropHint = tray,
                   .emptyImage = "MVR_010421_V3UseTool1.png",
                   .heldImage = [](int c) { return numberedImage("MVR_010421_V3UseTool1In%i.png", c); },
-                  .dropped = [this](int c) { glassInTray(c); }};
+                  .dropped = [this](Stage& st, int c) { glassInTray(st, c); }};
     // The plucker lies on the table and is taken where it lies; the tray's
     // place in the close-up is where the tray stands on the table.
     boneCarry = {.tweezers = plucker,
@@ -134,23 +135,32 @@ void Finger::createStages() {
                  .dropHint = tray,
                  .emptyImage = "MVR_010421_V3Plucker.png",
                  .heldImage = [](int b) { return numberedImage("MVR_010421_V3Plucker2%i.png", b); },
-                 .dropped = [this](int b) { boneInTray(b); }};
+                 .dropped = [this](Stage& st, int b) { boneInTray(st, b); }};
 
+    // From the injection on, the tray icons stand a little higher.
+    const Vec2 leftHigh{190, 165}, rightHigh{540, 175};
     Stage glass = carryStage(glassCarry);
     glass.probeOffset = {-142, -45};
-    xray.done = [this] { handOver(syringePanel, magnifierPanel, {190, 165}, scannerPanel, needlePanel, {540, 175}); };
+    glass.finish.openAfter = 0.5f;
+    Stage injection = injectionStage({syringePanel, syringe, injectionDot, {276, 449}, "MVR_010421_V3UseTool3An%i.png"});
+    injection.entry.at = leftHigh;
     Stage scan = xrayStage(xray, scannerPanel);
     scan.hintTarget = ointmentBlob;
+    scan.entry.at = rightHigh;
+    Stage needleOn = needleStage(needlePanel, needle, stitches[1]);
+    needleOn.entry.at = rightHigh;
     Stage bonesOut = carryStage(boneCarry);
     bonesOut.probe = zoomProbe;
     bonesOut.probeOffset = {-220, 225};
     bonesOut.home = Home::PickUpPoint;
     bonesOut.pickUpTurn = 0;
     bonesOut.returnTurn = 70;
+    bonesOut.finish = {.tool = T::Stays, .openAfter = 1.0f};
     // The new bones are taken up and let go as the old ones were.
     Stage bonesIn = bonesOut;
     bonesIn.work = on(&Finger::newBoneMove);
-    bonesIn.customHint = [this] { return newBoneHint(); };
+    bonesIn.customHint = [this](const Stage&) { return newBoneHint(); };
+    bonesIn.finish.openAfter = 2.0f;
 
     stages = {
         // 1 the glass into the tray
@@ -158,49 +168,59 @@ void Finger::createStages() {
         // 2 the swab on the blood
         {.kind = K::Rub, .icon = swabPanel, .tool = swab, .targets = {cutBlood}, .work = on(&Finger::swabRub)},
         // 3 the injection
-        injectionStage({syringePanel, syringe, injectionDot, {276, 449}, "MVR_010421_V3UseTool3An%i.png"}, [] {}),
+        injection,
         // 4 the X-ray scan
         scan,
         // 5 the magnifier: the close-up opens
         {.kind = K::Drag, .icon = magnifierPanel, .tool = magnifier, .probeOffset = {0, 150},
-         .hintTarget = ointmentBlob, .work = on(&Finger::magnifierOn)},
-        // 6 the dropper onto the first spot (its own box meets the spot's)
+         .hintTarget = ointmentBlob, .finish = {.tool = T::Stays, .openAfter = 1.0f}, .entry = {.at = leftHigh},
+         .work = on(&Finger::magnifierOn)},
+        // 6 the dropper onto the first spot (its own box meets the spot's); it comes onto the table
         {.kind = K::Drag, .icon = dropper.glass, .tool = dropper.glass, .hintTarget = dropSpots[1],
-         .home = Home::PickUpPoint, .pickUpTurn = -30, .returnTurn = 0, .work = on(&Finger::dropperOn)},
-        // 7 seven drops
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = dropper.glass, .began = tap(&Finger::dripTap)},
-        // 8 the dust remover onto the first speck
+         .home = Home::PickUpPoint, .pickUpTurn = -30, .returnTurn = 0,
+         .finish = {.tool = T::Stays, .openAfter = Finish::kAtOnce},
+         .entry = {.motion = [](Node* glass) { Gen->ObjEntryEffect(glass, {100, 690}, 1, 0.5f, 0.5f, true); }},
+         .work = on(&Finger::dropperOn)},
+        // 7 seven drops, and the dropper goes back where it was taken
+        {.kind = K::Tap, .tool = dropper.glass, .hint = H::Tap, .hintTarget = dropper.glass,
+         .finish = {.tool = T::Stays}, .began = tap(&Finger::dripTap)},
+        // 8 the dust remover onto the first speck; it comes onto the table
         {.kind = K::Drag, .icon = dustRemover, .tool = dustRemover, .probeOffset = {-60, 320},
-         .hintTarget = dustSpecks[1], .probe = zoomProbe, .home = Home::PickUpPoint, .work = on(&Finger::removerOn)},
-        // 9 the other six specks
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = dustRemover, .began = tap(&Finger::vacuumTap)},
+         .hintTarget = dustSpecks[1], .probe = zoomProbe, .home = Home::PickUpPoint,
+         .finish = {.tool = T::Stays, .openAfter = 0.5f},
+         .entry = {.motion = [](Node* remover) { Gen->ObjEntryEffect(remover, {100, 690}, 1, 0.5f, 1.0f, true); }},
+         .work = on(&Finger::removerOn)},
+        // 9 the other six specks, and the dust remover goes back where it was taken
+        {.kind = K::Tap, .tool = dustRemover, .hint = H::Tap, .hintTarget = dustRemover,
+         .finish = {.tool = T::Stays}, .began = tap(&Finger::vacuumTap)},
         // 10 the broken pieces into the tray
         bonesOut,
         // 11 the new bones into their places
         bonesIn,
-        // 12 the needle on the first stitch (it must cover the stitch's point)
-        {.kind = K::Drag, .icon = needlePanel, .tool = needle, .toolOffset = {-125, -125}, .probeOffset = {-125, -125},
-         .hintTarget = stitches[1], .work = [this](Vec2) { layNeedle(needle, stitches[1]); }},
+        // 12 the needle on the first stitch
+        needleOn,
         // 13 seven stitches
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = needle, .began = tap(&Finger::sewTap)},
+        {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
+         .began = tap(&Finger::sewTap)},
         // 14 a drop of ointment on the cut
         {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {-140, 40},
-         .hintTarget = ointmentBlob, .work = on(&Finger::ointmentOn)},
+         .hintTarget = ointmentBlob, .returnTurn = 0, .finish = {.openAfter = 1.0f}, .entry = {.at = leftHigh},
+         .work = on(&Finger::ointmentOn)},
         // 15 spreading it with the finger
-        {.kind = K::Rub, .back = R::Stay, .work = on(&Finger::fingerRub),
-         .began = [this](Vec2 p, Vec2) { fingerDown(stageNo(15), p, hand, nullptr); },
-         .customHint = [] { return Hint{HintKind::Double, {184, 591}, {173, 654}, {184, 591}}; }},
+        {.kind = K::Rub, .back = R::Stay, .finish = {.openAfter = 1.0f}, .work = on(&Finger::fingerRub),
+         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, hand, nullptr); },
+         .customHint = [](const Stage&) { return Hint{HintKind::Double, {184, 591}, {173, 654}, {184, 591}}; }},
         // 16 choosing and laying on the bandage
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
-         .work = on(&Finger::bandageOn),
+         .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = rightHigh}, .work = on(&Finger::bandageOn),
          .began =
-             [this](Vec2 p, Vec2) {
-                 bandageTouch(stageNo(16), p, bandagePanel, [this] {
+             [this](Stage& st, Vec2 p, Vec2) {
+                 bandageTouch(st, p, bandagePanel, [this] {
                      leave(ointmentPanel, false);
                      leave(bandagePanel, true);
                  });
              },
-         .customHint = [this] { return bandageHint(stageNo(16), inLayer(bandageLayers[1])); }},
+         .customHint = [this](const Stage& st) { return bandageHint(st, inLayer(bandageLayers[1])); }},
         // 17 five turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Finger::wrap)},
     };

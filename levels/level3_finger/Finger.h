@@ -25,34 +25,34 @@ protected:
 
 private:
     void createStages();
-    Stage& stageNo(int n) { return stages[size_t(n - 1)]; }
 
     // --- stages 1 to 5 ---
-    void glassInTray(int piece);
-    void swabRub();
-    void magnifierOn();
+    void glassInTray(Stage& st, int piece);
+    void swabRub(Stage& st);
+    void magnifierOn(Stage& st);
 
     // --- stages 6 to 11 ---
-    void dropperOn();
-    void dripTap(engine::Vec2 p);
-    void removerOn();
-    void vacuumTap(engine::Vec2 p);
+    void dropperOn(Stage& st);
+    void dripTap(Stage& st, engine::Vec2 p);
+    void removerOn(Stage& st);
+    void vacuumTap(Stage& st, engine::Vec2 p);
     // Speck `stepIndex` is sucked up, over 2 s.
     void suckSpeck();
     // The dust remover moves on to rest under speck `speck`.
     void removerToSpeck(int speck);
-    void boneInTray(int bone);
-    void newBoneMove();
+    void boneInTray(Stage& st, int bone);
+    void newBoneMove(Stage& st);
     Hint newBoneHint() const;
     void closeUpDone();
 
     // --- stages 12 to 17 ---
-    void sewTap(engine::Vec2 p);
-    void ointmentOn();
-    void fingerRub();
-    void bandageOn();
-    void wrap(engine::Vec2 p);
-    void finish();
+    void sewTap(Stage& st, engine::Vec2 p);
+    void ointmentOn(Stage& st);
+    void fingerRub(Stage& st);
+    void bandageOn(Stage& st);
+    void wrap(Stage& st, engine::Vec2 p);
+    // The last turn is laid: the roll goes home and the level is complete.
+    void finishLevel();
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

@@ -13,20 +13,20 @@ using namespace engine;
 
 // ---------------------------------------------------------------- 6, 7 drops
 
-void Finger::dropperOn() {
+void Finger::dropperOn(Stage& st) {
     Sprite* d = dropper.glass;
     // The dropper's own box, on the table, meets the spot's box in the close-up.
     if (!d->boundingBox().intersectsRect(dropSpots[1]->boundingBox())) return;
-    stageNo(6).stepDone = true;
-    d->runAction(sequence(moveTo(0.5, {525, 945}), callback([this] { setAllTouch(0); })));
+    finish(st, moveTo(0.5, {525, 945}));
 }
 
-void Finger::dripTap(Vec2 p) {
+void Finger::dripTap(Stage& st, Vec2 p) {
     Sprite* d = dropper.glass;
     if (!tapped(p, d)) return;
     const int n = stepIndex;
     playSound("Tap Button.mp3");
-    d->runAction(sequence(drip(dropper, dropSpots[n]), callback([this, d, n] {
+    Stage* stage = &st;
+    d->runAction(sequence(drip(dropper, dropSpots[n]), callback([this, stage, d, n] {
         Gen->PlayCompPar(zoomView, dropSpots[n]->position(), true);
         if (n != 7) {
             ++stepIndex;
@@ -36,13 +36,10 @@ void Finger::dripTap(Vec2 p) {
             d->runAction(moveTo(0.5, {s.x - 67, s.y + 14}));
             return;
         }
-        stageNo(7).stepDone = true;
         stepIndex = 1;
-        d->runAction(sequence(spawn(moveTo(0.5, stageNo(6).pickUpPoint), rotateTo(0.5, 0)), callback([this, d] {
-                                  Gen->ObjEntryEffect(dustRemover, {100, 690}, 1, 0.5f, 1.0f, true);
-                                  Gen->ObjExitEffect(d, 1, 0.5f, 0.5f, true);
-                                  scheduleTouch(1.5f);
-                              })));
+        // Back where it was taken from, and off the table.
+        finish(*stage, spawn(moveTo(0.5, rowBefore(*stage).pickUpPoint), rotateTo(0.5, 0)),
+               [d] { Gen->ObjExitEffect(d, 1, 0.5f, 0.5f, true); });
     })));
 }
 
@@ -58,68 +55,61 @@ void Finger::removerToSpeck(int speck) {
     dustRemover->runAction(moveTo(0.5, {s.x + 23, s.y - 313}));
 }
 
-void Finger::removerOn() {
+void Finger::removerOn(Stage& st) {
     if (!probeMeets(dustSpecks[1])) return;
-    stageNo(8).stepDone = true;
     // The bursts of the dust stages go to the specks' close-up places taken as places on the table.
-    dustRemover->runAction(sequence(moveTo(0.5, {585, -5}), callback([this] { suckSpeck(); }), delayTime(2.0),
-                                    callback([this] {
-                                        burst(dustSpecks[stepIndex]);
-                                        ++stepIndex;
-                                        scheduleTouch(0.5f);
-                                        removerToSpeck(stepIndex);
-                                    })));
+    finish(st, sequence(moveTo(0.5, {585, -5}), callback([this] { suckSpeck(); }), delayTime(2.0)), [this] {
+        burst(dustSpecks[stepIndex]);
+        ++stepIndex;
+        removerToSpeck(stepIndex);
+    });
 }
 
-void Finger::vacuumTap(Vec2 p) {
+void Finger::vacuumTap(Stage& st, Vec2 p) {
     if (!tapped(p, dustRemover)) return;
     // The flag marks the tap under way; it is cleared again unless this was the last speck.
-    stageNo(9).stepDone = true;
+    st.stepDone = true;
     playSound("Tap Button.mp3");
     suckSpeck();
-    dustRemover->runAction(sequence(delayTime(2.0), callback([this] {
+    Stage* stage = &st;
+    dustRemover->runAction(sequence(delayTime(2.0), callback([this, stage] {
                                         burst(dustSpecks[stepIndex]);
                                         if (stepIndex != 7) {
                                             ++stepIndex;
-                                            stageNo(9).stepDone = false;
+                                            stage->stepDone = false;
                                             scheduleTouch(0.5f);
                                             removerToSpeck(stepIndex);
                                             return;
                                         }
                                         stepIndex = 1;
-                                        dustRemover->runAction(
-                                            sequence(moveTo(0.5, stageNo(8).pickUpPoint), callback([this] {
-                                                         for (int k = 1; k <= 3; ++k) trayGlass[k]->setVisible(false);
-                                                         Gen->ObjEntryEffect(plucker, {120, 555}, 1, 0.5f, 1.0f, false);
-                                                         Gen->ObjExitEffect(dustRemover, 1, 0.5f, 0.5f, true);
-                                                         Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 1.0f, true);
-                                                         scheduleTouch(1.5f);
-                                                     })));
+                                        // Back where it was taken from and off the table; the plucker and the tray come in.
+                                        finish(*stage, moveTo(0.5, rowBefore(*stage).pickUpPoint), [this] {
+                                            for (int k = 1; k <= 3; ++k) trayGlass[k]->setVisible(false);
+                                            Gen->ObjEntryEffect(plucker, {120, 555}, 1, 0.5f, 1.0f, false);
+                                            Gen->ObjExitEffect(dustRemover, 1, 0.5f, 0.5f, true);
+                                            Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 1.0f, true);
+                                        });
                                     })));
 }
 
 // ---------------------------------------------------------------- 10 the broken pieces out
 
-void Finger::boneInTray(int bone) {
+void Finger::boneInTray(Stage& st, int bone) {
     trayBones[bone]->setVisible(true);
     if (++stepIndex < 5) return;
-    stageNo(10).stepDone = true;
     stepIndex = 1;
     Gen->ObjExitEffect(tray, 1, 0.5f, 0.5f, true);
     burst(tray);
-    plucker->runAction(sequence(spawn(moveTo(0.5, stageNo(10).pickUpPoint), rotateTo(0.5, 70)), delayTime(0.5),
-                                callback([this] {
-                                    // Off the table, the tray swaps the old pieces for the new bones.
-                                    for (int k = 1; k <= 4; ++k)
-                                        trayBones[k]->setTexture(numberedImage("MVR_010421_V3BoneInTray2%i.png", k));
-                                    Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 0.5f, true);
-                                    scheduleTouch(1.0f);
-                                })));
+    finish(st, sequence(spawn(moveTo(0.5, st.pickUpPoint), rotateTo(0.5, 70)), delayTime(0.5)), [this] {
+        // Off the table, the tray swaps the old pieces for the new bones.
+        for (int k = 1; k <= 4; ++k) trayBones[k]->setTexture(numberedImage("MVR_010421_V3BoneInTray2%i.png", k));
+        Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 0.5f, true);
+    });
 }
 
 // ---------------------------------------------------------------- 11 the new bones in
 
-void Finger::newBoneMove() {
+void Finger::newBoneMove(Stage& st) {
     const int n = stepIndex;
     // The new bones come in their order, whichever part of the tray is touched.
     if (plucker->opacity() == Carrying::kEmpty) {
@@ -143,11 +133,9 @@ void Finger::newBoneMove() {
         return;
     }
     stepIndex = 1;
-    stageNo(11).stepDone = true;
     Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
     Gen->PlayCompPar(zoomView, newBones[3]->position(), true);
-    plucker->runAction(sequence(spawn(moveTo(0.5, stageNo(11).pickUpPoint), rotateTo(0.5, 70)),
-                                callback([this] { closeUpDone(); })));
+    finish(st, spawn(moveTo(0.5, st.pickUpPoint), rotateTo(0.5, 70)), [this] { closeUpDone(); });
 }
 
 Hint Finger::newBoneHint() const {
@@ -158,7 +146,6 @@ Hint Finger::newBoneHint() const {
 
 void Finger::closeUpDone() {
     Gen->ObjExitEffect(plucker, 1, 0.5f, 0.5f, true);
-    scheduleTouch(2.0f);
     zoomView->runAction(sequence(delayTime(1.0), callback([this] { zoomOut(zoomView); })));
     magnifier->runAction(sequence(delayTime(1.5), moveTo(0.5, {190, 165}), place(kParked)));
     magnifierPanel->runAction(sequence(delayTime(2.0), show()));

@@ -12,25 +12,21 @@ using namespace engine;
 
 // ---------------------------------------------------------------- 1 glass
 
-void Finger::glassInTray(int piece) {
+void Finger::glassInTray(Stage& st, int piece) {
     trayGlass[piece]->setVisible(true);
     if (++stepIndex < 4) return;
-    stageNo(1).stepDone = true;
     stepIndex = 1;
     burst(tray);
-    flyHome(tweezers, tweezersPanel, [this] {
+    finish(st, nullptr, [this] {
         // The meter comes in for the swab.
         meterEnter(0, false);
-        tweezers->setPosition(kParked);
         Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
-        tweezersPanel->setVisible(true);
-        scheduleTouch(0.5f);
     });
 }
 
 // ---------------------------------------------------------------- 2 blood
 
-void Finger::swabRub() {
+void Finger::swabRub(Stage& st) {
     if (!cutBlood->isVisible() || !probeMeets(cutBlood)) return;
     startLoop("Common_CottonRubSnd.mp3");
     swabStain->setOpacity(uint8_t(std::min(255, swabStain->opacity() + 2)));
@@ -39,27 +35,19 @@ void Finger::swabRub() {
     if (cutBlood->opacity() >= 6) return;
     cutBlood->setVisible(false);
     burst(cutBlood);
-    stageNo(2).stepDone = true;
     stopLoop();
     progressBar->setPercentage(100);
     meterLeave();
-    flyHome(swab, swabPanel, [this] {
-        swab->setPosition(kParked);
-        swabPanel->setVisible(true);
-        handOver(tweezersPanel, syringePanel, {190, 165}, swabPanel, scannerPanel, {540, 175});
-    });
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 5 magnifier
 
-void Finger::magnifierOn() {
+void Finger::magnifierOn(Stage& st) {
     if (!probeMeets(ointmentBlob)) return;
-    stageNo(5).stepDone = true;
-    magnifier->runAction(sequence(moveTo(0.5, {188, 475}), callback([this] {
-                                      // It stays on the finger, under the close-up.
-                                      magnifier->setLocalZOrder(0);
-                                      scheduleTouch(1.0f);
-                                      zoomIn(zoomView);
-                                      Gen->ObjEntryEffect(dropper.glass, {100, 690}, 1, 0.5f, 0.5f, true);
-                                  })));
+    finish(st, moveTo(0.5, {188, 475}), [this] {
+        // It stays on the finger, under the close-up.
+        magnifier->setLocalZOrder(0);
+        zoomIn(zoomView);
+    });
 }

@@ -112,6 +112,12 @@ void Morvane::createStages() {
     using K = StageKind;
     using H = HintKind;
     using R = ReturnForm;
+    // The scan leads to the cream on the wound.
+    Stage scan = xrayStage(xray, scannerPanel);
+    scan.hintTarget = woundCream;
+    // The syringe's panel comes up as the close-up opens.
+    Stage injection = injectionStage({syringePanel, syringe, injectionDot, {335, 295}});
+    injection.entry.wait = 0.5f;
     stages = {
         // 1 cream onto the wound
         {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {95, 100},
@@ -120,63 +126,69 @@ void Morvane::createStages() {
         {.kind = K::Rub, .icon = swabPanel, .tool = swab, .back = R::Rubbing, .hintTarget = woundCream,
          .work = on(&Morvane::swabRub)},
         // 3 the X-ray scan
-        xrayStage(xray, scannerPanel),
+        scan,
         // 4 the zoom
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = wound, .began = tap(&Morvane::zoomTap)},
+        {.kind = K::Tap, .hint = H::Tap, .hintTarget = wound, .finish = {.openAfter = 1.0f},
+         .began = tap(&Morvane::zoomTap)},
         // 5 the injection
-        injectionStage({syringePanel, syringe, injectionDot, {335, 295}},
-                       [this] {
-                           sink(syringePanel, 0.5f);
-                           rise(markerPanel, 1.0f);
-                       }),
+        injection,
         // 6 the cutting line, drawn from its left end
         {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80},
          .hintTarget = stitches[kStitches], .work = on(&Morvane::markerDraw)},
         // 7 the cut, from its right end
         {.kind = K::Drag, .icon = scalpelPanel, .tool = scalpel, .probeOffset = {100, 80}, .hintTarget = stitches[1],
          .work = on(&Morvane::scalpelCut)},
-        // 8 spreading the cut
+        // 8 spreading the cut: the scissors stay in it, holding it open, until stage 15
         {.kind = K::Drag, .icon = scissorsPanel, .tool = scissors, .probeOffset = {170, 55}, .hintTarget = incision,
-         .work = on(&Morvane::scissorsSpread)},
-        // 9 the plate
-        {.kind = K::Drag, .icon = platePanel, .tool = plate, .hintTarget = incision, .work = on(&Morvane::plateIn)},
+         .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}, .work = on(&Morvane::scissorsSpread)},
+        // 9 the plate: it stays in the cut, under its holes and screws, to the end of stage 14
+        {.kind = K::Drag, .icon = platePanel, .tool = plate, .hintTarget = incision,
+         .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}, .entry = {.wait = 0.5f},
+         .work = on(&Morvane::plateIn)},
         // 10 the drill on the first hole
         {.kind = K::Drag, .icon = drillPanel, .tool = drill, .probeOffset = {-180, -240}, .hintTarget = plateHoles[1],
+         .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}, .entry = {.wait = 0.5f},
          .work = on(&Morvane::drillOn)},
-        // 11 four holes
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = drill, .began = tap(&Morvane::drillTap)},
-        // 12 four screws from the tray, one at a time (the screw is held 50 above the finger)
+        // 11 four holes, and the drill goes home
+        {.kind = K::Tap, .icon = drillPanel, .tool = drill, .hint = H::Tap, .hintTarget = drill,
+         .began = tap(&Morvane::drillTap)},
+        // 12 four screws from the tray, one at a time (the screw is held 50 above the finger); the
+        // screws come in on the tray, from above
         {.kind = K::Drag, .icon = tray, .tool = screwPiece, .toolOffset = {0, 50}, .probeOffset = {0, 50},
-         .work = on(&Morvane::screwOn), .began = [this](Vec2 p, Vec2 world) { screwTaken(p, world); },
-         .customHint = [this] { return screwHint(); }},
+         .finish = {.tool = ToolAfter::Stays},
+         .entry = {.motion = [](Node* onTray) { Gen->ObjEntryEffect(onTray, {635, 235}, 3, 0.5f, 1.0f, true); }},
+         .work = on(&Morvane::screwOn), .began = [this](Stage& st, Vec2 p, Vec2 world) { screwTaken(st, p, world); },
+         .customHint = [this](const Stage&) { return screwHint(); }},
         // 13 the screwdriver on the first screw
         {.kind = K::Drag, .icon = screwdriverPanel, .tool = screwDriver, .probeOffset = {-180, -240},
-         .hintTarget = screws[1], .work = on(&Morvane::screwDriverOn)},
-        // 14 four screws driven
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = screwDriver, .began = tap(&Morvane::driveTap)},
-        // 15 the scissors let go
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = scissors, .began = tap(&Morvane::scissorsRelease)},
-        // 16 the needle on the first stitch (it must cover the stitch's point)
-        {.kind = K::Drag, .icon = needlePanel, .tool = needle, .toolOffset = {-125, -125}, .probeOffset = {-125, -125},
-         .hintTarget = stitches[1], .work = [this](Vec2) { layNeedle(needle, stitches[1]); }},
+         .hintTarget = screws[1], .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f},
+         .work = on(&Morvane::screwDriverOn)},
+        // 14 four screws driven, and the screwdriver goes home
+        {.kind = K::Tap, .icon = screwdriverPanel, .tool = screwDriver, .hint = H::Tap, .hintTarget = screwDriver,
+         .began = tap(&Morvane::driveTap)},
+        // 15 the scissors let go, and go home
+        {.kind = K::Tap, .icon = scissorsPanel, .tool = scissors, .hint = H::Tap, .hintTarget = scissors,
+         .began = tap(&Morvane::scissorsRelease)},
+        // 16 the needle on the first stitch
+        needleStage(needlePanel, needle, stitches[1]),
         // 17 fifteen stitches
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = needle, .began = tap(&Morvane::sewTap)},
+        {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
+         .began = tap(&Morvane::sewTap)},
         // 18 cream on the seam
         {.kind = K::Drag, .icon = creamPanel, .tool = creamTube, .probeOffset = {-140, 40}, .hintTarget = stitchCream,
-         .work = on(&Morvane::seamCreamOn)},
+         .returnTurn = 0, .work = on(&Morvane::seamCreamOn)},
         // 19 rubbing it in with the finger; the sound starts with the first stroke over the cream
         {.kind = K::Rub, .back = R::Stay, .work = on(&Morvane::seamRub),
-         .began = [this](Vec2 p, Vec2) { fingerDown(stageNo(19), p, stitchCream, nullptr); },
-         .customHint = [] { return Hint{HintKind::Double, {332, 397}, {459, 436}, {332, 397}}; }},
+         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, stitchCream, nullptr); },
+         .customHint = [](const Stage&) { return Hint{HintKind::Double, {332, 397}, {459, 436}, {332, 397}}; }},
         // 20 choosing and laying on the bandage
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
-         .work = on(&Morvane::rollOn), .began = tap(&Morvane::bandageTouch),
-         .customHint = [this] { return bandageHint(stageNo(20), bandageLayers[1]->position()); }},
+         .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Morvane::rollOn),
+         .began = tap(&Morvane::bandageTouch),
+         .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
         // 21 five turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Morvane::wrap)},
     };
-    // The scan leads to the cream on the wound.
-    stageNo(3).hintTarget = woundCream;
 }
 
 void Morvane::startOpening() { rise(ointmentPanel, 1.0f); }

@@ -28,35 +28,36 @@ private:
     void createStages();
 
     // --- stages 1 to 5 ---
-    void creamOn();
-    void swabRub();
-    void zoomTap(engine::Vec2 p);
+    void creamOn(Stage& st);
+    void swabRub(Stage& st);
+    void zoomTap(Stage& st, engine::Vec2 p);
 
     // --- stages 6 to 14 ---
-    void markerDraw();
-    void scalpelCut();
-    void scissorsSpread();
-    void plateIn();
-    void drillOn();
-    void drillTap(engine::Vec2 p);
+    void markerDraw(Stage& st);
+    void scalpelCut(Stage& st);
+    void scissorsSpread(Stage& st);
+    void plateIn(Stage& st);
+    void drillOn(Stage& st);
+    void drillTap(Stage& st, engine::Vec2 p);
     // A screw is taken from the tray: the touch is tested in the tray's own space.
-    void screwTaken(engine::Vec2 p, engine::Vec2 world);
-    void screwOn();
-    void screwDriverOn();
-    void driveTap(engine::Vec2 p);
+    void screwTaken(Stage& st, engine::Vec2 p, engine::Vec2 world);
+    void screwOn(Stage& st);
+    void screwDriverOn(Stage& st);
+    void driveTap(Stage& st, engine::Vec2 p);
     // The hint of the screws: from the first screw still on the tray to the first empty hole.
     Hint screwHint() const;
 
     // --- stages 15 to 21 ---
-    void scissorsRelease(engine::Vec2 p);
-    void sewTap(engine::Vec2 p);
-    void seamCreamOn();
-    void seamRub();
-    void bandageTouch(engine::Vec2 p);
-    void rollOn();
-    void wrap(engine::Vec2 p);
+    void scissorsRelease(Stage& st, engine::Vec2 p);
+    void sewTap(Stage& st, engine::Vec2 p);
+    void seamCreamOn(Stage& st);
+    void seamRub(Stage& st);
+    void bandageTouch(Stage& st, engine::Vec2 p);
+    void rollOn(Stage& st);
+    void wrap(Stage& st, engine::Vec2 p);
     void cleanUp();
-    void finish();
+    // The last turn is laid: the way back out of the close-up.
+    void finishLevel();
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

@@ -19,41 +19,35 @@ Vec2 rollAt(int n) { return {float((n - 1) * 130 + 125), float((n - 1) * 50 + 28
 
 // ---------------------------------------------------------------- 15 to 17 closing and stitches
 
-void Morvane::scissorsRelease(Vec2 p) {
+void Morvane::scissorsRelease(Stage& st, Vec2 p) {
     if (!tapped(p, scissors)) return;
-    stageNo(15).stepDone = true;
     playSound("Tap Button.mp3");
-    scissors->runAction(sequence(callback([this] {
-                                     scissors->runAction(animate(frameList("MVR_010421_V4Scissor%i.png", 6, 1), 0.2));
-                                     incision->runAction(animate(frameList("MVR_010421_V4CutCls%i.png", 2, 8), 0.2));
-                                 }),
-                                 delayTime(1.0), returnsHome(scissors, scissorsPanel, [this] {
-                                     burst(incision);
-                                     sink(scissorsPanel, 0.5f);
-                                     rise(needlePanel, 1.0f);
-                                 })));
+    finish(st,
+           sequence(callback([this] {
+                        scissors->runAction(animate(frameList("MVR_010421_V4Scissor%i.png", 6, 1), 0.2));
+                        incision->runAction(animate(frameList("MVR_010421_V4CutCls%i.png", 2, 8), 0.2));
+                    }),
+                    delayTime(1.0)),
+           [this] { burst(incision); });
 }
 
-void Morvane::sewTap(Vec2 p) {
-    Stitching sewing{.needle = needle,
-                     .panel = needlePanel,
-                     .seam = incision,
+void Morvane::sewTap(Stage& st, Vec2 p) {
+    Stitching sewing{.seam = incision,
                      .stitches = {std::begin(stitches) + 1, std::end(stitches)},
                      .pull = [](int) { return Vec2{-9, 28}; },
                      .drawn = {},
                      .tapSound = true};
-    stitchTap(p, stageNo(17), sewing, [this] { rise(creamPanel, 1.0f); });
+    stitchTap(st, p, sewing);
 }
 
 // ---------------------------------------------------------------- 18, 19 cream
 
-void Morvane::seamCreamOn() {
+void Morvane::seamCreamOn(Stage& st) {
     if (!probeMeets(stitchCream)) return;
-    stageNo(18).stepDone = true;
-    squeeze({creamTube, creamPanel, stitchCream, {542, 381}, 0.25f, 1.0, true}, [this] { meterEnter(1.0f, false); });
+    squeeze(st, {stitchCream, {542, 381}, 0.25f, 1.0, true}, [this] { meterEnter(1.0f, false); });
 }
 
-void Morvane::seamRub() {
+void Morvane::seamRub(Stage& st) {
     if (!stitchCream->isVisible() || !probeMeets(stitchCream)) return;
     startLoop("Common_Ointment2Snd.mp3");
     addProgress(1);
@@ -61,36 +55,34 @@ void Morvane::seamRub() {
     stitchCream->setScale(float(double(stitchCream->scale()) + 0.0075));
     if (stitchCream->scale() < 1) return;
     burst(stitchCream);
-    stageNo(19).stepDone = true;
     stopLoop();
     meterLeave();
     stitchCream->setScale(1);
-    scheduleTouch(1.5f);
-    rise(bandagePanel, 1.0f);
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 20, 21 bandage
 
-void Morvane::bandageTouch(Vec2 p) {
-    TreatmentScene::bandageTouch(stageNo(20), p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
+void Morvane::bandageTouch(Stage& st, Vec2 p) {
+    TreatmentScene::bandageTouch(st, p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
 }
 
-void Morvane::rollOn() {
-    layBandage(bandageLayers[1]->boundingBox(), bandageRoll, moveTo(0.5, rollAt(1)), bandageLayers[1]);
+void Morvane::rollOn(Stage& st) {
+    layBandage(st, bandageLayers[1]->boundingBox(), moveTo(0.5, rollAt(1)), bandageLayers[1]);
 }
 
-void Morvane::wrap(Vec2 p) {
+void Morvane::wrap(Stage& st, Vec2 p) {
     // Each turn marks the stage done while it is laid and opens it again for the next.
     Wrapping turns{.roll = bandageRoll,
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int) { return moveBy(1.0, {50, -150}); },
                    .toStart = [](int n) { return moveTo(0.5, rollAt(n)); },
                    .reopens = true,
-                   .done = [this] { finish(); }};
-    wrapTap(p, stageNo(21), turns);
+                   .done = [this] { finishLevel(); }};
+    wrapTap(p, st, turns);
 }
 
-void Morvane::finish() {
+void Morvane::finishLevel() {
     burst(bandageLayers[1]);
     bandageRoll->runAction(sequence(moveTo(0.5, bandagePanel->position()), callback([this] { cleanUp(); }),
                                     delayTime(1.0), callback([this] {

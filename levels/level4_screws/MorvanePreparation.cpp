@@ -11,17 +11,15 @@ using namespace engine;
 
 // ---------------------------------------------------------------- 1, 2 cream
 
-void Morvane::creamOn() {
+void Morvane::creamOn(Stage& st) {
     if (!probeMeets(woundCream)) return;
-    stageNo(1).stepDone = true;
-    squeeze({ointmentTube, ointmentPanel, woundCream, {475, 70}, 0.5f, 0.5, false, 1.5f, 0.75}, [this] {
+    squeeze(st, {woundCream, {475, 70}, 0.5f, 0.5, false, 0.75}, [this] {
         burst(woundCream);
-        rise(swabPanel, 1.0f);
         meterEnter(1.0f, false);
     });
 }
 
-void Morvane::swabRub() {
+void Morvane::swabRub(Stage& st) {
     if (!probeMeets(wound)) return;
     startLoop("Common_Ointment2Snd.mp3");
     swabStain->setOpacity(uint8_t(std::min(255, swabStain->opacity() + 2)));
@@ -31,22 +29,16 @@ void Morvane::swabRub() {
     if (woundCream->opacity() > 5) return;
     woundCream->setVisible(false);
     stopLoop();
-    stageNo(2).stepDone = true;
     burst(woundCream);
     meterLeave();
-    swab->runAction(returnsHome(swab, swabPanel, [this] {
-        sink(swabPanel, 0.5f);
-        rise(scannerPanel, 1.0f);
-    }));
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 4 zoom
 
-void Morvane::zoomTap(Vec2 p) {
+void Morvane::zoomTap(Stage& st, Vec2 p) {
     if (!tapped(p, wound)) return;
     zoomIn(zoomView);
-    stageNo(4).stepDone = true;
-    scheduleTouch(1.0f);
     playSound("Tap Button.mp3");
-    rise(syringePanel, 0.5f);
+    finish(st);
 }

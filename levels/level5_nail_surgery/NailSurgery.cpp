@@ -13,7 +13,7 @@ const LevelData& NailSurgery::data() const {
     // Every return stops the rub sound.
     static const LevelData kLevel{
         5, {590, 25}, {590, -50}, false, {"MVR_010421_V2BandagePanel%i.png", 300, -400, 100, 50},
-        RubSoundOnReturn::Stopped};
+        RubSoundOnReturn::Stopped, PanelAfterUse::Stays};
     return kLevel;
 }
 
@@ -85,6 +85,7 @@ void NailSurgery::createLevelNodes() {
 void NailSurgery::createStages() {
     using K = StageKind;
     using H = HintKind;
+    using T = ToolAfter;
     carry = {.tweezers = tweezers,
              .icon = tweezersPanel,
              .items = {nailPieces[1], nailPieces[2]},
@@ -95,66 +96,65 @@ void NailSurgery::createStages() {
              .takeArea = Rect{330, 665, 100, 100},
              .takeHint = {380, 715},
              .dropped =
-                 [this](int n) {
+                 [this](Stage& st, int n) {
                      trayPieces[n]->setVisible(true);
                      stepIndex = n + 1;
-                     if (n == 2) piecesOut();
+                     if (n == 2) piecesOut(st);
                  }};
+    // The tweezers take and let go with their jaws, 180 left of and 140 below the grip.
+    Stage pieces = carryStage(carry);
+    pieces.probeOffset = {-180, -140};
     stages = {
         // 1 the applicator set on the first dirty spot
         {.kind = K::Drag, .icon = applicatorPanel, .tool = applicator, .probeOffset = {-132, 88},
-         .hintTarget = dirtSpots[1], .work = on(&NailSurgery::applicatorOn)},
+         .hintTarget = dirtSpots[1], .finish = {.tool = T::Stays, .openAfter = 0}, .work = on(&NailSurgery::applicatorOn)},
         // 2 cream on four spots
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = applicator, .began = tap(&NailSurgery::creamTap)},
+        {.kind = K::Tap, .icon = applicatorPanel, .tool = applicator, .hint = H::Tap, .hintTarget = applicator,
+         .finish = {.openAfter = 0.5f}, .began = tap(&NailSurgery::creamTap)},
         // 3 the dropper over the first spot (its own box must meet it)
         {.kind = K::Drag, .icon = dropperPanel, .tool = dropper.glass, .hintTarget = dropSpots[1],
-         .work = on(&NailSurgery::dropperOn)},
-        // 4 four drops
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = dropper.glass, .began = tap(&NailSurgery::dropTap)},
+         .finish = {.tool = T::Stays, .openAfter = 0}, .work = on(&NailSurgery::dropperOn)},
+        // 4 four drops; the pair of panels leaves, and the next comes with the close-up
+        {.kind = K::Tap, .icon = dropperPanel, .tool = dropper.glass, .hint = H::Tap, .hintTarget = dropper.glass,
+         .returnTurn = 0, .finish = {.openAfter = 1.0f, .nextByLevel = true}, .began = tap(&NailSurgery::dropTap)},
         // 5 the nail tapped: the close-up opens
-        {.kind = K::Tap, .hint = H::Tap, .hintAt = Vec2{270, 780}, .began = tap(&NailSurgery::zoomTap)},
+        {.kind = K::Tap, .hint = H::Tap, .hintAt = Vec2{270, 780}, .finish = {.openAfter = 1.0f},
+         .began = tap(&NailSurgery::zoomTap)},
         // 6 the ice pack on the swelling
         {.kind = K::Rub, .icon = icePackPanel, .tool = icePack, .hintAt = Vec2{325, 670},
-         .work = on(&NailSurgery::iceRub)},
+         .finish = {.openAfter = 0.5f}, .entry = {.wait = 0.5f}, .work = on(&NailSurgery::iceRub)},
         // 7 the suction on the spot
         {.kind = K::Drag, .icon = suctionPanel, .tool = suctionTool, .probeOffset = {-92, 275},
          .hintAt = Vec2{421, 719}, .work = on(&NailSurgery::suctionOn)},
         // 8 the injection
-        injectionStage({syringePanel, syringe, injectionDot, {522, 520}}, [] {}),
+        injectionStage({syringePanel, syringe, injectionDot, {522, 520}}),
         // 9 the cutting line
         {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-80, 135}, .hintTarget = cutGuide,
          .work = on(&NailSurgery::markerOn)},
         // 10 the cut
         {.kind = K::Drag, .icon = scalpelPanel, .tool = scalpel, .probeOffset = {-80, 135}, .hintTarget = cutGuide,
-         .work = on(&NailSurgery::scalpelOn)},
+         .finish = {.openAfter = 1.0f}, .work = on(&NailSurgery::scalpelOn)},
         // 11 the two nail pieces into the tray
-        carryStage(carry),
-        // 12 wiping the nail
-        {.kind = K::Rub, .icon = swabPanel, .tool = swab, .hintAt = Vec2{395, 710}, .work = on(&NailSurgery::swabRub)},
+        pieces,
+        // 12 wiping the nail; the meter comes in with its panel
+        {.kind = K::Rub, .icon = swabPanel, .tool = swab, .hintAt = Vec2{395, 710}, .finish = {.openAfter = 0.5f},
+         .entry = {.with = [this] { meterEnter(1.0f, true, false); }}, .work = on(&NailSurgery::swabRub)},
         // 13 cream on the nail
         {.kind = K::Drag, .icon = tubePanel, .tool = tube, .probeOffset = {-90, 165}, .hintAt = Vec2{395, 710},
          .work = on(&NailSurgery::tubeOn)},
-        // 14 choosing the design, then laying the roll on
+        // 14 choosing the design, then laying the roll on; its panel comes alone, in the middle
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
+         .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = Vec2{384, 150}},
          .work = on(&NailSurgery::bandageOn), .began = tap(&NailSurgery::bandageTap),
-         .customHint = [this] { return bandageHint(stageNo(14), {395, 710}); }},
+         .customHint = [this](const Stage& st) { return bandageHint(st, {395, 710}); }},
         // 15 five turns of the bandage
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&NailSurgery::wrap)},
     };
-    // The tweezers take and let go with their jaws, 180 left of and 140 below the grip.
-    stageNo(11).probeOffset = {-180, -140};
 }
 
-void NailSurgery::startOpening() { pairEnter(applicatorPanel, dropperPanel, 1.0f); }
-
-void NailSurgery::pairEnter(Node* left, Node* right, float delay) {
-    enterLeft(left, {190, 150}, delay);
-    enterRight(right, {540, 150}, delay);
-}
-
-void NailSurgery::pairLeave(Node* left, Node* right) {
-    leave(left, false);
-    leave(right, true);
+void NailSurgery::startOpening() {
+    enterLeft(applicatorPanel, {190, 150});
+    enterRight(dropperPanel, {540, 150});
 }
 
 void NailSurgery::reskinBandage(int design) {

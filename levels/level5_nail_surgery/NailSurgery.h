@@ -26,34 +26,29 @@ protected:
 
 private:
     void createStages();
-    // The panels come in pairs: the left one at (190, 150), the right one at (540, 150).
-    void pairEnter(engine::Node* left, engine::Node* right, float delay);
-    void pairLeave(engine::Node* left, engine::Node* right);
-
-    // --- the dropper ---
-    // Parked at z 5, its liquid at 55 %.
 
     // --- stages 1 to 5 ---
-    void applicatorOn();
-    void creamTap(engine::Vec2 p);
-    void dropperOn();
-    void dropTap(engine::Vec2 p);
-    void zoomTap(engine::Vec2 p);
+    void applicatorOn(Stage& st);
+    void creamTap(Stage& st, engine::Vec2 p);
+    void dropperOn(Stage& st);
+    void dropTap(Stage& st, engine::Vec2 p);
+    void zoomTap(Stage& st, engine::Vec2 p);
 
     // --- stages 6 to 13 ---
-    void iceRub();
-    void suctionOn();
-    void markerOn();
-    void scalpelOn();
-    void piecesOut();
-    void swabRub();
-    void tubeOn();
+    void iceRub(Stage& st);
+    void suctionOn(Stage& st);
+    void markerOn(Stage& st);
+    void scalpelOn(Stage& st);
+    void piecesOut(Stage& st);
+    void swabRub(Stage& st);
+    void tubeOn(Stage& st);
 
     // --- stages 14 and 15 ---
-    void bandageTap(engine::Vec2 p);
-    void bandageOn();
-    void wrap(engine::Vec2 p);
-    void finish();
+    void bandageTap(Stage& st, engine::Vec2 p);
+    void bandageOn(Stage& st);
+    void wrap(Stage& st, engine::Vec2 p);
+    // The last turn is laid: the way back out of the close-up.
+    void finishLevel();
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

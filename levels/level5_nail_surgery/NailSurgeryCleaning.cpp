@@ -10,13 +10,12 @@ using namespace engine;
 
 // ---------------------------------------------------------------- 1, 2 cream
 
-void NailSurgery::applicatorOn() {
+void NailSurgery::applicatorOn(Stage& st) {
     if (!probeMeets(dirtSpots[1])) return;
-    stageNo(1).stepDone = true;
-    applicator->runAction(sequence(moveTo(0.5, {260, 305}), callback([this] { scheduleTouch(0); })));
+    finish(st, moveTo(0.5, {260, 305}));
 }
 
-void NailSurgery::creamTap(Vec2 p) {
+void NailSurgery::creamTap(Stage& st, Vec2 p) {
     if (!tapped(p, applicator)) return;
     playSound("Tap Button.mp3");
     playSound("Common_Ointment1Snd.mp3");
@@ -27,13 +26,13 @@ void NailSurgery::creamTap(Vec2 p) {
     blob->runAction(sequence(scaleTo(1.0, 1.0f), delayTime(0.5), fadeOut(1.0)));
     dirtSpots[n]->runAction(sequence(delayTime(1.5), fadeOut(1.0)));
     applicator->setTexture("MVR_010421_V3UseTool7F.png");
-    applicator->runAction(sequence(delayTime(1.0), callback([this, n] {
+    Stage* stage = &st;
+    applicator->runAction(sequence(delayTime(1.0), callback([this, stage, n] {
                                        applicator->setTexture("MVR_010421_V3UseTool7.png");
                                        burst(dirtSpots[n]);
                                        if (n == 4) {
                                            stepIndex = 1;
-                                           stageNo(2).stepDone = true;
-                                           applicator->runAction(returnsHome(applicator, applicatorPanel, {}, 0.5f));
+                                           finish(*stage);
                                            return;
                                        }
                                        stepIndex = n + 1;
@@ -45,42 +44,40 @@ void NailSurgery::creamTap(Vec2 p) {
 
 // ---------------------------------------------------------------- 3, 4 drops
 
-void NailSurgery::dropperOn() {
+void NailSurgery::dropperOn(Stage& st) {
     if (!dropper.glass->boundingBox().intersectsRect(dropSpots[1]->boundingBox())) return;
-    stageNo(3).stepDone = true;
-    dropper.glass->runAction(sequence(moveTo(0.5, {195, 700}), callback([this] { scheduleTouch(0); })));
+    finish(st, moveTo(0.5, {195, 700}));
 }
 
-void NailSurgery::dropTap(Vec2 p) {
+void NailSurgery::dropTap(Stage& st, Vec2 p) {
     if (!tapped(p, dropper.glass)) return;
     playSound("Tap Button.mp3");
     const int n = stepIndex;
-    dropper.glass->runAction(sequence(drip(dropper, dropSpots[n]), callback([this, n] {
+    Stage* stage = &st;
+    dropper.glass->runAction(sequence(drip(dropper, dropSpots[n]), callback([this, stage, n] {
         burst(dropSpots[n]);
-        Sprite* glass = dropper.glass;
         if (n == 4) {
-            stageNo(4).stepDone = true;
             stepIndex = 1;
-            glass->runAction(spawn(rotateTo(0.5, 0), returnsHome(glass, dropperPanel, [this] {
-                                       pairLeave(applicatorPanel, dropperPanel);
-                                   }, 1.0f)));
+            // The pair of panels leaves; the next pair comes with the close-up.
+            finish(*stage, nullptr, [this] {
+                leave(applicatorPanel, false);
+                leave(dropperPanel, true);
+            });
             return;
         }
         stepIndex = n + 1;
         scheduleTouch(0.5f);
-        glass->runAction(moveTo(0.5, dropSpots[n + 1]->position() + Vec2{5, 168}));
+        dropper.glass->runAction(moveTo(0.5, dropSpots[n + 1]->position() + Vec2{5, 168}));
     })));
 }
 
 // ---------------------------------------------------------------- 5 zoom
 
-void NailSurgery::zoomTap(Vec2 p) {
+void NailSurgery::zoomTap(Stage& st, Vec2 p) {
     if (!tapped(p, Rect{195, 705, 150, 150})) return;
-    stageNo(5).stepDone = true;
     playSound("Tap Button.mp3");
     // This level's meter slides in without an ease.
     meterEnter(0.5f, true, false);
     zoomIn(zoomView);
-    pairEnter(icePackPanel, suctionPanel, 0.5f);
-    scheduleTouch(1.0f);
+    finish(st);
 }

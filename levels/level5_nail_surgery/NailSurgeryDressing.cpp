@@ -14,26 +14,26 @@ Vec2 turnStart(int n) { return {475, 780.0f - 70.0f * float(n)}; }
 
 }  // namespace
 
-void NailSurgery::bandageTap(Vec2 p) {
-    bandageTouch(stageNo(14), p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
+void NailSurgery::bandageTap(Stage& st, Vec2 p) {
+    bandageTouch(st, p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
 }
 
-void NailSurgery::bandageOn() {
+void NailSurgery::bandageOn(Stage& st) {
     // The burst goes to the layers' own place, in the close-up's units.
-    layBandage(Rect{370, 685, 50, 50}, bandageRoll, moveTo(0.5, turnStart(1)), bandageLayers[1]);
+    layBandage(st, Rect{370, 685, 50, 50}, moveTo(0.5, turnStart(1)), bandageLayers[1]);
 }
 
-void NailSurgery::wrap(Vec2 p) {
+void NailSurgery::wrap(Stage& st, Vec2 p) {
     Wrapping turns{.roll = bandageRoll,
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int) { return moveBy(1.0, {155, 0}); },
                    .toStart = [](int n) { return moveTo(0.5, turnStart(n)); },
                    .reopens = true,
-                   .done = [this] { finish(); }};
-    wrapTap(p, stageNo(15), turns);
+                   .done = [this] { finishLevel(); }};
+    wrapTap(p, st, turns);
 }
 
-void NailSurgery::finish() {
+void NailSurgery::finishLevel() {
     burst(bandageLayers[1]);
     bandageRoll->runAction(sequence(moveTo(0.5, bandagePanel->position()), callback([this] {
                                         // The panel is sent away twice over: out of the screen and 500 lower.

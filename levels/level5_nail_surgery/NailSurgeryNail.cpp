@@ -13,25 +13,23 @@ using namespace engine;
 
 // ---------------------------------------------------------------- 6 ice pack
 
-void NailSurgery::iceRub() {
+void NailSurgery::iceRub(Stage& st) {
     if (!probeMeets(Rect{275, 620, 100, 100})) return;
     startLoop("Common_IcePackSnd.mp3");
     addProgress(0.8f);
     fade(swelling, 2);
     if (swelling->opacity() > 5) return;
-    stageNo(6).stepDone = true;
     stopLoop();
     swelling->setVisible(false);
     Gen->PlayCompPar(this, {325, 670}, true);
     meterLeave();
-    icePack->runAction(returnsHome(icePack, icePackPanel, {}, 0.5f));
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 7 suction
 
-void NailSurgery::suctionOn() {
+void NailSurgery::suctionOn(Stage& st) {
     if (!probeMeets(Rect{395, 685, 50, 50})) return;
-    stageNo(7).stepDone = true;
     auto suck = [this] {
         playSound("Common_DirtVaccumSnd.mp3");
         suctionTool->setTexture("MVR_010421_V5RasiU2.png");
@@ -40,92 +38,70 @@ void NailSurgery::suctionOn() {
                                          Gen->PlayCompPar(this, {420, 710}, true);
                                      })));
     };
-    auto home = [this] {
-        suctionPanel->setVisible(true);
-        suctionTool->setPosition(kParked);
-        handOver(icePackPanel, syringePanel, {190, 150}, suctionPanel, markerPanel, {540, 150});
-    };
-    suctionTool->runAction(sequence(moveTo(0.5, {510, 440}), callback(suck), delayTime(2.25),
-                                    moveTo(0.5, suctionPanel->position()), callback(home)));
+    finish(st, sequence(moveTo(0.5, {510, 440}), callback(suck), delayTime(2.25)));
 }
 
 // ---------------------------------------------------------------- 9, 10 the line and the cut
 
-void NailSurgery::markerOn() {
+void NailSurgery::markerOn(Stage& st) {
     if (!probeMeets(cutGuide)) return;
-    stageNo(9).stepDone = true;
-    marker->runAction(sequence(moveTo(0.5, {460, 630}), callback([this] {
-                                   cutGuide->runAction(drawLine(cutGuide, 0.01));
-                                   playSound("Common_DrawSnd1.mp3");
-                               }),
-                               moveTo(1.0, {460, 530}), delayTime(0.5), moveTo(0.5, markerPanel->position()),
-                               callback([this] {
-                                   burst(cutGuide);
-                                   marker->setPosition(kParked);
-                                   markerPanel->setVisible(true);
-                                   handOver(syringePanel, scalpelPanel, {190, 150}, markerPanel, tweezersPanel,
-                                            {540, 150});
-                               })));
+    finish(st,
+           sequence(moveTo(0.5, {460, 630}), callback([this] {
+                        cutGuide->runAction(drawLine(cutGuide, 0.01));
+                        playSound("Common_DrawSnd1.mp3");
+                    }),
+                    moveTo(1.0, {460, 530}), delayTime(0.5)),
+           [this] { burst(cutGuide); });
 }
 
-void NailSurgery::scalpelOn() {
+void NailSurgery::scalpelOn(Stage& st) {
     if (!probeMeets(cutGuide)) return;
-    stageNo(10).stepDone = true;
-    scalpel->runAction(sequence(moveTo(0.5, {457, 629}), callback([this] {
-                                    playSound("Common_DrawSnd1.mp3");
-                                    cutGuide->runAction(fadeOut(2.0));
-                                    looseNail->runAction(fadeOut(2.0));
-                                }),
-                                moveTo(2.0, {457, 543}), delayTime(0.5),
-                                returnsHome(scalpel, scalpelPanel, [this] {
-                                    cutGuide->setVisible(false);
-                                    burst(cutGuide);
-                                    Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 0.5f, false);
-                                }, 1.0f)));
+    finish(st,
+           sequence(moveTo(0.5, {457, 629}), callback([this] {
+                        playSound("Common_DrawSnd1.mp3");
+                        cutGuide->runAction(fadeOut(2.0));
+                        looseNail->runAction(fadeOut(2.0));
+                    }),
+                    moveTo(2.0, {457, 543}), delayTime(0.5)),
+           [this] {
+               cutGuide->setVisible(false);
+               burst(cutGuide);
+               Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 0.5f, false);
+           });
 }
 
 // ---------------------------------------------------------------- 11 the pieces
 
 // The second piece lies in the tray.
-void NailSurgery::piecesOut() {
-    stageNo(11).stepDone = true;
+void NailSurgery::piecesOut(Stage& st) {
     stepIndex = 1;
     burst(tray);
-    tweezers->runAction(returnsHome(tweezers, tweezersPanel, [this] {
-        Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
-        handOver(scalpelPanel, swabPanel, {190, 150}, tweezersPanel, tubePanel, {540, 150});
-        meterEnter(1.0f, true, false);
-    }));
+    finish(st, nullptr, [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); });
 }
 
 // ---------------------------------------------------------------- 12, 13 wiping and cream
 
-void NailSurgery::swabRub() {
+void NailSurgery::swabRub(Stage& st) {
     if (!probeMeets(Rect{320, 635, 150, 150})) return;
     startLoop("Common_Ointment2Snd.mp3");
     swabStain->setOpacity(uint8_t(std::min(255, swabStain->opacity() + 2)));
     addProgress(0.8f);
     fade(nailRed, 2);
     if (nailRed->opacity() > 5) return;
-    stageNo(12).stepDone = true;
     stopLoop();
     nailRed->setVisible(false);
     Gen->PlayCompPar(this, {395, 710}, true);
     meterLeave();
-    swab->runAction(returnsHome(swab, swabPanel, {}, 0.5f));
+    finish(st);
 }
 
-void NailSurgery::tubeOn() {
+void NailSurgery::tubeOn(Stage& st) {
     if (!probeMeets(Rect{320, 635, 150, 150})) return;
-    stageNo(13).stepDone = true;
-    tube->runAction(sequence(moveTo(0.5, {465, 535}), callback([this] {
-                                 playSound("Common_Ointment1Snd.mp3");
-                                 nailCream->runAction(sequence(scaleTo(1.0, 1.0f), callback([this] {
-                                                                   Gen->PlayCompPar(this, {395, 710}, true);
-                                                               })));
-                             }),
-                             delayTime(1.5), returnsHome(tube, tubePanel, [this] {
-                                 pairLeave(swabPanel, tubePanel);
-                                 enterLeft(bandagePanel, {384, 150});
-                             })));
+    finish(st, sequence(moveTo(0.5, {465, 535}), callback([this] {
+                            playSound("Common_Ointment1Snd.mp3");
+                            nailCream->runAction(sequence(scaleTo(1.0, 1.0f), callback([this] {
+                                                              Gen->PlayCompPar(this, {395, 710}, true);
+                                                          })));
+                        }),
+                        delayTime(1.5)));
 }

@@ -87,6 +87,7 @@ void FrontHand::createStages() {
     using K = StageKind;
     using H = HintKind;
     using R = ReturnForm;
+    using T = ToolAfter;
     carry = {.tweezers = tweezers,
              .icon = tweezersPanel,
              .items = {splinters[1], splinters[2], splinters[3]},
@@ -94,50 +95,61 @@ void FrontHand::createStages() {
              .dropHint = tray,
              .emptyImage = "MVR_010421_V6TwizzerU1.png",
              .heldImage = [](int) { return std::string("MVR_010421_V6TwizzerU2.png"); },
-             .dropped = [this](int) { splinterInTray(); },
+             .dropped = [this](Stage& st, int) { splinterInTray(st); },
              .takenAtItsPoint = true};
+    // The tweezers are held below and left of the finger, their tips further
+    // still; the tray comes in with them.
+    Stage splintersOut = carryStage(carry);
+    splintersOut.toolOffset = {-30, -100};
+    splintersOut.probeOffset = {-100, -200};
+    splintersOut.finish.openAfter = 0.5f;
+    splintersOut.entry.with = [this] { Gen->ObjEntryEffect(tray, {100, 300}, 1, 0.5f, 1.0f, true); };
     stages = {
         // 1 the ice pack on the red marks
         {.kind = K::Rub, .icon = icePackPanel, .tool = icePack, .targets = {redMarks[1], redMarks[2], redMarks[3]},
-         .back = R::Rubbing, .work = on(&FrontHand::iceRub)},
+         .back = R::Rubbing, .finish = {.openAfter = 0.5f}, .work = on(&FrontHand::iceRub)},
         // 2 the dropper over the first red spot (its own box must meet the spot)
         {.kind = K::Drag, .icon = dropperPanel, .tool = dropper.glass, .targets = {redSpots[1]},
-         .work = on(&FrontHand::dropperOn)},
+         .finish = {.tool = T::Stays, .openAfter = 0.5f}, .work = on(&FrontHand::dropperOn)},
         // 3 five drops
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = dropper.glass, .began = tap(&FrontHand::dropTap)},
+        {.kind = K::Tap, .icon = dropperPanel, .tool = dropper.glass, .hint = H::Tap, .hintTarget = dropper.glass,
+         .began = tap(&FrontHand::dropTap)},
         // 4 the splinters into the tray
-        carryStage(carry),
+        splintersOut,
         // 5 the vacuum over the first dust speck
         {.kind = K::Drag, .icon = vacuumPanel, .tool = vacuum, .targets = {dustSpots[1]}, .probeOffset = {-35, 238},
-         .work = on(&FrontHand::vacuumOn)},
+         .finish = {.tool = T::Stays, .openAfter = 1.0f}, .work = on(&FrontHand::vacuumOn)},
         // 6 five specks vacuumed
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = vacuum, .began = tap(&FrontHand::vacuumTap)},
+        {.kind = K::Tap, .icon = vacuumPanel, .tool = vacuum, .hint = H::Tap, .hintTarget = vacuum,
+         .began = tap(&FrontHand::vacuumTap)},
         // 7 the dry skin scraped off
         {.kind = K::Rub, .icon = scraperPanel, .tool = skinScraper, .targets = {drySkin[1], drySkin[2], drySkin[3]},
-         .back = R::Rubbing, .toolOffset = {0, 55}, .probeOffset = {0, 150}, .work = on(&FrontHand::scraperRub)},
+         .back = R::Rubbing, .toolOffset = {0, 55}, .probeOffset = {0, 150}, .finish = {.openAfter = 0.5f},
+         .work = on(&FrontHand::scraperRub)},
         // 8 the blood wiped off the cut
         {.kind = K::Rub, .icon = swabPanel, .tool = swab, .targets = {bloodStain}, .back = R::Rubbing,
          .work = on(&FrontHand::swabRub)},
-        // 9 the needle on the first stitch (it must cover the stitch's point)
-        {.kind = K::Drag, .icon = needlePanel, .tool = needle, .toolOffset = {-125, -125}, .probeOffset = {-125, -125},
-         .hintTarget = stitches[1], .work = [this](Vec2) { layNeedle(needle, stitches[1]); }},
+        // 9 the needle on the first stitch
+        needleStage(needlePanel, needle, stitches[1]),
         // 10 eight stitches
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = needle, .began = tap(&FrontHand::sewTap)},
+        {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
+         .finish = {.openAfter = 0.5f}, .began = tap(&FrontHand::sewTap)},
         // 11 the cream on the seam
         {.kind = K::Drag, .icon = creamPanel, .tool = creamTube, .probeOffset = {-140, 40}, .hintTarget = woundCream,
-         .work = on(&FrontHand::creamOn)},
+         .returnTurn = 0, .finish = {.openAfter = 1.0f}, .work = on(&FrontHand::creamOn)},
         // 12 rubbing it in with the finger
         {.kind = K::Rub, .back = R::Stay, .work = on(&FrontHand::fingerRub),
-         .began = [this](Vec2 p, Vec2) { fingerDown(stageNo(12), p, hand, nullptr); },
-         .customHint = [] { return Hint{HintKind::Double, {250, 415}, {285, 445}, {250, 415}}; }},
-        // 13 choosing and laying on the bandage
-        {.kind = K::Drag, .icon = bandagePanel, .tool = bandage, .work = on(&FrontHand::bandageOn),
-         .began = [this](Vec2 p, Vec2) { bandageTouch(stageNo(13), p, bandagePanel, [this] { leave(bandagePanel, true); }); },
-         .customHint = [this] { return bandageHint(stageNo(13), bloodStain->position()); }},
+         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, hand, nullptr); },
+         .customHint = [](const Stage&) { return Hint{HintKind::Double, {250, 415}, {285, 445}, {250, 415}}; }},
+        // 13 choosing and laying on the bandage: it stays on the hand as the
+        // finished dressing; its panel comes alone, in the middle
+        {.kind = K::Drag, .icon = bandagePanel, .tool = bandage,
+         .finish = {.tool = T::Stays, .openAfter = Finish::kByLevel}, .entry = {.at = Vec2{384, 150}},
+         .work = on(&FrontHand::bandageOn),
+         .began = [this](Stage& st, Vec2 p,
+                         Vec2) { bandageTouch(st, p, bandagePanel, [this] { leave(bandagePanel, true); }); },
+         .customHint = [this](const Stage& st) { return bandageHint(st, bloodStain->position()); }},
     };
-    // The tweezers are held below and left of the finger, their tips further still.
-    stageNo(4).toolOffset = {-30, -100};
-    stageNo(4).probeOffset = {-100, -200};
 }
 
 void FrontHand::startOpening() {

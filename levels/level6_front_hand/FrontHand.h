@@ -28,20 +28,20 @@ private:
     void meterDown(float wait) { meterEnter(wait, false); }
 
     // --- stages 1 to 6 ---
-    void iceRub();
-    void dropperOn();
-    void dropTap(engine::Vec2 p);
-    void splinterInTray();
-    void vacuumOn();
-    void vacuumTap(engine::Vec2 p);
+    void iceRub(Stage& st);
+    void dropperOn(Stage& st);
+    void dropTap(Stage& st, engine::Vec2 p);
+    void splinterInTray(Stage& st);
+    void vacuumOn(Stage& st);
+    void vacuumTap(Stage& st, engine::Vec2 p);
 
     // --- stages 7 to 13 ---
-    void scraperRub();
-    void swabRub();
-    void sewTap(engine::Vec2 p);
-    void creamOn();
-    void fingerRub();
-    void bandageOn();
+    void scraperRub(Stage& st);
+    void swabRub(Stage& st);
+    void sewTap(Stage& st, engine::Vec2 p);
+    void creamOn(Stage& st);
+    void fingerRub(Stage& st);
+    void bandageOn(Stage& st);
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;
