@@ -429,8 +429,10 @@ Hint TreatmentScene::shownHint() {
 }
 
 void TreatmentScene::traceStage() {
+    // A stage is traced when it is offered after another: a level that skips
+    // a stage, comes back to one or offers them out of order shows it.
     const int now = currentStage();
-    if (now <= tracedStage_) return;
+    if (now == 0 || now == tracedStage_) return;
     tracedStage_ = now;
     Trace::emit({{"ev", "stage"}, {"level", data().level}, {"stage", now}});
 }

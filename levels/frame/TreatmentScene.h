@@ -67,7 +67,7 @@ public:
     int levelNumber() const { return data().level; }
     // The first stage not done, numbered from 1; 0 once every stage is done.
     int currentStage() const;
-    // The furthest stage that has been offered to the player (its hint shown).
+    // The stage last offered to the player (its hint shown).
     int stageReached() const { return tracedStage_; }
     const Stage& stage(int number) const { return stages[size_t(number - 1)]; }
     int stageCount() const { return int(stages.size()); }

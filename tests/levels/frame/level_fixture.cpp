@@ -6,6 +6,9 @@
 
 using namespace engine;
 
+LevelFixture::LevelFixture() : player_(std::make_unique<Autoplay>()) {}
+LevelFixture::~LevelFixture() = default;
+
 void LevelFixture::startLevel(int number, int charNo, Size screen, TargetPlatform platform, int music) {
     launch(screen, platform);
     MUSIC = music;
@@ -50,6 +53,19 @@ Node* LevelFixture::findImage(const std::string& image) const {
     return scene ? findIn(scene, image) : nullptr;
 }
 
+namespace {
+void collectIn(Node* node, const std::string& image, std::vector<Node*>& found) {
+    if (node->imageName() == image) found.push_back(node);
+    for (const auto& child : node->children()) collectIn(child.get(), image, found);
+}
+}  // namespace
+
+std::vector<Node*> LevelFixture::collect(const std::string& image) const {
+    std::vector<Node*> found;
+    if (Scene* scene = Director::instance().runningScene()) collectIn(scene, image, found);
+    return found;
+}
+
 void LevelFixture::tapImage(const std::string& image) {
     Node* node = findImage(image);
     ASSERT_NE(node, nullptr) << image;
@@ -74,4 +90,9 @@ void LevelFixture::reach(Autoplay& player, int n) {
     playWhile(player, [&] { return !(level()->stageReached() == n && !level()->isTouchLocked() && !player.touching()); });
     ASSERT_EQ(level()->currentStage(), n);
     ASSERT_EQ(player.state(), Autoplay::State::Playing);
+}
+
+void LevelFixture::reach(int number, int n, Size screen, TargetPlatform platform) {
+    startLevel(number, 1, screen, platform);
+    reach(*player_, n);
 }

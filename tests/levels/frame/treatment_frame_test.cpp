@@ -85,6 +85,22 @@ TEST_F(TreatmentFrame, SetAllTouchWithEveryStageDoneShowsNoHint) {
     EXPECT_EQ(level()->childByTag(GeneratorClass2::kHintTag), nullptr);
 }
 
+// The trace names each stage as it is offered after another, so that a
+// level which comes back to a stage, or skips one, shows it in the trace.
+TEST_F(TreatmentFrame, AStageOfferedAgainIsTracedAgain) {
+    startLevel(1);
+    Autoplay player;
+    reach(player, 3);
+    // A fault of a level: stage 2 opened again once stage 3 was offered.
+    const_cast<Stage&>(level()->stage(2)).stepDone = false;
+    level()->setAllTouch(0);
+    level()->setAllTouch(0);
+    std::vector<int> traced;
+    for (const auto& e : events("stage")) traced.push_back(e["stage"].get<int>());
+    EXPECT_EQ(traced, (std::vector<int>{1, 2, 3, 2}));
+    EXPECT_EQ(level()->stageReached(), 2);
+}
+
 TEST_F(TreatmentFrame, BackKeyDuringTheLevelButtonPulsePushesOnePopup) {
     startLevel(1);
     seconds(2);

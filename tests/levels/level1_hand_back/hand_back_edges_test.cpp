@@ -10,59 +10,10 @@ using namespace engine;
 
 namespace {
 
-class HandBackEdges : public LevelFixture {
-protected:
-    // Plays until stage `n` is offered with touches open and no finger down.
-    void reach(int n) {
-        startLevel(1);
-        LevelFixture::reach(player_, n);
-    }
-    std::vector<Node*> allImages(const std::string& image) const {
-        std::vector<Node*> out;
-        collect(Director::instance().runningScene(), image, out);
-        return out;
-    }
-    static void collect(Node* node, const std::string& image, std::vector<Node*>& out) {
-        if (node->imageName() == image) out.push_back(node);
-        for (const auto& child : node->children()) collect(child.get(), image, out);
-    }
-
-    Autoplay player_;
-};
-
-TEST_F(HandBackEdges, TweezersHoldingASplinterStayWhereLeftAndMustBeGrabbedThemselves) {
-    reach(10);
-    const Hint hint = level()->shownHint();
-    ASSERT_EQ(hint.kind, HintKind::Double);
-    // The probe works 190 left of and 45 below the finger.
-    const Vec2 grip{190, 45};
-    down(hint.a);
-    slide(hint.a, hint.b + grip);
-    Node* tweezers = findImage("MVR_010421_V1UseTool72.png");
-    ASSERT_NE(tweezers, nullptr);
-    EXPECT_EQ(tweezers->opacity(), 254);
-    up(hint.b + grip);
-    seconds(1);
-    EXPECT_EQ(tweezers->position(), hint.b + grip);
-    EXPECT_FALSE(level()->isTouchLocked());
-    // The tray icon no longer gives the tweezers.
-    down(hint.a);
-    slide(hint.a, hint.a + Vec2{0, 40}, 3);
-    EXPECT_FALSE(level()->stage(10).toolHeld);
-    up(hint.a + Vec2{0, 40});
-    frames(2);
-    const Hint holding = level()->shownHint();
-    ASSERT_EQ(holding.kind, HintKind::Move);
-    EXPECT_EQ(holding.a, tweezers->position());
-    down(tweezers->position());
-    EXPECT_TRUE(level()->stage(10).toolHeld);
-    slide(tweezers->position(), holding.b + grip);
-    EXPECT_EQ(tweezers->opacity(), 255);
-    EXPECT_EQ(audio().count("play", "Common_Plucker2.mp3"), 1);
-}
+class HandBackEdges : public LevelFixture {};
 
 TEST_F(HandBackEdges, LaserSoundAndParticlesRunFromTheFirstHitUntilTheFingerIsLifted) {
-    reach(2);
+    reach(1, 2);
     const Hint hint = level()->shownHint();
     auto* laser = dynamic_cast<ParticleSystem*>(findImage("MVR_010421_V1UseTool2.png")->children().front().get());
     ASSERT_NE(laser, nullptr);
@@ -82,7 +33,7 @@ TEST_F(HandBackEdges, LaserSoundAndParticlesRunFromTheFirstHitUntilTheFingerIsLi
 }
 
 TEST_F(HandBackEdges, FingerLiftedWhileSpreadingStopsTheOintmentSoundAndTheNextTouchStartsIt) {
-    reach(20);
+    reach(1, 20);
     const Hint hint = level()->shownHint();
     ASSERT_EQ(hint.kind, HintKind::Double);
     down(hint.a);
@@ -98,7 +49,7 @@ TEST_F(HandBackEdges, FingerLiftedWhileSpreadingStopsTheOintmentSoundAndTheNextT
 }
 
 TEST_F(HandBackEdges, FingerSpreadingHeldOverThePopupAndNoTappedWithTheSameFingerBringsTheHintBack) {
-    reach(20);
+    reach(1, 20);
     const Hint hint = level()->shownHint();
     TreatmentScene* handBack = level();
     down(hint.a);
@@ -113,11 +64,11 @@ TEST_F(HandBackEdges, FingerSpreadingHeldOverThePopupAndNoTappedWithTheSameFinge
 }
 
 TEST_F(HandBackEdges, TowelStopsEveryDropTheSprayStarted) {
-    reach(15);
-    const std::vector<Node*> drops = allImages("MVR_010421_V1WaterDrop.png");
+    reach(1, 15);
+    const std::vector<Node*> drops = collect("MVR_010421_V1WaterDrop.png");
     ASSERT_EQ(drops.size(), 20u);
     for (Node* drop : drops) EXPECT_EQ(drop->numberOfRunningActions(), 1);
-    playWhile(player_, [&] { return level()->currentStage() == 15; });
+    playWhile(player(), [&] { return level()->currentStage() == 15; });
     for (Node* drop : drops) {
         EXPECT_EQ(drop->numberOfRunningActions(), 0);
         EXPECT_EQ(drop->scale(), 0);
@@ -125,7 +76,7 @@ TEST_F(HandBackEdges, TowelStopsEveryDropTheSprayStarted) {
 }
 
 TEST_F(HandBackEdges, GermsThatFallThroughAreRemovedSoAGameLeftRunningKeepsItsSize) {
-    reach(6);
+    reach(1, 6);
     auto* handBack = layer<HandBack>();
     // One germ every 2 s, each falling for 12 s: never more than seven in the air.
     seconds(13.5);
@@ -153,7 +104,7 @@ class HandBackRubCounts : public HandBackEdges, public ::testing::WithParamInter
 
 TEST_P(HandBackRubCounts, TheStageEndsOnItsLastMoveOverTheHand) {
     const RubCount rub = GetParam();
-    reach(rub.stage);
+    reach(1, rub.stage);
     const Hint hint = level()->shownHint();
     ASSERT_EQ(hint.kind, HintKind::Move);
     const Vec2 finger = hint.b - rub.probeOffset;

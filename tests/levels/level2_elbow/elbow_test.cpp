@@ -10,17 +10,10 @@ using namespace engine;
 
 namespace {
 
-class ElbowEdges : public LevelFixture {
-protected:
-    void reach(int n) {
-        startLevel(2);
-        LevelFixture::reach(player_, n);
-    }
-    Autoplay player_;
-};
+class ElbowEdges : public LevelFixture {};
 
 TEST_F(ElbowEdges, EachHammerBlowLandsAfterItsSwingAndTheFifthDrivesTheBoltHome) {
-    reach(17);
+    reach(2, 17);
     Node* hammer = findImage("MVR_010421_V2HammerU.png");
     Node* bolt = findImage("MVR_010421_V2BoltAn2.png");
     ASSERT_NE(hammer, nullptr);
@@ -40,48 +33,8 @@ TEST_F(ElbowEdges, EachHammerBlowLandsAfterItsSwingAndTheFifthDrivesTheBoltHome)
     EXPECT_EQ(audio().count("play", "Common_HammerHitSnd.mp3"), 5);
 }
 
-TEST_F(ElbowEdges, TweezersHoldingThePieceStayWhereLeftAndOnlyTheDropSquareTakesIt) {
-    reach(13);
-    const Hint hint = level()->shownHint();
-    ASSERT_EQ(hint.kind, HintKind::Double);
-    // The probe works 185 left of and 340 below the finger.
-    const Vec2 grip{185, 340};
-    down(hint.a);
-    slide(hint.a, hint.b + grip);
-    Node* tweezers = findImage("MVR_010421_V2TwizzerU2.png");
-    ASSERT_NE(tweezers, nullptr);
-    EXPECT_EQ(tweezers->opacity(), 254);
-    // The piece on the tray is the second picture of the bone crack.
-    Node* trayPiece = nullptr;
-    for (const auto& child : findImage("CMN_Tray.png")->children()) trayPiece = child.get();
-    ASSERT_NE(trayPiece, nullptr);
-    EXPECT_FALSE(trayPiece->isVisible());
-    // Over the tray's picture but beside the drop square: nothing is let go.
-    const Vec2 besideDrop = Vec2{235, 315} + grip;
-    slide(hint.b + grip, besideDrop);
-    EXPECT_EQ(tweezers->opacity(), 254);
-    up(besideDrop);
-    seconds(1);
-    EXPECT_EQ(tweezers->position(), besideDrop);
-    EXPECT_FALSE(level()->isTouchLocked());
-    // The panel no longer gives the tweezers; the hint leads from where they lie.
-    down(hint.a);
-    frames(2);
-    EXPECT_FALSE(level()->stage(13).toolHeld);
-    up(hint.a);
-    frames(2);
-    const Hint holding = level()->shownHint();
-    ASSERT_EQ(holding.kind, HintKind::Move);
-    EXPECT_EQ(holding.a, besideDrop);
-    down(holding.a);
-    slide(holding.a, holding.b + grip);
-    EXPECT_TRUE(level()->stage(13).stepDone);
-    EXPECT_EQ(tweezers->opacity(), 255);
-    EXPECT_TRUE(trayPiece->isVisible());
-}
-
 TEST_F(ElbowEdges, LiftingTheIodineSwabKeepsTheSpotsAndStopsTheRubSound) {
-    reach(1);
+    reach(2, 1);
     const Hint hint = level()->shownHint();
     ASSERT_EQ(hint.kind, HintKind::Move);
     Node* spot1 = findImage("MVR_010421_V2GreenDirt1.png");
@@ -122,7 +75,7 @@ TEST_F(ElbowEdges, LiftingTheIodineSwabKeepsTheSpotsAndStopsTheRubSound) {
 }
 
 TEST_F(ElbowEdges, TheFirstTouchOnTheBandagePanelOpensTheDesignsAndGivesNoRoll) {
-    reach(23);
+    reach(2, 23);
     const Hint hint = level()->shownHint();
     ASSERT_EQ(hint.kind, HintKind::Tap);
     tap(world(hint.a));

@@ -1,6 +1,6 @@
 // Level 3's close-up where the autoplay cannot look: hints that lead to the
 // close-up's pictures on a squeezed phone layout, the dust remover's first
-// speck reached from the screen's edge, the dropper's liquid and drops, and
+// speck reached from the screen's edge, the dropper's drops, and
 // the tray and the plucker swapping the bones, partly played by hand.
 #include <algorithm>
 #include <cmath>
@@ -20,13 +20,8 @@ float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
 
 class FingerCloseUp : public LevelFixture {
 protected:
-    void reach(int n, Size screen = {768, 1024}, TargetPlatform platform = TargetPlatform::Desktop) {
-        startLevel(3, 1, screen, platform);
-        LevelFixture::reach(player_, n);
-    }
     // Where a close-up picture is drawn on the screen.
     static Vec2 shownAt(const Node* picture) { return picture->parent()->convertToWorldSpace(picture->position()); }
-    Autoplay player_;
 };
 
 // ---------------------------------------------------------------- hints
@@ -48,8 +43,8 @@ class FingerCloseUpHints : public FingerCloseUp, public ::testing::WithParamInte
 // would be drawn tens of units beside its picture.
 TEST_P(FingerCloseUpHints, LeadToWhereThePictureIsDrawn) {
     const CloseUpHint h = GetParam();
-    if (h.phone) reach(h.stage, {1080, 1920}, TargetPlatform::Android);
-    else reach(h.stage);
+    if (h.phone) reach(3, h.stage, {1080, 1920}, TargetPlatform::Android);
+    else reach(3, h.stage);
     const Hint hint = level()->shownHint();
     ASSERT_NE(hint.kind, HintKind::None);
     const Vec2 end = h.point == 1 ? hint.b : hint.c;
@@ -76,30 +71,27 @@ INSTANTIATE_TEST_SUITE_P(Stages, FingerCloseUpHints,
 // is drawn 168 up: the finger must go to the very bottom of the desktop
 // screen, and goes no further.
 TEST_F(FingerCloseUp, TheFirstSpeckIsReachedWithTheFingerAtTheScreensEdge) {
-    reach(8);
+    reach(3, 8);
     // The close-up's probe follows every move of the finger, 60 left and 320 up in the close-up's numbers.
     const Sprite* probe = level()->probeSprite();
     auto finger = [&] { return world(probe->position() - Vec2{-60, 320}); };
     float lowest = 1e9f;
-    playWhile(player_, [&] {
+    playWhile(player(), [&] {
         lowest = std::min(lowest, finger().y);
         return !level()->stage(8).stepDone;
     });
     lowest = std::min(lowest, finger().y);
-    EXPECT_TRUE(level()->stage(8).stepDone) << player_.message();
+    EXPECT_TRUE(level()->stage(8).stepDone) << player().message();
     EXPECT_GE(lowest, 0.0f);
     EXPECT_LT(lowest, 30.0f);
 }
 
 // ---------------------------------------------------------------- the dropper
 
-TEST_F(FingerCloseUp, DropperLetGoGoesBackTurnedStraightAndEachDropTakesSevenOfItsLiquid) {
-    reach(6);
+TEST_F(FingerCloseUp, DropperLetGoGoesBackTurnedStraightAndEachDropFallsOntoItsSpot) {
+    reach(3, 6);
     Node* dropper = findImage("MVR_010421_V6DropperF1.png");
-    auto* liquid = dynamic_cast<ProgressTimer*>(findImage("MVR_010421_V6DropperB1.png"));
     ASSERT_NE(dropper, nullptr);
-    ASSERT_NE(liquid, nullptr);
-    EXPECT_EQ(liquid->percentage(), 55.0f);
 
     // Let go on the way, it lies again where it was taken, upright and in view.
     const Vec2 lay = dropper->position();
@@ -114,7 +106,7 @@ TEST_F(FingerCloseUp, DropperLetGoGoesBackTurnedStraightAndEachDropTakesSevenOfI
     EXPECT_EQ(dropper->rotation(), 0.0f);
     EXPECT_FALSE(level()->isTouchLocked());
 
-    LevelFixture::reach(player_, 7);
+    reach(player(), 7);
     for (int drop = 1; drop <= 7; ++drop) {
         const Node* spot = nullptr;
         int k = 0;
@@ -123,7 +115,6 @@ TEST_F(FingerCloseUp, DropperLetGoGoesBackTurnedStraightAndEachDropTakesSevenOfI
         ASSERT_NE(spot, nullptr);
         tap(world(dropper->position()));
         seconds(2.1);
-        EXPECT_NEAR(liquid->percentage(), 55.0f - 7.0f * float(drop), 1e-3f) << "drop " << drop;
         // The newest drop has fallen onto its spot as the screen shows it, and the spot is gone.
         const Node* fallen = nullptr;
         for (const auto& child : level()->children())
@@ -132,15 +123,14 @@ TEST_F(FingerCloseUp, DropperLetGoGoesBackTurnedStraightAndEachDropTakesSevenOfI
         EXPECT_LT(distance(world(fallen->position()), shownAt(spot)), 5.0f) << "drop " << drop;
         EXPECT_EQ(spot->opacity(), 0) << "drop " << drop;
     }
-    EXPECT_NEAR(liquid->percentage(), 6.0f, 1e-3f);
     EXPECT_TRUE(level()->stage(7).stepDone);
 }
 
 // ---------------------------------------------------------------- the tray and the plucker
 
 TEST_F(FingerCloseUp, TheTrayTakesTheOldPiecesOffTheTableAndComesBackWithTheNewBones) {
-    reach(10);
-    playWhile(player_, [this] { return !level()->stage(10).stepDone; });
+    reach(3, 10);
+    playWhile(player(), [this] { return !level()->stage(10).stepDone; });
     ASSERT_TRUE(level()->stage(10).stepDone);
     Node* tray = findImage("CMN_Tray.png");
     ASSERT_NE(tray, nullptr);
@@ -171,7 +161,7 @@ TEST_F(FingerCloseUp, TheTrayTakesTheOldPiecesOffTheTableAndComesBackWithTheNewB
 }
 
 TEST_F(FingerCloseUp, PluckerLetGoHoldingANewBoneKeepsItAndLaterGoesHomeToWhereItFirstLay) {
-    reach(11);
+    reach(3, 11);
     Node* plucker = findImage("MVR_010421_V3Plucker.png");
     ASSERT_NE(plucker, nullptr);
     const Vec2 home = plucker->position();

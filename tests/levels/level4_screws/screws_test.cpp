@@ -8,31 +8,16 @@ using namespace engine;
 
 namespace {
 
-// Every node of the running scene showing `image`, in drawing order.
-void collect(Node* node, const std::string& image, std::vector<Node*>& found) {
-    if (node->imageName() == image) found.push_back(node);
-    for (const auto& child : node->children()) collect(child.get(), image, found);
-}
-
-class MorvaneEdges : public LevelFixture {
+class ScrewsEdges : public LevelFixture {
 protected:
-    void reach(int n) {
-        startLevel(4);
-        LevelFixture::reach(player_, n);
-    }
-    std::vector<Node*> all(const std::string& image) const {
-        std::vector<Node*> found;
-        collect(Director::instance().runningScene(), image, found);
-        return found;
-    }
     // The tray, its screws (1 to 4) and the screws in the plate (1 to 4, the
     // ones set before the one in the hand, which is drawn last).
     void findScrews() {
         tray = level()->stage(12).icon;
         trayScrews = {nullptr};
         for (const auto& child : tray->children()) trayScrews.push_back(child.get());
-        screws = all("MVR_010421_V4Screw1.png");
-        holes = all("MVR_010421_V4PlateHoll.png");
+        screws = collect("MVR_010421_V4Screw1.png");
+        holes = collect("MVR_010421_V4PlateHoll.png");
         ASSERT_EQ(trayScrews.size(), 5u);
         ASSERT_EQ(screws.size(), 5u);
         ASSERT_EQ(holes.size(), 4u);
@@ -56,13 +41,12 @@ protected:
         slide(over - kHeld, to - kHeld);
     }
 
-    Autoplay player_;
     Node* tray = nullptr;
     std::vector<Node*> trayScrews, screws, holes;
 };
 
-TEST_F(MorvaneEdges, TheTrayKeepsTheNumberOfTheScrewInHandAndEachHoleTakesOneScrewInAnyOrder) {
-    reach(12);
+TEST_F(ScrewsEdges, TheTrayKeepsTheNumberOfTheScrewInHandAndEachHoleTakesOneScrewInAnyOrder) {
+    reach(4, 12);
     findScrews();
     // The hint starts where a screw can be taken: on the first one on the tray.
     Hint hint = level()->shownHint();
@@ -106,8 +90,8 @@ TEST_F(MorvaneEdges, TheTrayKeepsTheNumberOfTheScrewInHandAndEachHoleTakesOneScr
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(trayScrews[size_t(k)]->isVisible()) << k;
 }
 
-TEST_F(MorvaneEdges, AScrewLetGoBesideTheHolesOrOverAFilledOneGoesBackToItsPlaceOnTheTray) {
-    reach(12);
+TEST_F(ScrewsEdges, AScrewLetGoBesideTheHolesOrOverAFilledOneGoesBackToItsPlaceOnTheTray) {
+    reach(4, 12);
     findScrews();
     Hint hint = level()->shownHint();
     carry(hint.a, hint.b);
@@ -142,20 +126,20 @@ TEST_F(MorvaneEdges, AScrewLetGoBesideTheHolesOrOverAFilledOneGoesBackToItsPlace
     EXPECT_EQ(level()->shownHint().a, level()->inLayer(trayScrews[2]));
 }
 
-TEST_F(MorvaneEdges, TheMarkerDrawsFromTheLeftAndTheScalpelCutsFromTheRightWhereverItMetTheLine) {
-    reach(6);
+TEST_F(ScrewsEdges, TheMarkerDrawsFromTheLeftAndTheScalpelCutsFromTheRightWhereverItMetTheLine) {
+    reach(4, 6);
     auto* markerLine = dynamic_cast<ProgressTimer*>(findImage("MVR_010421_V4MarkerLine.png"));
     auto* cutLine = dynamic_cast<ProgressTimer*>(findImage("MVR_010421_V4CutOpn1.png"));
     ASSERT_NE(markerLine, nullptr);
     ASSERT_NE(cutLine, nullptr);
-    playWhile(player_, [&] { return !level()->stage(6).stepDone; });
+    playWhile(player(), [&] { return !level()->stage(6).stepDone; });
     seconds(0.5 + 1.5);
     const Rect drawn = markerLine->visibleRect();
     EXPECT_NEAR(markerLine->percentage(), 50, 3);
     EXPECT_EQ(drawn.minX(), 0);
     EXPECT_LT(drawn.maxX(), markerLine->contentSize().width);
 
-    LevelFixture::reach(player_, 7);
+    reach(player(), 7);
     // The scalpel meets the line at its far left end, coming from below it.
     const Hint hint = level()->shownHint();
     const Vec2 probe{100, 80};
@@ -183,8 +167,8 @@ TEST_F(MorvaneEdges, TheMarkerDrawsFromTheLeftAndTheScalpelCutsFromTheRightWhere
     }
 }
 
-TEST_F(MorvaneEdges, LiftingTheSwabLeavesTheRubSoundOnAndTheRubGoesOnWhereItStopped) {
-    reach(2);
+TEST_F(ScrewsEdges, LiftingTheSwabLeavesTheRubSoundOnAndTheRubGoesOnWhereItStopped) {
+    reach(4, 2);
     const Hint hint = level()->shownHint();
     ASSERT_EQ(hint.kind, HintKind::Move);
     Node* cream = findImage("MVR_010421_V4OintDrop1.png");

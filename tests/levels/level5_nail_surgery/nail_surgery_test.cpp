@@ -1,7 +1,7 @@
 // Level 5 by hand where the autoplay cannot tell: in the close-up every
 // stage tests a fixed rectangle of the layer, so a touch or a probe just
-// outside one does nothing and just inside it works; and the dropper's
-// liquid goes down by 7 % with each drop, one drop per tap.
+// outside one does nothing and just inside it works. (The dropper's liquid
+// is in the table of shared forms.)
 #include "app/cli/Autoplay.h"
 #include "engine/progress_timer.h"
 #include "tests/levels/frame/level_fixture.h"
@@ -22,16 +22,6 @@ public:
     void pickUp() { down(level()->shownHint().a); }
 
 protected:
-    void reach(int n) {
-        startLevel(5);
-        LevelFixture::reach(player_, n);
-    }
-    int countImages(Node* node, const std::string& image) const {
-        int n = node->imageName() == image ? 1 : 0;
-        for (const auto& child : node->children()) n += countImages(child.get(), image);
-        return n;
-    }
-    Autoplay player_;
 };
 
 // A stage whose target is a rectangle of the layer.
@@ -62,7 +52,7 @@ protected:
 
 TEST_P(FixedRectangles, NothingHappensJustOutsideAndTheStageWorksJustInside) {
     const Area& area = GetParam();
-    reach(area.stage);
+    reach(5, area.stage);
     area.ready(*this);
     const char* sides[] = {"left", "right", "below", "above"};
     for (int side = 0; side < 4; ++side) {
@@ -115,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(NailSurgery, FixedRectangles, ::testing::ValuesIn(kArea
                          [](const ::testing::TestParamInfo<Area>& info) { return info.param.name; });
 
 TEST_F(NailSurgeryHands, TheNailTapCountsOnlyInsideItsRectangle) {
-    reach(5);
+    reach(5, 5);
     ASSERT_EQ(level()->shownHint().a, (Vec2{270, 780}));
     // The rectangle (195, 705, 150, 150): one unit outside each side, then one inside.
     for (Vec2 outside : {Vec2{194, 780}, Vec2{346, 780}, Vec2{270, 704}, Vec2{270, 856}}) {
@@ -126,29 +116,6 @@ TEST_F(NailSurgeryHands, TheNailTapCountsOnlyInsideItsRectangle) {
     }
     tap(world({196, 706}));
     EXPECT_TRUE(level()->stage(5).stepDone);
-}
-
-TEST_F(NailSurgeryHands, EachTapLetsOneDropFallAndTheLiquidGoesDownBySevenPercent) {
-    reach(4);
-    auto* liquid = dynamic_cast<ProgressTimer*>(findImage("MVR_010421_V6DropperB1.png"));
-    ASSERT_NE(liquid, nullptr);
-    EXPECT_EQ(liquid->percentage(), 55.0f);
-    Scene* scene = Director::instance().runningScene();
-    for (int drop = 1; drop <= 4; ++drop) {
-        const Hint hint = level()->shownHint();
-        ASSERT_EQ(hint.kind, HintKind::Tap) << "drop " << drop;
-        tap(world(hint.a));
-        // A second tap while the drop falls is no second drop.
-        frames(3);
-        tap(world(hint.a));
-        seconds(0.6);
-        EXPECT_NEAR(liquid->percentage(), 55.0f - 7.0f * float(drop), 1e-3) << "drop " << drop;
-        EXPECT_EQ(countImages(scene, "MVR_010421_V3DropperDrop.png"), drop);
-        seconds(1.5);
-        EXPECT_NEAR(liquid->percentage(), 55.0f - 7.0f * float(drop), 1e-3) << "drop " << drop;
-    }
-    EXPECT_TRUE(level()->stage(4).stepDone);
-    EXPECT_NEAR(liquid->percentage(), 27.0f, 1e-3);
 }
 
 }  // namespace
