@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level2_elbow/Elbow.h"
+#include "levels/frame/RubForms.h"
 
 using namespace engine;
 
@@ -72,13 +73,11 @@ void Elbow::creamOn(Stage& st) {
 void Elbow::swabRub(Stage& st) {
     if (!woundCream->isVisible() || !probeMeets(woundCream)) return;
     startLoop(kRubSound);
-    soak(swabStain, 2);
-    addProgress(0.8f);
-    // The graze fades with the cream but stays on the arm.
+    const bool wiped = SwabWipe(woundCream, swabStain, progressBar).stroke();
+    // The graze fades with the cream but stays on the arm; the cream spreads as it fades.
     fade(redDirt, 2);
-    fade(woundCream, 2);
     woundCream->setScale(woundCream->scale() + 0.004f);
-    if (woundCream->opacity() > 5) return;
+    if (!wiped) return;
     woundCream->setVisible(false);
     stopLoop();
     burst(woundCream);

@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level2_elbow/Elbow.h"
+#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
 
@@ -37,13 +38,10 @@ void Elbow::seamCreamOn(Stage& st) {
 
 void Elbow::seamRub(Stage& st) {
     if (!stitchCream->isVisible() || !probeMeets(stitchCream)) return;
-    addProgress(0.5f);
-    stitchCream->setScale(stitchCream->scale() + 0.00375f);
-    if (stitchCream->scale() < 1) return;
+    if (!CreamRub(stitchCream, progressBar, 0.00375f, 0.5f).stroke()) return;
     burst(stitchCream);
     stopLoop();
     meterLeave();
-    stitchCream->setScale(1);
     finish(st);
 }
 

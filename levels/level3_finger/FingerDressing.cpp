@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level3_finger/Finger.h"
+#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
@@ -31,14 +32,11 @@ void Finger::ointmentOn(Stage& st) {
 void Finger::fingerRub(Stage& st) {
     if (!ointmentBlob->isVisible() || !probeMeets(ointmentBlob)) return;
     startLoop("Common_Ointment2Snd.mp3");
-    addProgress(1);
     // The end is the blob's size, not the meter, which is full a move earlier.
-    ointmentBlob->setScale(ointmentBlob->scale() + 0.0075f);
-    if (ointmentBlob->scale() < 1) return;
+    if (!CreamRub(ointmentBlob, progressBar, 0.0075f, 1).stroke()) return;
     burst(ointmentBlob);
     stopLoop();
     meterLeave();
-    ointmentBlob->setScale(1);
     finish(st);
 }
 

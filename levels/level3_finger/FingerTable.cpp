@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level3_finger/Finger.h"
+#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
@@ -29,10 +30,7 @@ void Finger::glassInTray(Stage& st, int piece) {
 void Finger::swabRub(Stage& st) {
     if (!cutBlood->isVisible() || !probeMeets(cutBlood)) return;
     startLoop("Common_CottonRubSnd.mp3");
-    swabStain->setOpacity(uint8_t(std::min(255, swabStain->opacity() + 2)));
-    addProgress(0.8f);
-    fade(cutBlood, 2);
-    if (cutBlood->opacity() >= 6) return;
+    if (!SwabWipe(cutBlood, swabStain, progressBar).stroke()) return;
     cutBlood->setVisible(false);
     burst(cutBlood);
     stopLoop();

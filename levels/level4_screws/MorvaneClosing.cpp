@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level4_screws/Morvane.h"
+#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
 
@@ -50,14 +51,10 @@ void Morvane::seamCreamOn(Stage& st) {
 void Morvane::seamRub(Stage& st) {
     if (!stitchCream->isVisible() || !probeMeets(stitchCream)) return;
     startLoop("Common_Ointment2Snd.mp3");
-    addProgress(1);
-    // Added in double to the scale read back: from 0.25 the 101st stroke is the first to reach 1.
-    stitchCream->setScale(float(double(stitchCream->scale()) + 0.0075));
-    if (stitchCream->scale() < 1) return;
+    if (!CreamRub(stitchCream, progressBar, 0.0075f, 1).stroke()) return;
     burst(stitchCream);
     stopLoop();
     meterLeave();
-    stitchCream->setScale(1);
     finish(st);
 }
 

@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level4_screws/Morvane.h"
+#include "levels/frame/RubForms.h"
 
 using namespace engine;
 
@@ -22,11 +23,10 @@ void Morvane::creamOn(Stage& st) {
 void Morvane::swabRub(Stage& st) {
     if (!probeMeets(wound)) return;
     startLoop("Common_Ointment2Snd.mp3");
-    swabStain->setOpacity(uint8_t(std::min(255, swabStain->opacity() + 2)));
-    addProgress(0.8f);
-    fade(woundCream, 2);
+    const bool wiped = SwabWipe(woundCream, swabStain, progressBar).stroke();
+    // The cream spreads as it fades.
     woundCream->setScale(woundCream->scale() + 0.004f);
-    if (woundCream->opacity() > 5) return;
+    if (!wiped) return;
     woundCream->setVisible(false);
     stopLoop();
     burst(woundCream);

@@ -7,6 +7,7 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level5_nail_surgery/NailSurgery.h"
+#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
@@ -84,10 +85,7 @@ void NailSurgery::piecesOut(Stage& st) {
 void NailSurgery::swabRub(Stage& st) {
     if (!probeMeets(Rect{320, 635, 150, 150})) return;
     startLoop("Common_Ointment2Snd.mp3");
-    swabStain->setOpacity(uint8_t(std::min(255, swabStain->opacity() + 2)));
-    addProgress(0.8f);
-    fade(nailRed, 2);
-    if (nailRed->opacity() > 5) return;
+    if (!SwabWipe(nailRed, swabStain, progressBar).stroke()) return;
     stopLoop();
     nailRed->setVisible(false);
     Gen->PlayCompPar(this, {395, 710}, true);

@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level6_front_hand/FrontHand.h"
+#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
@@ -32,11 +33,8 @@ void FrontHand::scraperRub(Stage& st) {
 void FrontHand::swabRub(Stage& st) {
     if (!probeMeets(bloodStain)) return;
     startLoop(kCreamRubSound);
-    swabStain->setOpacity(uint8_t(std::min(255, swabStain->opacity() + 2)));
-    addProgress(0.8f);
     // Only the blood fades: the cut drawn on it stays.
-    fade(bloodStain, 2);
-    if (bloodStain->opacity() > 5) return;
+    if (!SwabWipe(bloodStain, swabStain, progressBar).stroke()) return;
     stopLoop();
     bloodStain->setOpacity(0);
     burst(bloodStain);
@@ -67,11 +65,8 @@ void FrontHand::fingerRub(Stage& st) {
     // The rub starts anywhere on the hand but works only over the cut.
     if (!woundCream->isVisible() || !probeMeets(bloodStain)) return;
     startLoop(kCreamRubSound);
-    addProgress(1);
-    woundCream->setScale(woundCream->scale() + 0.0075f);
-    if (woundCream->scale() < 1) return;
+    if (!CreamRub(woundCream, progressBar, 0.0075f, 1).stroke()) return;
     burst(woundCream);
-    woundCream->setScale(1);
     stopLoop();
     meterLeave();
     finish(st);
