@@ -19,16 +19,14 @@ bool TreatmentScene::tapped(Vec2 p, const Node* target) { return tapped(p, targe
 
 bool TreatmentScene::tapped(Vec2 p, const Rect& area) {
     if (!area.containsPoint(p)) return false;
-    touchLocked = true;
-    Gen->ClearInstruction(this);
+    lockTouches();
     return true;
 }
 
 void TreatmentScene::fingerDown(Stage& st, Vec2 p, const Node* area, const char* loop) {
     if (st.toolHeld || !area->boundingBox().containsPoint(p)) return;
     st.toolHeld = true;
-    touchLocked = true;
-    Gen->ClearInstruction(this);
+    lockTouches();
     if (loop) startLoop(loop);
 }
 
@@ -60,7 +58,7 @@ void TreatmentScene::tapStep(Stage& st, Vec2 p, const TapSteps& steps, const std
     Node* item = steps.items[size_t(n - 1)];
     Stage* stage = &st;
     tool->runAction(sequence(work(item), callback([this, stage, tool, steps, n, item, then = std::move(then)] {
-                                 burst(item);
+                                 Gen->PlayCompPar(steps.burstIn ? steps.burstIn : this, item->position(), true);
                                  if (n != int(steps.items.size())) {
                                      ++stepIndex;
                                      scheduleTouch(0.5f);
@@ -69,7 +67,7 @@ void TreatmentScene::tapStep(Stage& st, Vec2 p, const TapSteps& steps, const std
                                      return;
                                  }
                                  stepIndex = 1;
-                                 finish(*stage, nullptr, then);
+                                 finish(*stage, steps.back ? steps.back() : nullptr, then);
                              })));
 }
 
@@ -292,8 +290,7 @@ void TreatmentScene::bandageTouch(Stage& st, Vec2 p, Sprite* icon, const std::fu
     }
     // The first touch opens the design panel instead of giving the roll.
     icon->setOpacity(254);
-    touchLocked = true;
-    Gen->ClearInstruction(this);
+    lockTouches();
     playSound("Tap Button.mp3");
     opening();
     panel.open();

@@ -99,6 +99,10 @@ struct Carrying {
 struct TapSteps {
     std::vector<engine::Node*> items;  // in order; `stepIndex` names the one at work
     engine::Vec2 waitAt;
+    // The picture the items stand in, for their bursts: the layer, unless a close-up.
+    engine::Node* burstIn = nullptr;
+    // After the last item, the tool's way back when its row does not send it to its icon.
+    std::function<engine::ActionPtr()> back{};
 };
 
 // The bandage wrapped turn after turn, a tap on the roll each: layer n

@@ -322,10 +322,14 @@ int TreatmentScene::currentStage() const {
     return 0;
 }
 
-void TreatmentScene::pickUp(Stage& st, Vec2 p, Node* hidden) {
-    st.toolHeld = true;
+void TreatmentScene::lockTouches() {
     touchLocked = true;
     Gen->ClearInstruction(this);
+}
+
+void TreatmentScene::pickUp(Stage& st, Vec2 p, Node* hidden) {
+    st.toolHeld = true;
+    lockTouches();
     playSound("Tap Button.mp3");
     // A tool that lies on the table is its own icon, and stays in view.
     if (hidden && hidden != st.tool) hidden->setVisible(false);

@@ -153,6 +153,10 @@ protected:
     // The meter's leave: up and out, then empty; and its entry for a rubbing stage.
     void meterLeave();
     void meterEnter(float wait, bool withSound, bool eased = true);
+    // The meter comes down without its sound, eased, after `wait`.
+    void meterDown(float wait = 0) { meterEnter(wait, false); }
+    // Nothing more is touched until the touches open again, and the hint goes.
+    void lockTouches();
 
     // --- the motions of tray icons and panels ---
     // Icons slide in from below into a slot after `delay` and leave downwards, left or right.

@@ -245,7 +245,8 @@ void HandBack::createStages() {
          .finish = {.openAfter = 0.5f}, .began = tap(&HandBack::ointmentDrop)},
         // 20 spreading the ointment with the finger
         {.kind = K::Rub, .back = R::Custom, .finish = {.openAfter = 0.5f}, .work = on(&HandBack::fingerRub),
-         .began = tap(&HandBack::fingerBegan), .returned = [this](Stage&) { fingerBack(); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, hand, "Common_Ointment2Snd.mp3"); },
+         .returned = [this](Stage&) { fingerBack(); },
          .customHint =
              [this](const Stage&) {
                  for (int k = 1; k <= 3; ++k)
@@ -266,12 +267,10 @@ void HandBack::createStages() {
 }
 
 void HandBack::startOpening() {
-    progressBar->runAction(sequence(delayTime(1.0), easeBackOut(moveBy(0.5, {0, -500}))));
+    meterDown(1.0f);
     enterLeft(toolIcons[1]);
     enterRight(toolIcons[2]);
 }
-
-void HandBack::meterBack() { progressBar->runAction(easeBackOut(moveBy(0.5, {0, -500}))); }
 
 void HandBack::reskinBandage(int design) {
     toolIcons[14]->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));

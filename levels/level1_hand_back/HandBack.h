@@ -52,7 +52,6 @@ private:
     void stitch(Stage& st, engine::Vec2 p);
     void ointmentOn(Stage& st);
     void ointmentDrop(Stage& st, engine::Vec2 p);
-    void fingerBegan(Stage& st, engine::Vec2 p);
     void fingerRub(Stage& st);
     void fingerBack();
     void bandageBegan(Stage& st, engine::Vec2 p);
@@ -60,8 +59,6 @@ private:
     void wrap(Stage& st, engine::Vec2 p);
     // The last turn is laid: the roll goes home and the level is complete.
     void finishLevel();
-    // The meter comes straight back for the next rub.
-    void meterBack();
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

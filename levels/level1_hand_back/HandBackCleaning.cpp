@@ -28,7 +28,7 @@ void HandBack::iceRub(Stage& st) {
     stepIndex = 1;
     stopLoop();
     meterLeave();
-    finish(st, nullptr, [this] { meterBack(); });
+    finish(st, nullptr, [this] { meterDown(); });
 }
 
 // ---------------------------------------------------------------- 2 laser
@@ -66,28 +66,12 @@ void HandBack::pimpleToolOn(Stage& st) {
 }
 
 void HandBack::squeezePimple(Stage& st, Vec2 p) {
-    Sprite* squeezer = st.tool;
-    if (!squeezer->boundingBox().containsPoint(p)) return;
-    // The flag marks the squeeze under way; it is cleared again unless this was the last pimple.
-    st.stepDone = true;
-    touchLocked = true;
-    Gen->ClearInstruction(this);
-    playSound("Tap Button.mp3");
-    pimples[stepIndex]->runAction(scaleTo(1.4, 0.0f));
-    Stage* stage = &st;
-    squeezer->runAction(sequence(animate(frameList("MVR_010421_V1UseTool3An%i.png", {1, 2, 3, 4, 5, 6, 0}), 0.2),
-                                 delayTime(0.5), callback([this, stage, squeezer] {
-                                     burst(pimples[stepIndex]);
-                                     if (stepIndex == 4) {
-                                         finish(*stage, nullptr, [this] { stepIndex = 1; });
-                                         return;
-                                     }
-                                     stage->stepDone = false;
-                                     scheduleTouch(0.5f);
-                                     ++stepIndex;
-                                     const Vec2 next = pimples[stepIndex]->position();
-                                     squeezer->runAction(moveTo(0.5, {next.x - 3, next.y - 84}));
-                                 })));
+    const TapSteps spots{{std::begin(pimples) + 1, std::end(pimples)}, {-3, -84}};
+    tapStep(st, p, spots, [this](Node* pimple) {
+        playSound("Tap Button.mp3");
+        pimple->runAction(scaleTo(1.4, 0.0f));
+        return sequence(animate(frameList("MVR_010421_V1UseTool3An%i.png", {1, 2, 3, 4, 5, 6, 0}), 0.2), delayTime(0.5));
+    });
 }
 
 // ---------------------------------------------------------------- 5, 6 germs
@@ -251,7 +235,7 @@ void HandBack::glassInTray(Stage& st) {
     stepIndex = 1;
     burst(tray);
     finish(st, nullptr, [this] {
-        meterBack();
+        meterDown();
         Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
     });
 }

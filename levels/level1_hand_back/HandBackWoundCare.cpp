@@ -39,8 +39,7 @@ void HandBack::openTube(Stage& st, Vec2 p, Vec2 world) {
     Sprite* tube = toolIcons[9];
     const bool onStick = tubeStick->boundingBox().containsPoint(tube->convertToNodeSpace(world));
     if (!tube->boundingBox().containsPoint(p) && !onStick) return;
-    touchLocked = true;
-    Gen->ClearInstruction(this);
+    lockTouches();
     playSound("Tap Button.mp3");
     meterEnter(1.5f, true);
     tubeFront->runAction(sequence(delayTime(1.0), show()));
@@ -64,7 +63,7 @@ void HandBack::creamRub(Stage& st) {
     handMask->setOpacity(255);
     stopLoop();
     meterLeave();
-    finish(st, nullptr, [this] { meterBack(); });
+    finish(st, nullptr, [this] { meterDown(); });
 }
 
 // ---------------------------------------------------------------- 14 spray
@@ -94,7 +93,7 @@ void HandBack::sprayRub(Stage& st) {
     burst(handMask);
     meterLeave();
     sprayParticles->stopSystem();
-    finish(st, nullptr, [this] { meterBack(); });
+    finish(st, nullptr, [this] { meterDown(); });
 }
 
 // ---------------------------------------------------------------- 15 towel
@@ -131,9 +130,7 @@ void HandBack::needleOn(Stage& st) {
 
 void HandBack::stitch(Stage& st, Vec2 p) {
     Sprite* needle = st.tool;
-    if (!needle->boundingBox().containsPoint(p)) return;
-    touchLocked = true;
-    Gen->ClearInstruction(this);
+    if (!tapped(p, needle)) return;
     const int c = needle->tag(), s = stepIndex;
     stitches[c][s]->runAction(scaleTo(0.25, 1.0f));
     playSound("Common_StitchSnd.mp3");
@@ -170,41 +167,19 @@ void HandBack::ointmentOn(Stage& st) {
 }
 
 void HandBack::ointmentDrop(Stage& st, Vec2 p) {
-    Sprite* tube = st.tool;
-    if (!tube->boundingBox().containsPoint(p)) return;
-    // The flag marks the drop under way; it is cleared again unless this was the last cut.
-    st.stepDone = true;
-    touchLocked = true;
-    Gen->ClearInstruction(this);
-    ointmentBlobs[stepIndex]->runAction(scaleTo(0.5, 0.5f));
-    playSound("Common_Ointment1Snd.mp3");
-    Stage* stage = &st;
-    tube->runAction(sequence(delayTime(0.5), callback([this, stage, tube] {
-                                 burst(ointmentBlobs[stepIndex]);
-                                 if (stepIndex == 3) {
-                                     finish(*stage, nullptr, [this] {
-                                         meterBack();
-                                         stepIndex = 1;
-                                     });
-                                     return;
-                                 }
-                                 ++stepIndex;
-                                 stage->stepDone = false;
-                                 scheduleTouch(0.5f);
-                                 const Vec2 cut = cuts[stepIndex]->position();
-                                 tube->runAction(moveTo(0.5, {cut.x + 162, cut.y - 12}));
-                             })));
+    // The tube waits right of the next cut.
+    const TapSteps blobs{{std::begin(ointmentBlobs) + 1, std::end(ointmentBlobs)}, {162, -12}};
+    tapStep(
+        st, p, blobs,
+        [this](Node* blob) {
+            blob->runAction(scaleTo(0.5, 0.5f));
+            playSound("Common_Ointment1Snd.mp3");
+            return delayTime(0.5);
+        },
+        [this] { meterDown(); });
 }
 
 // ---------------------------------------------------------------- 20 finger
-
-void HandBack::fingerBegan(Stage& st, Vec2 p) {
-    if (st.toolHeld || !hand->boundingBox().containsPoint(p)) return;
-    st.toolHeld = true;
-    touchLocked = true;
-    Gen->ClearInstruction(this);
-    startLoop("Common_Ointment2Snd.mp3");
-}
 
 void HandBack::fingerRub(Stage& st) {
     for (int k = 1; k <= 3; ++k) {

@@ -21,8 +21,6 @@ protected:
 
 private:
     void createStages();
-    // The meter of this level comes down without its sound.
-    void meterDown(float wait) { meterEnter(wait, false); }
 
     // --- stages 1 to 6 ---
     void iodineRub(Stage& st);

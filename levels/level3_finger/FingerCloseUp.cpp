@@ -21,26 +21,22 @@ void Finger::dropperOn(Stage& st) {
 }
 
 void Finger::dripTap(Stage& st, Vec2 p) {
+    // The dropper waits by the next spot's place in the close-up, taken as a
+    // place on the table; after the last drop it goes back where it was
+    // taken from, and off the table.
+    const Vec2 home = rowBefore(st).pickUpPoint;
+    const TapSteps spots{.items = {std::begin(dropSpots) + 1, std::end(dropSpots)},
+                         .waitAt = {-67, 14},
+                         .burstIn = zoomView,
+                         .back = [home] { return spawn(moveTo(0.5, home), rotateTo(0.5, 0)); }};
     Sprite* d = dropper.glass;
-    if (!tapped(p, d)) return;
-    const int n = stepIndex;
-    playSound("Tap Button.mp3");
-    Stage* stage = &st;
-    d->runAction(sequence(drip(dropper, dropSpots[n]), callback([this, stage, d, n] {
-        Gen->PlayCompPar(zoomView, dropSpots[n]->position(), true);
-        if (n != 7) {
-            ++stepIndex;
-            scheduleTouch(0.5f);
-            // The next spot's place in the close-up, taken as a place on the table.
-            const Vec2 s = dropSpots[stepIndex]->position();
-            d->runAction(moveTo(0.5, {s.x - 67, s.y + 14}));
-            return;
-        }
-        stepIndex = 1;
-        // Back where it was taken from, and off the table.
-        finish(*stage, spawn(moveTo(0.5, rowBefore(*stage).pickUpPoint), rotateTo(0.5, 0)),
-               [d] { Gen->ObjExitEffect(d, 1, 0.5f, 0.5f, true); });
-    })));
+    tapStep(
+        st, p, spots,
+        [this](Node* spot) {
+            playSound("Tap Button.mp3");
+            return drip(dropper, spot);
+        },
+        [d] { Gen->ObjExitEffect(d, 1, 0.5f, 0.5f, true); });
 }
 
 // ---------------------------------------------------------------- 8, 9 dust
@@ -66,30 +62,26 @@ void Finger::removerOn(Stage& st) {
 }
 
 void Finger::vacuumTap(Stage& st, Vec2 p) {
-    if (!tapped(p, dustRemover)) return;
-    // The flag marks the tap under way; it is cleared again unless this was the last speck.
-    st.stepDone = true;
-    playSound("Tap Button.mp3");
-    suckSpeck();
-    Stage* stage = &st;
-    dustRemover->runAction(sequence(delayTime(2.0), callback([this, stage] {
-                                        burst(dustSpecks[stepIndex]);
-                                        if (stepIndex != 7) {
-                                            ++stepIndex;
-                                            stage->stepDone = false;
-                                            scheduleTouch(0.5f);
-                                            removerToSpeck(stepIndex);
-                                            return;
-                                        }
-                                        stepIndex = 1;
-                                        // Back where it was taken from and off the table; the plucker and the tray come in.
-                                        finish(*stage, moveTo(0.5, rowBefore(*stage).pickUpPoint), [this] {
-                                            for (int k = 1; k <= 3; ++k) trayGlass[k]->setVisible(false);
-                                            Gen->ObjEntryEffect(plucker, {120, 555}, 1, 0.5f, 1.0f, false);
-                                            Gen->ObjExitEffect(dustRemover, 1, 0.5f, 0.5f, true);
-                                            Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 1.0f, true);
-                                        });
-                                    })));
+    // Between specks the dust remover rests under the next; after the last it
+    // goes back where it was taken from and off the table, and the plucker
+    // and the tray come in.
+    const Vec2 home = rowBefore(st).pickUpPoint;
+    const TapSteps specks{.items = {std::begin(dustSpecks) + 1, std::end(dustSpecks)},
+                          .waitAt = {23, -313},
+                          .back = [home] { return moveTo(0.5, home); }};
+    tapStep(
+        st, p, specks,
+        [this](Node*) {
+            playSound("Tap Button.mp3");
+            suckSpeck();
+            return delayTime(2.0);
+        },
+        [this] {
+            for (int k = 1; k <= 3; ++k) trayGlass[k]->setVisible(false);
+            Gen->ObjEntryEffect(plucker, {120, 555}, 1, 0.5f, 1.0f, false);
+            Gen->ObjExitEffect(dustRemover, 1, 0.5f, 0.5f, true);
+            Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 1.0f, true);
+        });
 }
 
 // ---------------------------------------------------------------- 10 the broken pieces out

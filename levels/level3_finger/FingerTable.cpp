@@ -20,7 +20,7 @@ void Finger::glassInTray(Stage& st, int piece) {
     burst(tray);
     finish(st, nullptr, [this] {
         // The meter comes in for the swab.
-        meterEnter(0, false);
+        meterDown();
         Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
     });
 }

@@ -16,7 +16,7 @@ void Morvane::creamOn(Stage& st) {
     if (!probeMeets(woundCream)) return;
     squeeze(st, {woundCream, {475, 70}, 0.5f, 0.5, false, 0.75}, [this] {
         burst(woundCream);
-        meterEnter(1.0f, false);
+        meterDown(1.0f);
     });
 }
 

@@ -16,30 +16,18 @@ void NailSurgery::applicatorOn(Stage& st) {
 }
 
 void NailSurgery::creamTap(Stage& st, Vec2 p) {
-    if (!tapped(p, applicator)) return;
-    playSound("Tap Button.mp3");
-    playSound("Common_Ointment1Snd.mp3");
-    const int n = stepIndex;
-    static constexpr float kBlobTurn[5] = {0, -15, 10, -25, 5};
-    Sprite* blob = Gen->GetSprite(this, 0, "MVR_010421_V5Oint.png", dirtSpots[n]->position());
-    blob->setRotation(kBlobTurn[n]);
-    blob->runAction(sequence(scaleTo(1.0, 1.0f), delayTime(0.5), fadeOut(1.0)));
-    dirtSpots[n]->runAction(sequence(delayTime(1.5), fadeOut(1.0)));
-    applicator->setTexture("MVR_010421_V3UseTool7F.png");
-    Stage* stage = &st;
-    applicator->runAction(sequence(delayTime(1.0), callback([this, stage, n] {
-                                       applicator->setTexture("MVR_010421_V3UseTool7.png");
-                                       burst(dirtSpots[n]);
-                                       if (n == 4) {
-                                           stepIndex = 1;
-                                           finish(*stage);
-                                           return;
-                                       }
-                                       stepIndex = n + 1;
-                                       scheduleTouch(0.5f);
-                                       const Vec2 next = dirtSpots[n + 1]->position();
-                                       applicator->runAction(moveTo(0.5, next + Vec2{135, -85}));
-                                   })));
+    const TapSteps spots{{std::begin(dirtSpots) + 1, std::end(dirtSpots)}, {135, -85}};
+    tapStep(st, p, spots, [this](Node* spot) {
+        playSound("Tap Button.mp3");
+        playSound("Common_Ointment1Snd.mp3");
+        static constexpr float kBlobTurn[5] = {0, -15, 10, -25, 5};
+        Sprite* blob = Gen->GetSprite(this, 0, "MVR_010421_V5Oint.png", spot->position());
+        blob->setRotation(kBlobTurn[stepIndex]);
+        blob->runAction(sequence(scaleTo(1.0, 1.0f), delayTime(0.5), fadeOut(1.0)));
+        spot->runAction(sequence(delayTime(1.5), fadeOut(1.0)));
+        applicator->setTexture("MVR_010421_V3UseTool7F.png");
+        return sequence(delayTime(1.0), callback([this] { applicator->setTexture("MVR_010421_V3UseTool7.png"); }));
+    });
 }
 
 // ---------------------------------------------------------------- 3, 4 drops
@@ -50,25 +38,18 @@ void NailSurgery::dropperOn(Stage& st) {
 }
 
 void NailSurgery::dropTap(Stage& st, Vec2 p) {
-    if (!tapped(p, dropper.glass)) return;
-    playSound("Tap Button.mp3");
-    const int n = stepIndex;
-    Stage* stage = &st;
-    dropper.glass->runAction(sequence(drip(dropper, dropSpots[n]), callback([this, stage, n] {
-        burst(dropSpots[n]);
-        if (n == 4) {
-            stepIndex = 1;
-            // The pair of panels leaves; the next pair comes with the close-up.
-            finish(*stage, nullptr, [this] {
-                leave(applicatorPanel, false);
-                leave(dropperPanel, true);
-            });
-            return;
-        }
-        stepIndex = n + 1;
-        scheduleTouch(0.5f);
-        dropper.glass->runAction(moveTo(0.5, dropSpots[n + 1]->position() + Vec2{5, 168}));
-    })));
+    const TapSteps spots{{std::begin(dropSpots) + 1, std::end(dropSpots)}, {5, 168}};
+    tapStep(
+        st, p, spots,
+        [this](Node* spot) {
+            playSound("Tap Button.mp3");
+            return drip(dropper, spot);
+        },
+        // The pair of panels leaves; the next pair comes with the close-up.
+        [this] {
+            leave(applicatorPanel, false);
+            leave(dropperPanel, true);
+        });
 }
 
 // ---------------------------------------------------------------- 5 zoom

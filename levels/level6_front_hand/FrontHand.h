@@ -24,8 +24,6 @@ protected:
 
 private:
     void createStages();
-    // This level's meter comes down without its sound.
-    void meterDown(float wait) { meterEnter(wait, false); }
 
     // --- stages 1 to 6 ---
     void iceRub(Stage& st);
