@@ -261,7 +261,23 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
         tweezers->setOpacity(Carrying::kEmpty);
         tweezers->setTexture(carry->emptyImage);
         playSound("Common_Plucker2.mp3");
-        carry->dropped(s, tweezers->tag());
+        const int item = tweezers->tag();
+        if (carry->inTray.empty()) {
+            carry->dropped(s, item);
+            return;
+        }
+        Sprite* picture = carry->inTray[size_t(item - 1)];
+        if (carry->alike)
+            for (Sprite* next : carry->inTray)
+                if (!next->isVisible()) {
+                    picture = next;
+                    break;
+                }
+        picture->setVisible(true);
+        for (const Sprite* shown : carry->inTray)
+            if (!shown->isVisible()) return;
+        burst(carry->dropHint);
+        finish(s, nullptr, carry->done);
     };
     st.returned = [this, carry](Stage& s) {
         if (carry->tweezers->opacity() == Carrying::kEmpty) plainReturn(s);

@@ -85,12 +85,19 @@ struct Carrying {
     // rectangle of the layer, the hint leading to `takeHint` inside it.
     std::optional<engine::Rect> takeArea{};
     engine::Vec2 takeHint{};
-    // The item (from 1) was taken, or let go into the drop rectangle.
+    // The item (from 1) was taken, or let go into the drop rectangle where
+    // the level keeps no `inTray` pictures.
     std::function<void(int item)> taken{};
     std::function<void(Stage& stage, int item)> dropped{};
     // An item is taken when its position lies in the probe's box, rather than
     // when the two boxes meet: the tips must reach the item itself.
     bool takenAtItsPoint = false;
+    // The tray's pictures of the items, one shown as each is let go: item
+    // n's own, or the next in order where they look alike. Once all show, a
+    // burst on the tray (`dropHint`) and the stage is finished, with `done`.
+    std::vector<engine::Sprite*> inTray{};
+    bool alike = false;
+    std::function<void()> done{};
 };
 
 // The stage's tool, lying on the hand, works through a row of items, one

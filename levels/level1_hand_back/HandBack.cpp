@@ -162,7 +162,13 @@ void HandBack::createStages() {
              .dropHint = tray,
              .emptyImage = "MVR_010421_V1UseTool71.png",
              .heldImage = [](int) { return std::string("MVR_010421_V1UseTool72.png"); },
-             .dropped = [this](Stage& st, int) { glassInTray(st); }};
+             .inTray = {trayGlass[1], trayGlass[2], trayGlass[3]},
+             .alike = true,
+             .done =
+                 [this] {
+                     meterDown();
+                     Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
+                 }};
     // The tweezers take the glass with their tips, left of and below the grip;
     // the tray comes in with them.
     Stage glass = carryStage(carry);

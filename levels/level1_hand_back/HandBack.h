@@ -40,7 +40,6 @@ private:
     void vacuumOn(Stage& st);
     void vacuumSpeck(Stage& st, engine::Vec2 p);
     void skinToolOn(Stage& st);
-    void glassInTray(Stage& st);
 
     // --- stages 11 to 22 ---
     void cottonRub(Stage& st);

@@ -225,17 +225,3 @@ void HandBack::skinToolOn(Stage& st) {
                                      setAllTouch(0);
                                  })));
 }
-
-// ---------------------------------------------------------------- 10 glass
-
-void HandBack::glassInTray(Stage& st) {
-    trayGlass[stepIndex]->setVisible(true);
-    ++stepIndex;
-    if (stepIndex < 4) return;
-    stepIndex = 1;
-    burst(tray);
-    finish(st, nullptr, [this] {
-        meterDown();
-        Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
-    });
-}

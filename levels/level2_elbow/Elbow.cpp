@@ -136,7 +136,8 @@ void Elbow::createStages() {
              .dropHint = tray,
              .emptyImage = "MVR_010421_V2TwizzerU1.png",
              .heldImage = [](int) { return std::string("MVR_010421_V2TwizzerU2.png"); },
-             .dropped = [this](Stage& st, int) { pieceInTray(st); }};
+             .inTray = {trayPiece},
+             .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
     // The scan leads to the cream on the wound.
     Stage scan = xrayStage(xray, scannerPanel);
     scan.hintTarget = woundCream;

@@ -37,7 +37,6 @@ private:
     void scissorsSpread(Stage& st);
     void markerOnBone(Stage& st);
     void cutterSnip(Stage& st);
-    void pieceInTray(Stage& st);
     void drillOn(Stage& st);
     void boltOn(Stage& st);
     void hammerOn(Stage& st);

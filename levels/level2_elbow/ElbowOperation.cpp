@@ -89,12 +89,6 @@ void Elbow::cutterSnip(Stage& st) {
            });
 }
 
-void Elbow::pieceInTray(Stage& st) {
-    burst(tray);
-    trayPiece->setVisible(true);
-    finish(st, nullptr, [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); });
-}
-
 // ---------------------------------------------------------------- 14 to 16 the hole and the bolt
 
 void Elbow::drillOn(Stage& st) {

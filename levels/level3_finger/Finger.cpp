@@ -125,7 +125,13 @@ void Finger::createStages() {
                   .dropHint = tray,
                   .emptyImage = "MVR_010421_V3UseTool1.png",
                   .heldImage = [](int c) { return numberedImage("MVR_010421_V3UseTool1In%i.png", c); },
-                  .dropped = [this](Stage& st, int c) { glassInTray(st, c); }};
+                  .inTray = {trayGlass[1], trayGlass[2], trayGlass[3]},
+                  // The meter comes in for the swab.
+                  .done =
+                      [this] {
+                          meterDown();
+                          Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
+                      }};
     // The plucker lies on the table and is taken where it lies; the tray's
     // place in the close-up is where the tray stands on the table.
     boneCarry = {.tweezers = plucker,

@@ -27,7 +27,6 @@ private:
     void createStages();
 
     // --- stages 1 to 5 ---
-    void glassInTray(Stage& st, int piece);
     void swabRub(Stage& st);
     void magnifierOn(Stage& st);
 

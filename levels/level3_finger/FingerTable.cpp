@@ -11,20 +11,6 @@
 
 using namespace engine;
 
-// ---------------------------------------------------------------- 1 glass
-
-void Finger::glassInTray(Stage& st, int piece) {
-    trayGlass[piece]->setVisible(true);
-    if (++stepIndex < 4) return;
-    stepIndex = 1;
-    burst(tray);
-    finish(st, nullptr, [this] {
-        // The meter comes in for the swab.
-        meterDown();
-        Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
-    });
-}
-
 // ---------------------------------------------------------------- 2 blood
 
 void Finger::swabRub(Stage& st) {

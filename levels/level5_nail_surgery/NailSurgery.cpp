@@ -95,12 +95,8 @@ void NailSurgery::createStages() {
              .heldImage = [](int n) { return numberedImage("MVR_010421_V5TwizzerU%i.png", n); },
              .takeArea = Rect{330, 665, 100, 100},
              .takeHint = {380, 715},
-             .dropped =
-                 [this](Stage& st, int n) {
-                     trayPieces[n]->setVisible(true);
-                     stepIndex = n + 1;
-                     if (n == 2) piecesOut(st);
-                 }};
+             .inTray = {trayPieces[1], trayPieces[2]},
+             .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
     // The tweezers take and let go with their jaws, 180 left of and 140 below the grip.
     Stage pieces = carryStage(carry);
     pieces.probeOffset = {-180, -140};

@@ -39,7 +39,6 @@ private:
     void suctionOn(Stage& st);
     void markerOn(Stage& st);
     void scalpelOn(Stage& st);
-    void piecesOut(Stage& st);
     void swabRub(Stage& st);
     void tubeOn(Stage& st);
 

@@ -71,15 +71,6 @@ void NailSurgery::scalpelOn(Stage& st) {
            });
 }
 
-// ---------------------------------------------------------------- 11 the pieces
-
-// The second piece lies in the tray.
-void NailSurgery::piecesOut(Stage& st) {
-    stepIndex = 1;
-    burst(tray);
-    finish(st, nullptr, [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); });
-}
-
 // ---------------------------------------------------------------- 12, 13 wiping and cream
 
 void NailSurgery::swabRub(Stage& st) {

@@ -95,8 +95,10 @@ void FrontHand::createStages() {
              .dropHint = tray,
              .emptyImage = "MVR_010421_V6TwizzerU1.png",
              .heldImage = [](int) { return std::string("MVR_010421_V6TwizzerU2.png"); },
-             .dropped = [this](Stage& st, int) { splinterInTray(st); },
-             .takenAtItsPoint = true};
+             .takenAtItsPoint = true,
+             .inTray = {trayPieces[1], trayPieces[2], trayPieces[3]},
+             .alike = true,
+             .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
     // The tweezers are held below and left of the finger, their tips further
     // still; the tray comes in with them.
     Stage splintersOut = carryStage(carry);

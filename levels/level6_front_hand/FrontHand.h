@@ -29,7 +29,6 @@ private:
     void iceRub(Stage& st);
     void dropperOn(Stage& st);
     void dropTap(Stage& st, engine::Vec2 p);
-    void splinterInTray(Stage& st);
     void vacuumOn(Stage& st);
     void vacuumTap(Stage& st, engine::Vec2 p);
 

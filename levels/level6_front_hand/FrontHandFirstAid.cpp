@@ -33,16 +33,6 @@ void FrontHand::dropTap(Stage& st, Vec2 p) {
     });
 }
 
-// ---------------------------------------------------------------- 4 splinters
-
-void FrontHand::splinterInTray(Stage& st) {
-    trayPieces[stepIndex]->setVisible(true);
-    if (stepIndex++ != 3) return;
-    stepIndex = 1;
-    burst(tray);
-    finish(st, nullptr, [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); });
-}
-
 // ---------------------------------------------------------------- 5, 6 dust
 
 void FrontHand::vacuumOn(Stage& st) {
