@@ -340,6 +340,35 @@ void TreatmentScene::wrapTap(Vec2 p, Stage& st, const Wrapping& w) {
                                })));
 }
 
+void TreatmentScene::dressingDone(Stage& st, const Dressing& d) {
+    burst(d.burstAt);
+    Sprite* roll = st.tool;
+    Sprite* icon = st.icon;
+    if (!d.closeUp) {
+        // On the table the roll's icon leaves the tray.
+        flyHome(roll, icon, [this, roll, icon] {
+            roll->setPosition(kParked);
+            icon->setVisible(true);
+            stepIndex = 1;
+            leave(icon, true);
+            completeLevel();
+        });
+        return;
+    }
+    roll->runAction(sequence(moveTo(0.5, icon->position()), callback([this, d, roll, icon] {
+                                 if (d.tidy) d.tidy();
+                                 roll->setPosition(kParked);
+                                 icon->setVisible(true);
+                                 stepIndex = 1;
+                                 sink(icon, 0.5f);
+                             }),
+                             delayTime(1.0), callback([this, d] {
+                                 d.dressed->setVisible(true);
+                                 completeLevel();
+                                 zoomOut(d.closeUp);
+                             })));
+}
+
 // ---------------------------------------------------------------- dropper
 
 Dropper TreatmentScene::createDropper(Vec2 dropFrom, Vec2 fall) {

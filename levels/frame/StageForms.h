@@ -124,6 +124,17 @@ struct Wrapping {
     std::function<void()> done;
 };
 
+// How a level's dressing ends once its last turn is laid: a burst on
+// `burstAt`, the roll home; then, out of a close-up, the close-up's pictures
+// put away (`tidy`), the panel sinks and 1 s later the finished dressing
+// shows on the whole limb as the close-up shrinks away.
+struct Dressing {
+    engine::Node* burstAt;
+    engine::Node* closeUp = nullptr;
+    engine::Node* dressed = nullptr;
+    std::function<void()> tidy{};
+};
+
 // A dropper: its glass, the liquid inside (a bar that each drop lowers) and
 // the glass's back. A drop leaves the glass at `dropFrom` and falls by `fall`.
 struct Dropper {

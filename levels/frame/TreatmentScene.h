@@ -226,6 +226,8 @@ protected:
     // The bandage stage's hint: a tap on the icon until the designs were
     // opened, then a move from the icon to the first layer.
     Hint bandageHint(const Stage& stage, engine::Vec2 firstLayer) const;
+    // The last turn of the stage's roll is laid: the level is complete (`Dressing`).
+    void dressingDone(Stage& stage, const Dressing& dressing);
     // One tap on the roll: the next turn of `wrapping`.
     void wrapTap(engine::Vec2 p, Stage& stage, const Wrapping& wrapping);
 

@@ -268,7 +268,8 @@ void HandBack::createStages() {
          .began = tap(&HandBack::bandageBegan),
          .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
         // 22 wrapping the hand
-        {.kind = K::Tap, .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap, .began = tap(&HandBack::wrap)},
+        {.kind = K::Tap, .icon = icon[14], .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap,
+         .began = tap(&HandBack::wrap)},
     };
 }
 
@@ -284,4 +285,4 @@ void HandBack::reskinBandage(int design) {
     for (int k = 1; k <= 4; ++k) bandageLayers[k]->setTexture(numberedImage("MVR_010421_V1Bandage%i%i.png", k, design));
 }
 
-void HandBack::bandageToolBack() { Gen->ObjEntryEffect(toolIcons[14], {540, 175}, 4, 0.5f, 0.5f, true); }
+void HandBack::bandageToolBack() { enterRight(toolIcons[14], {540, 175}, 0.5f); }

@@ -226,18 +226,6 @@ void HandBack::wrap(Stage& st, Vec2 p) {
                    .lay = [](int) { return moveBy(1.0, {290, 0}); },
                    .toStart = [roll](int) { return moveTo(0.5, {280, roll->position().y - 55}); },
                    .reopens = true,
-                   .done = [this] { finishLevel(); }};
+                   .done = [this, &st] { dressingDone(st, {.burstAt = bandageLayers[1]}); }};
     wrapTap(p, st, turns);
-}
-
-void HandBack::finishLevel() {
-    burst(bandageLayers[1]);
-    Sprite* roll = toolSprites[14];
-    flyHome(roll, toolIcons[14], [this, roll] {
-        roll->setPosition(kParked);
-        toolIcons[14]->setVisible(true);
-        stepIndex = 1;
-        leave(toolIcons[14], true);
-        completeLevel();
-    });
 }

@@ -219,7 +219,8 @@ void Elbow::createStages() {
          .began = tap(&Elbow::bandageTouch),
          .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
         // 24 six turns of the bandage
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Elbow::wrap)},
+        {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
+         .began = tap(&Elbow::wrap)},
     };
 }
 

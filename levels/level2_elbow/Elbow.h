@@ -50,8 +50,6 @@ private:
     void bandageTouch(Stage& st, engine::Vec2 p);
     void bandageOn(Stage& st);
     void wrap(Stage& st, engine::Vec2 p);
-    // The last turn is laid: the way back out of the close-up.
-    void finishLevel();
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* armShadow = nullptr;

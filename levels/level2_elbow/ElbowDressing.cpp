@@ -62,27 +62,19 @@ void Elbow::wrap(Stage& st, Vec2 p) {
                    .lay = [](int n) { return moveTo(1.0, kTurnEnd[n]); },
                    .toStart = [](int n) { return spawn(moveTo(0.5, kTurnStart[n]), rotateBy(0.5, 5)); },
                    .reopens = false,
-                   .done = [this] { finishLevel(); }};
+                   .done = [this, &st] {
+                       dressingDone(st, {.burstAt = bandageLayers[1],
+                                         .closeUp = zoomView,
+                                         .dressed = armBandage,
+                                         .tidy = [this] {
+                                             incision->setVisible(false);
+                                             stitchCream->setVisible(false);
+                                             for (int i = 1; i <= 12; ++i) stitches[i]->setVisible(false);
+                                             for (int k = 1; k <= 6; ++k) {
+                                                 bandageLayers[k]->setVisible(false);
+                                                 zoomBandage[k]->setVisible(true);
+                                             }
+                                         }});
+                   }};
     wrapTap(p, st, turns);
-}
-
-void Elbow::finishLevel() {
-    burst(bandageLayers[1]);
-    bandageRoll->runAction(sequence(moveTo(0.5, bandagePanel->position()), callback([this] {
-                                        incision->setVisible(false);
-                                        stitchCream->setVisible(false);
-                                        for (int i = 1; i <= 12; ++i) stitches[i]->setVisible(false);
-                                        for (int k = 1; k <= 6; ++k) {
-                                            bandageLayers[k]->setVisible(false);
-                                            zoomBandage[k]->setVisible(true);
-                                        }
-                                        bandageRoll->setPosition(kParked);
-                                        bandagePanel->setVisible(true);
-                                        sink(bandagePanel, 0.5f);
-                                    }),
-                                    delayTime(1.0), callback([this] {
-                                        armBandage->setVisible(true);
-                                        completeLevel();
-                                        zoomOut(zoomView);
-                                    })));
 }

@@ -228,7 +228,8 @@ void Finger::createStages() {
              },
          .customHint = [this](const Stage& st) { return bandageHint(st, inLayer(bandageLayers[1])); }},
         // 17 five turns of the bandage
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Finger::wrap)},
+        {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
+         .began = tap(&Finger::wrap)},
     };
 }
 
@@ -244,4 +245,4 @@ void Finger::reskinBandage(int design) {
     for (int k = 1; k <= 5; ++k) bandageLayers[k]->setTexture(numberedImage("MVR_010421_V3Bandage%i%i.png", design, k));
 }
 
-void Finger::bandageToolBack() { Gen->ObjEntryEffect(bandagePanel, {540, 175}, 4, 0.5f, 0.5f, true); }
+void Finger::bandageToolBack() { enterRight(bandagePanel, {540, 175}, 0.5f); }

@@ -50,8 +50,6 @@ private:
     void fingerRub(Stage& st);
     void bandageOn(Stage& st);
     void wrap(Stage& st, engine::Vec2 p);
-    // The last turn is laid: the roll goes home and the level is complete.
-    void finishLevel();
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

@@ -53,17 +53,6 @@ void Finger::wrap(Stage& st, Vec2 p) {
                    .lay = [](int) { return moveBy(1.0, {70, 0}); },
                    .toStart = [this](int) { return moveTo(0.5, {215, bandageRoll->position().y - 30}); },
                    .reopens = true,
-                   .done = [this] { finishLevel(); }};
+                   .done = [this, &st] { dressingDone(st, {.burstAt = bandageLayers[1]}); }};
     wrapTap(p, st, turns);
-}
-
-void Finger::finishLevel() {
-    burst(bandageLayers[1]);
-    flyHome(bandageRoll, bandagePanel, [this] {
-        bandageRoll->setPosition(kParked);
-        bandagePanel->setVisible(true);
-        stepIndex = 1;
-        leave(bandagePanel, true);
-        completeLevel();
-    });
 }

@@ -187,7 +187,8 @@ void Morvane::createStages() {
          .began = tap(&Morvane::bandageTouch),
          .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
         // 21 five turns of the bandage
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&Morvane::wrap)},
+        {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
+         .began = tap(&Morvane::wrap)},
     };
 }
 

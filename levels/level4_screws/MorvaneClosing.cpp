@@ -75,32 +75,21 @@ void Morvane::wrap(Stage& st, Vec2 p) {
                    .lay = [](int) { return moveBy(1.0, {50, -150}); },
                    .toStart = [](int n) { return moveTo(0.5, rollAt(n)); },
                    .reopens = true,
-                   .done = [this] { finishLevel(); }};
+                   .done = [this, &st] {
+                       dressingDone(st, {.burstAt = bandageLayers[1],
+                                         .closeUp = zoomView,
+                                         .dressed = handBandage,
+                                         .tidy = [this] {
+                                             markerLine->setVisible(false);
+                                             // The panel's exit effect and its sink run together, each with its sound.
+                                             Gen->ObjExitEffect(bandagePanel, 4, 0.5f, 0.5f, true);
+                                             incision->setVisible(false);
+                                             stitchCream->setVisible(false);
+                                             for (int n = 1; n <= kStitches; ++n) stitches[n]->setVisible(false);
+                                             for (int k = 1; k <= kTurns; ++k) bandageLayers[k]->setVisible(false);
+                                             // The finished bandage is drawn on the close-up itself.
+                                             for (int k = 1; k <= kTurns; ++k) zoomBandage[k]->setVisible(true);
+                                         }});
+                   }};
     wrapTap(p, st, turns);
-}
-
-void Morvane::finishLevel() {
-    burst(bandageLayers[1]);
-    bandageRoll->runAction(sequence(moveTo(0.5, bandagePanel->position()), callback([this] { cleanUp(); }),
-                                    delayTime(1.0), callback([this] {
-                                        handBandage->setVisible(true);
-                                        completeLevel();
-                                        zoomOut(zoomView);
-                                    })));
-}
-
-void Morvane::cleanUp() {
-    markerLine->setVisible(false);
-    // The panel's exit effect and its sink run together, each with its sound.
-    Gen->ObjExitEffect(bandagePanel, 4, 0.5f, 0.5f, true);
-    stepIndex = 1;
-    incision->setVisible(false);
-    stitchCream->setVisible(false);
-    for (int n = 1; n <= kStitches; ++n) stitches[n]->setVisible(false);
-    for (int k = 1; k <= kTurns; ++k) bandageLayers[k]->setVisible(false);
-    bandageRoll->setPosition(kParked);
-    // The finished bandage is drawn on the close-up itself.
-    for (int k = 1; k <= kTurns; ++k) zoomBandage[k]->setVisible(true);
-    bandagePanel->setVisible(true);
-    sink(bandagePanel, 0.5f);
 }

@@ -144,7 +144,8 @@ void NailSurgery::createStages() {
          .work = on(&NailSurgery::bandageOn), .began = tap(&NailSurgery::bandageTap),
          .customHint = [this](const Stage& st) { return bandageHint(st, {395, 710}); }},
         // 15 five turns of the bandage
-        {.kind = K::Tap, .hint = H::Tap, .hintTarget = bandageRoll, .began = tap(&NailSurgery::wrap)},
+        {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
+         .began = tap(&NailSurgery::wrap)},
     };
 }
 

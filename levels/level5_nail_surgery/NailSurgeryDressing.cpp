@@ -29,24 +29,15 @@ void NailSurgery::wrap(Stage& st, Vec2 p) {
                    .lay = [](int) { return moveBy(1.0, {155, 0}); },
                    .toStart = [](int n) { return moveTo(0.5, turnStart(n)); },
                    .reopens = true,
-                   .done = [this] { finishLevel(); }};
+                   .done = [this, &st] {
+                       // The panel is sent away twice over: out of the screen and 500 lower.
+                       dressingDone(st, {.burstAt = bandageLayers[1],
+                                         .closeUp = zoomView,
+                                         .dressed = handBandage,
+                                         .tidy = [this] {
+                                             leave(bandagePanel, true);
+                                             injuredFinger->setVisible(false);
+                                         }});
+                   }};
     wrapTap(p, st, turns);
-}
-
-void NailSurgery::finishLevel() {
-    burst(bandageLayers[1]);
-    bandageRoll->runAction(sequence(moveTo(0.5, bandagePanel->position()), callback([this] {
-                                        // The panel is sent away twice over: out of the screen and 500 lower.
-                                        leave(bandagePanel, true);
-                                        stepIndex = 1;
-                                        injuredFinger->setVisible(false);
-                                        bandageRoll->setPosition(kParked);
-                                        bandagePanel->setVisible(true);
-                                        sink(bandagePanel, 0.5f);
-                                    }),
-                                    delayTime(1.0), callback([this] {
-                                        handBandage->setVisible(true);
-                                        completeLevel();
-                                        zoomOut(zoomView);
-                                    })));
 }
