@@ -124,6 +124,28 @@ struct Wrapping {
     std::function<void()> done;
 };
 
+// A tool drawn along a line: it goes to `start`, then along `path` (each
+// point reached in its own time) and rests `pause`; as it starts, the line
+// (if any) fills in a hundred steps of `step` seconds, `begins` runs and
+// `sound` plays.
+struct Stroke {
+    engine::ProgressTimer* line;
+    double step;
+    const char* sound;
+    engine::Vec2 start;
+    std::vector<std::pair<double, engine::Vec2>> path;
+    double pause = 0;
+    std::function<void()> begins{};
+};
+
+// Scissors (the stage's tool) that spread a cut open and hold it, until a
+// tap lets them go: both ways the scissors and the cut run their frames,
+// 0.2 s each, and 1 s later a burst on the cut.
+struct Scissors {
+    engine::Sprite* cut;
+    std::vector<std::string> spreading, opening, letting, closing;
+};
+
 // How a level's dressing ends once its last turn is laid: a burst on
 // `burstAt`, the roll home; then, out of a close-up, the close-up's pictures
 // put away (`tidy`), the panel sinks and 1 s later the finished dressing

@@ -226,6 +226,13 @@ protected:
     // The bandage stage's hint: a tap on the icon until the designs were
     // opened, then a move from the icon to the first layer.
     Hint bandageHint(const Stage& stage, engine::Vec2 firstLayer) const;
+    // The stage's probe met `target`: its tool draws `stroke`, and the stage is finished with `then`.
+    bool drawStroke(Stage& stage, const engine::Node* target, const Stroke& stroke, std::function<void()> then);
+    // The stage's scissors met the cut: they go to `at` and spread it; a tap on them lets it close.
+    void spreadCut(Stage& stage, engine::Vec2 at, const Scissors& scissors);
+    void letCutClose(Stage& stage, engine::Vec2 p, const Scissors& scissors);
+    // A tap on `area` opens the close-up `view`.
+    void zoomTap(Stage& stage, engine::Vec2 p, const engine::Rect& area, engine::Node* view);
     // The last turn of the stage's roll is laid: the level is complete (`Dressing`).
     void dressingDone(Stage& stage, const Dressing& dressing);
     // One tap on the roll: the next turn of `wrapping`.

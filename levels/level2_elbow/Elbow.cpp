@@ -138,6 +138,9 @@ void Elbow::createStages() {
              .heldImage = [](int) { return std::string("MVR_010421_V2TwizzerU2.png"); },
              .inTray = {trayPiece},
              .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
+    cutScissors = {incision, frameList("MVR_010421_V2ScissorUAn%i.png", 2, 6),
+                   frameList("MVR_010421_V2ZCutOpnAn%i.png", 2, 6), frameList("MVR_010421_V2ScissorUAn%i.png", 5, 2),
+                   frameList("MVR_010421_V2ZCutClsAn%i.png", 2, 5)};
     // The scan leads to the cream on the wound.
     Stage scan = xrayStage(xray, scannerPanel);
     scan.hintTarget = woundCream;
@@ -165,7 +168,8 @@ void Elbow::createStages() {
         // 5 the X-ray scan
         scan,
         // 6 the zoom
-        {.kind = K::Tap, .finish = {.openAfter = 1.0f}, .began = tap(&Elbow::zoomTap),
+        {.kind = K::Tap, .finish = {.openAfter = 1.0f},
+         .began = [this](Stage& st, Vec2 p, Vec2) { zoomTap(st, p, Rect{620, 190, 100, 100}, zoomView); },
          .customHint = [](const Stage&) { return Hint{HintKind::Tap, {670, 240}}; }},
         // 7 the injection, its panel coming up as the close-up opens
         injection,
@@ -177,7 +181,8 @@ void Elbow::createStages() {
          .work = on(&Elbow::scalpelCut)},
         // 10 spreading the cut: the scissors stay in it, holding it open, until stage 18
         {.kind = K::Drag, .icon = scissorsPanel, .tool = scissors, .probeOffset = {185, 170}, .hintTarget = boneLine,
-         .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}, .work = on(&Elbow::scissorsSpread)},
+         .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f},
+         .work = [this](Stage& st, Vec2) { spreadCut(st, {250, 330}, cutScissors); }},
         // 11 the line across the bone, the marker's panel coming up again at once
         {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80}, .hintTarget = boneLine,
          .entry = {.wait = 0.5f}, .work = on(&Elbow::markerOnBone)},
@@ -200,7 +205,7 @@ void Elbow::createStages() {
          .finish = {.openAfter = 1.0f}, .began = tap(&Elbow::hammerBlow)},
         // 18 the scissors let go, and go home
         {.kind = K::Tap, .icon = scissorsPanel, .tool = scissors, .hint = H::Tap, .hintTarget = scissors,
-         .began = tap(&Elbow::scissorsRelease)},
+         .began = [this](Stage& st, Vec2 p, Vec2) { letCutClose(st, p, cutScissors); }},
         // 19 the needle on the first stitch
         needleStage(needlePanel, needle, stitches[1]),
         // 20 twelve stitches

@@ -29,19 +29,16 @@ private:
     void swabBack(Stage& st, engine::Sprite* iconStain, const engine::Sprite* swabStain);
     void creamOn(Stage& st);
     void swabRub(Stage& st);
-    void zoomTap(Stage& st, engine::Vec2 p);
 
     // --- stages 7 to 18 ---
     void markerOnSkin(Stage& st);
     void scalpelCut(Stage& st);
-    void scissorsSpread(Stage& st);
     void markerOnBone(Stage& st);
     void cutterSnip(Stage& st);
     void drillOn(Stage& st);
     void boltOn(Stage& st);
     void hammerOn(Stage& st);
     void hammerBlow(Stage& st, engine::Vec2 p);
-    void scissorsRelease(Stage& st, engine::Vec2 p);
 
     // --- stages 19 to 24 ---
     void sewTap(Stage& st, engine::Vec2 p);
@@ -76,6 +73,7 @@ private:
     engine::Sprite* swab = nullptr;
     engine::Sprite* swabStain = nullptr;
     XrayScanner xray;
+    Scissors cutScissors;
     Carrying carry{};
     engine::Sprite* zoomView = nullptr;
     engine::Sprite* zoomBandage[7] = {};

@@ -84,12 +84,3 @@ void Elbow::swabRub(Stage& st) {
     meterLeave();
     finish(st);
 }
-
-// ---------------------------------------------------------------- 6 zoom
-
-void Elbow::zoomTap(Stage& st, Vec2 p) {
-    if (!tapped(p, Rect{620, 190, 100, 100})) return;
-    zoomIn(zoomView);
-    playSound("Tap Button.mp3");
-    finish(st);
-}

@@ -10,58 +10,34 @@
 
 using namespace engine;
 
-// ---------------------------------------------------------------- 8 to 10 the skin
+// ---------------------------------------------------------------- 8, 9 the skin
 
 void Elbow::markerOnSkin(Stage& st) {
-    if (!probeMeets(markerLine)) return;
-    finish(st,
-           sequence(moveTo(0.5, {324, 440}), callback([this] {
-                        markerLine->runAction(drawLine(markerLine, 0.02));
-                        playSound("Common_DrawSnd.mp3");
-                    }),
-                    moveTo(1.0, {565, 550}), moveTo(1.0, {680, 790})),
-           [this] { burst(markerLine); });
+    drawStroke(st, markerLine,
+               {markerLine, 0.02, "Common_DrawSnd.mp3", {324, 440}, {{1.0, {565, 550}}, {1.0, {680, 790}}}},
+               [this] { burst(markerLine); });
 }
 
 void Elbow::scalpelCut(Stage& st) {
-    if (!probeMeets(markerLine)) return;
-    finish(st,
-           sequence(moveTo(0.5, {601, 566}), callback([this] {
-                        incisionLine->runAction(drawLine(incisionLine, 0.02));
-                        markerLine->runAction(sequence(fadeOut(2.0), hide()));
-                        playSound("Common_DrawSnd.mp3");
-                    }),
-                    moveTo(1.3, {516, 352}), moveTo(0.7, {289, 224})),
-           [this] {
-               incisionLine->setVisible(false);
-               incision->setVisible(true);
-               burst(markerLine);
-           });
-}
-
-void Elbow::scissorsSpread(Stage& st) {
-    if (!probeMeets(incision)) return;
-    finish(st,
-           sequence(moveTo(0.5, {250, 330}), callback([this] {
-                        scissors->runAction(animate(frameList("MVR_010421_V2ScissorUAn%i.png", 2, 6), 0.2));
-                        scissors->setLocalZOrder(1);
-                        incision->runAction(animate(frameList("MVR_010421_V2ZCutOpnAn%i.png", 2, 6), 0.2));
-                    }),
-                    delayTime(1.0)),
-           [this] { burst(incision); });
+    drawStroke(st, markerLine,
+               {.line = incisionLine,
+                .step = 0.02,
+                .sound = "Common_DrawSnd.mp3",
+                .start = {601, 566},
+                .path = {{1.3, {516, 352}}, {0.7, {289, 224}}},
+                .begins = [this] { markerLine->runAction(sequence(fadeOut(2.0), hide())); }},
+               [this] {
+                   incisionLine->setVisible(false);
+                   incision->setVisible(true);
+                   burst(markerLine);
+               });
 }
 
 // ---------------------------------------------------------------- 11 to 13 the bone
 
 void Elbow::markerOnBone(Stage& st) {
-    if (!probeMeets(boneLine)) return;
-    finish(st,
-           sequence(moveTo(0.5, {567, 632}), callback([this] {
-                        boneLine->runAction(drawLine(boneLine, 0.01));
-                        playSound("Common_DrawSnd1.mp3");
-                    }),
-                    moveTo(1.0, {620, 584})),
-           [this] { burst(boneLine); });
+    drawStroke(st, boneLine, {boneLine, 0.01, "Common_DrawSnd1.mp3", {567, 632}, {{1.0, {620, 584}}}},
+               [this] { burst(boneLine); });
 }
 
 void Elbow::cutterSnip(Stage& st) {
@@ -149,14 +125,3 @@ void Elbow::hammerBlow(Stage& st, Vec2 p) {
                                })));
 }
 
-void Elbow::scissorsRelease(Stage& st, Vec2 p) {
-    if (!tapped(p, scissors)) return;
-    playSound("Tap Button.mp3");
-    finish(st,
-           sequence(callback([this] {
-                        scissors->runAction(animate(frameList("MVR_010421_V2ScissorUAn%i.png", 5, 2), 0.2));
-                        incision->runAction(animate(frameList("MVR_010421_V2ZCutClsAn%i.png", 2, 5), 0.2));
-                    }),
-                    delayTime(1.0)),
-           [this] { burst(incision); });
-}

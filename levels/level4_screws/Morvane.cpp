@@ -112,6 +112,8 @@ void Morvane::createStages() {
     using K = StageKind;
     using H = HintKind;
     using R = ReturnForm;
+    cutScissors = {incision, frameList("MVR_010421_V4Scissor%i.png", 2, 7), frameList("MVR_010421_V4CutOpn%i.png", 3, 8),
+                   frameList("MVR_010421_V4Scissor%i.png", 6, 1), frameList("MVR_010421_V4CutCls%i.png", 2, 8)};
     // The scan leads to the cream on the wound.
     Stage scan = xrayStage(xray, scannerPanel);
     scan.hintTarget = woundCream;
@@ -129,7 +131,7 @@ void Morvane::createStages() {
         scan,
         // 4 the zoom
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = wound, .finish = {.openAfter = 1.0f},
-         .began = tap(&Morvane::zoomTap)},
+         .began = [this](Stage& st, Vec2 p, Vec2) { zoomTap(st, p, wound->boundingBox(), zoomView); }},
         // 5 the injection
         injection,
         // 6 the cutting line, drawn from its left end
@@ -140,7 +142,8 @@ void Morvane::createStages() {
          .work = on(&Morvane::scalpelCut)},
         // 8 spreading the cut: the scissors stay in it, holding it open, until stage 15
         {.kind = K::Drag, .icon = scissorsPanel, .tool = scissors, .probeOffset = {170, 55}, .hintTarget = incision,
-         .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}, .work = on(&Morvane::scissorsSpread)},
+         .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f},
+         .work = [this](Stage& st, Vec2) { spreadCut(st, {216, 358}, cutScissors); }},
         // 9 the plate: it stays in the cut, under its holes and screws, to the end of stage 14
         {.kind = K::Drag, .icon = platePanel, .tool = plate, .hintTarget = incision,
          .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}, .entry = {.wait = 0.5f},
@@ -168,7 +171,7 @@ void Morvane::createStages() {
          .began = tap(&Morvane::driveTap)},
         // 15 the scissors let go, and go home
         {.kind = K::Tap, .icon = scissorsPanel, .tool = scissors, .hint = H::Tap, .hintTarget = scissors,
-         .began = tap(&Morvane::scissorsRelease)},
+         .began = [this](Stage& st, Vec2 p, Vec2) { letCutClose(st, p, cutScissors); }},
         // 16 the needle on the first stitch
         needleStage(needlePanel, needle, stitches[1]),
         // 17 fifteen stitches

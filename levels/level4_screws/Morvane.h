@@ -30,12 +30,10 @@ private:
     // --- stages 1 to 5 ---
     void creamOn(Stage& st);
     void swabRub(Stage& st);
-    void zoomTap(Stage& st, engine::Vec2 p);
 
     // --- stages 6 to 14 ---
     void markerDraw(Stage& st);
     void scalpelCut(Stage& st);
-    void scissorsSpread(Stage& st);
     void plateIn(Stage& st);
     void drillOn(Stage& st);
     void drillTap(Stage& st, engine::Vec2 p);
@@ -48,7 +46,6 @@ private:
     Hint screwHint() const;
 
     // --- stages 15 to 21 ---
-    void scissorsRelease(Stage& st, engine::Vec2 p);
     void sewTap(Stage& st, engine::Vec2 p);
     void seamCreamOn(Stage& st);
     void seamRub(Stage& st);
@@ -68,6 +65,7 @@ private:
     engine::Sprite* swab = nullptr;
     engine::Sprite* swabStain = nullptr;
     XrayScanner xray;
+    Scissors cutScissors;
     engine::Sprite* zoomView = nullptr;
     engine::Sprite* zoomBandage[kTurns + 1] = {};
     engine::Sprite* injectionDot = nullptr;

@@ -20,18 +20,6 @@ Vec2 rollAt(int n) { return {float((n - 1) * 130 + 125), float((n - 1) * 50 + 28
 
 // ---------------------------------------------------------------- 15 to 17 closing and stitches
 
-void Morvane::scissorsRelease(Stage& st, Vec2 p) {
-    if (!tapped(p, scissors)) return;
-    playSound("Tap Button.mp3");
-    finish(st,
-           sequence(callback([this] {
-                        scissors->runAction(animate(frameList("MVR_010421_V4Scissor%i.png", 6, 1), 0.2));
-                        incision->runAction(animate(frameList("MVR_010421_V4CutCls%i.png", 2, 8), 0.2));
-                    }),
-                    delayTime(1.0)),
-           [this] { burst(incision); });
-}
-
 void Morvane::sewTap(Stage& st, Vec2 p) {
     Stitching sewing{.seam = incision,
                      .stitches = {std::begin(stitches) + 1, std::end(stitches)},

@@ -18,48 +18,30 @@ constexpr Vec2 kDriverOverHole{178, 265};
 
 }  // namespace
 
-// ---------------------------------------------------------------- 6 to 8 the cut
+// ---------------------------------------------------------------- 6, 7 the cut
 
 void Morvane::markerDraw(Stage& st) {
-    if (!probeMeets(markerLine)) return;
     // The stroke and the line both take 3 s, from the line's left end to its right.
-    finish(st,
-           sequence(moveTo(0.5, {259, 436}), callback([this] {
-                        markerLine->runAction(drawLine(markerLine, 0.03));
-                        playSound("Common_DrawSnd.mp3");
-                    }),
-                    moveTo(3.0, {762, 559}), delayTime(0.5)),
-           [this] { burst(markerLine); });
+    drawStroke(st, markerLine, {markerLine, 0.03, "Common_DrawSnd.mp3", {259, 436}, {{3.0, {762, 559}}}, 0.5},
+               [this] { burst(markerLine); });
 }
 
 void Morvane::scalpelCut(Stage& st) {
-    if (!probeMeets(markerLine)) return;
     // Wherever it met the line, the scalpel cuts from the right end to the left,
     // and the cut line fills the same way behind it.
-    finish(st,
-           sequence(moveTo(0.5, {511, 388}), callback([this] {
-                        cutLine->runAction(drawLine(cutLine, 0.03));
-                        markerLine->runAction(fadeOut(3.0));
-                        playSound("Common_DrawSnd.mp3");
-                    }),
-                    moveTo(3.0, {35, 251}), delayTime(0.5)),
-           [this] {
-               cutLine->setVisible(false);
-               incision->setVisible(true);
-               burst(markerLine);
-           });
-}
-
-void Morvane::scissorsSpread(Stage& st) {
-    if (!probeMeets(incision)) return;
-    finish(st,
-           sequence(moveTo(0.5, {216, 358}), callback([this] {
-                        scissors->runAction(animate(frameList("MVR_010421_V4Scissor%i.png", 2, 7), 0.2));
-                        scissors->setLocalZOrder(1);
-                        incision->runAction(animate(frameList("MVR_010421_V4CutOpn%i.png", 3, 8), 0.2));
-                    }),
-                    delayTime(1.0)),
-           [this] { burst(incision); });
+    drawStroke(st, markerLine,
+               {.line = cutLine,
+                .step = 0.03,
+                .sound = "Common_DrawSnd.mp3",
+                .start = {511, 388},
+                .path = {{3.0, {35, 251}}},
+                .pause = 0.5,
+                .begins = [this] { markerLine->runAction(fadeOut(3.0)); }},
+               [this] {
+                   cutLine->setVisible(false);
+                   incision->setVisible(true);
+                   burst(markerLine);
+               });
 }
 
 // ---------------------------------------------------------------- 9 to 11 the plate and its holes

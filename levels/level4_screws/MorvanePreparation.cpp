@@ -33,12 +33,3 @@ void Morvane::swabRub(Stage& st) {
     meterLeave();
     finish(st);
 }
-
-// ---------------------------------------------------------------- 4 zoom
-
-void Morvane::zoomTap(Stage& st, Vec2 p) {
-    if (!tapped(p, wound)) return;
-    zoomIn(zoomView);
-    playSound("Tap Button.mp3");
-    finish(st);
-}

@@ -45,30 +45,29 @@ void NailSurgery::suctionOn(Stage& st) {
 // ---------------------------------------------------------------- 9, 10 the line and the cut
 
 void NailSurgery::markerOn(Stage& st) {
-    if (!probeMeets(cutGuide)) return;
-    finish(st,
-           sequence(moveTo(0.5, {460, 630}), callback([this] {
-                        cutGuide->runAction(drawLine(cutGuide, 0.01));
-                        playSound("Common_DrawSnd1.mp3");
-                    }),
-                    moveTo(1.0, {460, 530}), delayTime(0.5)),
-           [this] { burst(cutGuide); });
+    drawStroke(st, cutGuide, {cutGuide, 0.01, "Common_DrawSnd1.mp3", {460, 630}, {{1.0, {460, 530}}}, 0.5},
+               [this] { burst(cutGuide); });
 }
 
 void NailSurgery::scalpelOn(Stage& st) {
-    if (!probeMeets(cutGuide)) return;
-    finish(st,
-           sequence(moveTo(0.5, {457, 629}), callback([this] {
-                        playSound("Common_DrawSnd1.mp3");
+    // The cut takes the line and the loose nail away as it goes.
+    drawStroke(st, cutGuide,
+               {.line = nullptr,
+                .step = 0,
+                .sound = "Common_DrawSnd1.mp3",
+                .start = {457, 629},
+                .path = {{2.0, {457, 543}}},
+                .pause = 0.5,
+                .begins =
+                    [this] {
                         cutGuide->runAction(fadeOut(2.0));
                         looseNail->runAction(fadeOut(2.0));
-                    }),
-                    moveTo(2.0, {457, 543}), delayTime(0.5)),
-           [this] {
-               cutGuide->setVisible(false);
-               burst(cutGuide);
-               Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 0.5f, false);
-           });
+                    }},
+               [this] {
+                   cutGuide->setVisible(false);
+                   burst(cutGuide);
+                   Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 0.5f, false);
+               });
 }
 
 // ---------------------------------------------------------------- 12, 13 wiping and cream
