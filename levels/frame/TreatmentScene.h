@@ -87,10 +87,10 @@ public:
     void onEnter() override;
 
 protected:
-    TreatmentScene() : panel(*this) {}
+    explicit TreatmentScene(const LevelData& data) : panel(*this), data_(data) {}
 
+    const LevelData& data() const { return data_; }
     // The level's part of the set-up, in the order the common frame calls them.
-    virtual const LevelData& data() const = 0;
     virtual void createLevelNodes() = 0;  // its nodes, `table`, `tray` and `stages`
     virtual void startOpening() = 0;      // the first tray icons come in
     // A design was chosen on the panel; Done brings the bandage tool back.
@@ -276,6 +276,7 @@ private:
     // The first later row with an icon.
     const Stage* nextWithIcon(const Stage& stage) const;
 
+    const LevelData data_;
     Hint hint_;
     engine::Node* slots_[2] = {};  // the tray icons in the left and right slots
     std::optional<int> finger_;  // the touch the level follows, while it is down
@@ -284,4 +285,16 @@ private:
     bool happy_ = false;
     bool complete_ = false;
     int tracedStage_ = 0;
+};
+
+// A level's class: its scene made by its name (`Level::kName`), which is
+// also the class name the scene dump shows.
+template <class Level>
+class TreatmentLevel : public TreatmentScene {
+public:
+    static engine::Ptr<engine::Scene> scene() { return makeScene<Level>(Level::kName); }
+    const char* className() const override { return Level::kName; }
+
+protected:
+    explicit TreatmentLevel(const LevelData& data) : TreatmentScene(data) {}
 };

@@ -15,13 +15,14 @@ constexpr Vec2 kWaterDrops[21] = {{},         {332, 492}, {131, 377}, {203, 477}
 
 }  // namespace
 
-Ptr<Scene> HandBack::scene() { return makeScene<HandBack>("HandBack"); }
-
-const LevelData& HandBack::data() const {
-    static const LevelData kLevel{1, {590, 25}, {590, -50}, false, {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50},
-                                   RubSoundOnReturn::StoppedByRubbing, PanelAfterUse::Stays};
-    return kLevel;
-}
+HandBack::HandBack()
+    : TreatmentLevel({.level = 1,
+                       .boyAt = {590, 25},
+                       .girlAt = {590, -50},
+                       .hideSleeve = false,
+                       .panel = {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50},
+                       .rubSound = RubSoundOnReturn::StoppedByRubbing,
+                       .panels = PanelAfterUse::Stays}) {}
 
 void HandBack::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V1Hand.png", {236, 448});

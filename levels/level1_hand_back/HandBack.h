@@ -8,16 +8,15 @@
 #include "engine/particle_system.h"
 #include "levels/frame/TreatmentScene.h"
 
-class HandBack : public TreatmentScene {
+class HandBack : public TreatmentLevel<HandBack> {
 public:
-    static engine::Ptr<engine::Scene> scene();
-    const char* className() const override { return "HandBack"; }
+    static constexpr const char* kName = "HandBack";
+    HandBack();
 
     // The germs of the mini game still in play, in the order they came.
     const std::vector<engine::Sprite*>& germs() const { return fallingGerms; }
 
 protected:
-    const LevelData& data() const override;
     void createLevelNodes() override;
     void startOpening() override;
     void reskinBandage(int design) override;

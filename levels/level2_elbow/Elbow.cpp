@@ -14,12 +14,12 @@ constexpr Vec2 kStitchAt[13] = {{},         {541, 702}, {534, 656}, {521, 610}, 
 
 }  // namespace
 
-Ptr<Scene> Elbow::scene() { return makeScene<Elbow>("Elbow"); }
-
-const LevelData& Elbow::data() const {
-    static const LevelData kLevel{2, {505, 135}, {543, 8}, true, {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50}};
-    return kLevel;
-}
+Elbow::Elbow()
+    : TreatmentLevel({.level = 2,
+                       .boyAt = {505, 135},
+                       .girlAt = {543, 8},
+                       .hideSleeve = true,
+                       .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50}}) {}
 
 void Elbow::createLevelNodes() {
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});

@@ -7,13 +7,12 @@
 #include "levels/frame/StageForms.h"
 #include "levels/frame/TreatmentScene.h"
 
-class Elbow : public TreatmentScene {
+class Elbow : public TreatmentLevel<Elbow> {
 public:
-    static engine::Ptr<engine::Scene> scene();
-    const char* className() const override { return "Elbow"; }
+    static constexpr const char* kName = "Elbow";
+    Elbow();
 
 protected:
-    const LevelData& data() const override;
     void createLevelNodes() override;
     void startOpening() override;
     void reskinBandage(int design) override;

@@ -22,18 +22,14 @@ constexpr Vec2 kSpeckAt[8] = {{}, {553, 308}, {577, 511}, {195, 396}, {566, 960}
 
 }  // namespace
 
-Ptr<Scene> Finger::scene() { return makeScene<Finger>("Finger"); }
-
-const LevelData& Finger::data() const {
-    static const LevelData kLevel{3,
-                                  {590, 25},
-                                  {590, -50},
-                                  false,
-                                  {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50},
-                                  RubSoundOnReturn::Stopped,
-                                  PanelAfterUse::Stays};
-    return kLevel;
-}
+Finger::Finger()
+    : TreatmentLevel({.level = 3,
+                       .boyAt = {590, 25},
+                       .girlAt = {590, -50},
+                       .hideSleeve = false,
+                       .panel = {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50},
+                       .rubSound = RubSoundOnReturn::Stopped,
+                       .panels = PanelAfterUse::Stays}) {}
 
 void Finger::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V3Hand.png", {236, 448});

@@ -11,13 +11,12 @@
 #include "levels/frame/StageForms.h"
 #include "levels/frame/TreatmentScene.h"
 
-class Finger : public TreatmentScene {
+class Finger : public TreatmentLevel<Finger> {
 public:
-    static engine::Ptr<engine::Scene> scene();
-    const char* className() const override { return "Finger"; }
+    static constexpr const char* kName = "Finger";
+    Finger();
 
 protected:
-    const LevelData& data() const override;
     void createLevelNodes() override;
     void startOpening() override;
     void reskinBandage(int design) override;

@@ -20,14 +20,14 @@ constexpr Vec2 kTrayScrewAt[Morvane::kScrews + 1] = {{}, {125, 60}, {250, 60}, {
 
 }  // namespace
 
-Ptr<Scene> Morvane::scene() { return makeScene<Morvane>("Morvane"); }
-
-const LevelData& Morvane::data() const {
-    // Lifting the finger never stops the rub sound here: only the end of the rub does.
-    static const LevelData kLevel{4, {505, 135}, {543, 8}, true, {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
-                                   RubSoundOnReturn::KeptOn};
-    return kLevel;
-}
+// Lifting the finger never stops the rub sound here: only the end of the rub does.
+Morvane::Morvane()
+    : TreatmentLevel({.level = 4,
+                       .boyAt = {505, 135},
+                       .girlAt = {543, 8},
+                       .hideSleeve = true,
+                       .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
+                       .rubSound = RubSoundOnReturn::KeptOn}) {}
 
 void Morvane::createLevelNodes() {
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});

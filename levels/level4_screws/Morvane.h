@@ -8,17 +8,16 @@
 #include "levels/frame/StageForms.h"
 #include "levels/frame/TreatmentScene.h"
 
-class Morvane : public TreatmentScene {
+class Morvane : public TreatmentLevel<Morvane> {
 public:
-    static engine::Ptr<engine::Scene> scene();
-    const char* className() const override { return "Morvane"; }
+    static constexpr const char* kName = "Morvane";
+    Morvane();
 
     static constexpr int kScrews = 4;
     static constexpr int kStitches = 15;
     static constexpr int kTurns = 5;
 
 protected:
-    const LevelData& data() const override;
     void createLevelNodes() override;
     void startOpening() override;
     void reskinBandage(int design) override;

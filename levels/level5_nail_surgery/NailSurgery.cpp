@@ -7,15 +7,15 @@
 
 using namespace engine;
 
-Ptr<Scene> NailSurgery::scene() { return makeScene<NailSurgery>("NailSurgery"); }
-
-const LevelData& NailSurgery::data() const {
-    // Every return stops the rub sound.
-    static const LevelData kLevel{
-        5, {590, 25}, {590, -50}, false, {"MVR_010421_V2BandagePanel%i.png", 300, -400, 100, 50},
-        RubSoundOnReturn::Stopped, PanelAfterUse::Stays};
-    return kLevel;
-}
+// Every return stops the rub sound.
+NailSurgery::NailSurgery()
+    : TreatmentLevel({.level = 5,
+                       .boyAt = {590, 25},
+                       .girlAt = {590, -50},
+                       .hideSleeve = false,
+                       .panel = {"MVR_010421_V2BandagePanel%i.png", 300, -400, 100, 50},
+                       .rubSound = RubSoundOnReturn::Stopped,
+                       .panels = PanelAfterUse::Stays}) {}
 
 void NailSurgery::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V5Hand1.png", {235, 465});

@@ -12,13 +12,12 @@
 #include "levels/frame/StageForms.h"
 #include "levels/frame/TreatmentScene.h"
 
-class NailSurgery : public TreatmentScene {
+class NailSurgery : public TreatmentLevel<NailSurgery> {
 public:
-    static engine::Ptr<engine::Scene> scene();
-    const char* className() const override { return "NailSurgery"; }
+    static constexpr const char* kName = "NailSurgery";
+    NailSurgery();
 
 protected:
-    const LevelData& data() const override;
     void createLevelNodes() override;
     void startOpening() override;
     void reskinBandage(int design) override;

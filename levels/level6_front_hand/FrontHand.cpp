@@ -20,14 +20,15 @@ constexpr Vec2 kTrayPieceAt[4] = {{}, {185, 100}, {135, 70}, {235, 70}};
 
 }  // namespace
 
-Ptr<Scene> FrontHand::scene() { return makeScene<FrontHand>("FrontHand"); }
-
-const LevelData& FrontHand::data() const {
-    // The design strip of this level is the tall one.
-    static const LevelData kLevel{6, {590, 25}, {590, -50}, false, {"MVR_010421_V6BandageP%i.png", 320, -440, 175, 87.5f},
-                                   RubSoundOnReturn::Stopped, PanelAfterUse::Stays};
-    return kLevel;
-}
+// The design strip of this level is the tall one.
+FrontHand::FrontHand()
+    : TreatmentLevel({.level = 6,
+                       .boyAt = {590, 25},
+                       .girlAt = {590, -50},
+                       .hideSleeve = false,
+                       .panel = {"MVR_010421_V6BandageP%i.png", 320, -440, 175, 87.5f},
+                       .rubSound = RubSoundOnReturn::Stopped,
+                       .panels = PanelAfterUse::Stays}) {}
 
 void FrontHand::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V6Hand.png", {314, 456});

@@ -10,13 +10,12 @@
 // A dropper whose liquid, a bar filled from the bottom, goes down 7 % with
 // every drop; a drop is born at `dropFrom` from the dropper's position and
 // falls by `fall` as it grows.
-class FrontHand : public TreatmentScene {
+class FrontHand : public TreatmentLevel<FrontHand> {
 public:
-    static engine::Ptr<engine::Scene> scene();
-    const char* className() const override { return "FrontHand"; }
+    static constexpr const char* kName = "FrontHand";
+    FrontHand();
 
 protected:
-    const LevelData& data() const override;
     void createLevelNodes() override;
     void startOpening() override;
     void reskinBandage(int design) override;
