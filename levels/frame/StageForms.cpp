@@ -1,6 +1,7 @@
 // The stage forms several levels share, written once on the treatment frame.
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
+#include "engine/particle_system.h"
 #include "levels/frame/TreatmentScene.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
@@ -86,12 +87,17 @@ void TreatmentScene::letCutClose(Stage& st, Vec2 p, const Scissors& s) {
 
 // ---------------------------------------------------------------- rubbing and tap steps
 
-bool TreatmentScene::rubMarks(const std::vector<Node*>& marks, const char* loop, float percent, int step) {
+bool TreatmentScene::rubMarks(const Stage& st, const std::vector<Node*>& marks, const char* loop, float percent, int step,
+                              const std::function<void(Node* mark)>& each) {
     for (Node* mark : marks) {
         if (!mark->isVisible() || !probeMeets(mark)) continue;
-        startLoop(loop);
+        if (loop && loopSoundOn == 0) {
+            startLoop(loop);
+            if (st.emitter) st.emitter->resetSystem();
+        }
         addProgress(percent);
         fade(mark, step);
+        if (each) each(mark);
         if (mark->opacity() > 5) continue;
         burst(mark);
         ++stepIndex;

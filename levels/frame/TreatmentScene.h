@@ -185,9 +185,12 @@ protected:
     // A line drawn by a hundred small steps of `step` seconds (a marker's stroke, a cut).
     static engine::ActionPtr drawLine(engine::ProgressTimer* line, double step);
     // One move of a rub over a list of marks: each visible mark the probe meets
-    // fades by `step` and adds `percent` to the meter, and one faded to 5 or
-    // less bursts, hides and counts in `stepIndex`. True once every mark is gone.
-    bool rubMarks(const std::vector<engine::Node*>& marks, const char* loop, float percent, int step);
+    // starts `loop` (if named and not on yet) with the stage's emitter, fades
+    // by `step`, adds `percent` to the meter and has `each` done to it, and
+    // one faded to 5 or less bursts, hides and counts in `stepIndex`. True
+    // once every mark is gone.
+    bool rubMarks(const Stage& stage, const std::vector<engine::Node*>& marks, const char* loop, float percent, int step,
+                  const std::function<void(engine::Node* mark)>& each = {});
     // A tap on the stage's tool lying on the hand: `work` sets item
     // `stepIndex` going and gives what the tool does meanwhile; then a burst
     // on the item, and the tool moves on to wait by the next one, the touches

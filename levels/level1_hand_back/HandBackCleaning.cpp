@@ -24,7 +24,7 @@ constexpr float kGermFallSeconds = 12;
 // ---------------------------------------------------------------- 1 ice pack
 
 void HandBack::iceRub(Stage& st) {
-    if (!rubMarks(st.targets, "Common_IcePackSnd.mp3", 1, 5)) return;
+    if (!rubMarks(st, st.targets, "Common_IcePackSnd.mp3", 1, 5)) return;
     stepIndex = 1;
     stopLoop();
     meterLeave();
@@ -34,23 +34,10 @@ void HandBack::iceRub(Stage& st) {
 // ---------------------------------------------------------------- 2 laser
 
 void HandBack::laserRub(Stage& st) {
-    for (int k = 1; k <= 4; ++k) {
-        Sprite* spot = dirtSpots[k];
-        if (!spot->isVisible() || !probeMeets(spot)) continue;
-        if (loopSoundOn == 0) {
-            startLoop("Common_LesserSnd.mp3");
-            laserParticles->resetSystem();
-        }
-        addProgress(1);
-        fade(spot, 10);
-        spot->setScale(spot->scale() - 0.005f);
-        if (spot->opacity() < 6) {
-            burst(spot);
-            ++stepIndex;
-            spot->setVisible(false);
-        }
-    }
-    if (stepIndex < 5) return;
+    // The dirt shrinks a little as it burns away.
+    if (!rubMarks(st, st.targets, "Common_LesserSnd.mp3", 1, 10,
+                  [](Node* spot) { spot->setScale(spot->scale() - 0.005f); }))
+        return;
     stepIndex = 1;
     stopLoop();
     laserParticles->stopSystem();

@@ -12,20 +12,11 @@ using namespace engine;
 // ---------------------------------------------------------------- 11 cotton
 
 void HandBack::cottonRub(Stage& st) {
-    for (int k = 1; k <= 3; ++k) {
-        Sprite* blood = cutBloods[k];
-        if (!blood->isVisible() || !probeMeets(blood)) continue;
-        startLoop("Common_CottonRubSnd.mp3");
-        cottonStain->setOpacity(uint8_t(std::min(255, cottonStain->opacity() + 1)));
-        addProgress(0.53f);
-        fade(blood, 4);
-        if (blood->opacity() < 6) {
-            blood->setVisible(false);
-            ++stepIndex;
-            burst(blood);
-        }
-    }
-    if (stepIndex < 4) return;
+    // The cotton takes up a little of the blood it wipes.
+    if (!rubMarks(st, st.targets, "Common_CottonRubSnd.mp3", 0.53f, 4, [this](Node*) {
+            cottonStain->setOpacity(uint8_t(std::min(255, cottonStain->opacity() + 1)));
+        }))
+        return;
     stepIndex = 1;
     stopLoop();
     progressBar->setPercentage(100);
@@ -182,19 +173,9 @@ void HandBack::ointmentDrop(Stage& st, Vec2 p) {
 // ---------------------------------------------------------------- 20 finger
 
 void HandBack::fingerRub(Stage& st) {
-    for (int k = 1; k <= 3; ++k) {
-        Sprite* blob = ointmentBlobs[k];
-        if (!blob->isVisible() || !probeMeets(blob)) continue;
-        addProgress(0.66f);
-        fade(blob, 5);
-        blob->setScale(blob->scale() + 0.01f);
-        if (blob->opacity() < 6) {
-            blob->setVisible(false);
-            ++stepIndex;
-            burst(blob);
-        }
-    }
-    if (stepIndex < 4) return;
+    // The ointment spreads as it is rubbed in; the finger's touch started its sound.
+    const std::vector<Node*> blobs{std::begin(ointmentBlobs) + 1, std::end(ointmentBlobs)};
+    if (!rubMarks(st, blobs, nullptr, 0.66f, 5, [](Node* blob) { blob->setScale(blob->scale() + 0.01f); })) return;
     stepIndex = 1;
     stopLoop();
     meterLeave();

@@ -20,7 +20,7 @@ constexpr const char* kCreamRubSound = "Common_Ointment2Snd.mp3";
 // ---------------------------------------------------------------- 7 dry skin
 
 void FrontHand::scraperRub(Stage& st) {
-    if (!rubMarks(st.targets, "Common_CreamRubbingSnd.mp3", 0.66f, 5)) return;
+    if (!rubMarks(st, st.targets, "Common_CreamRubbingSnd.mp3", 0.66f, 5)) return;
     stepIndex = 1;
     stopLoop();
     meterLeave();

@@ -11,7 +11,7 @@ using namespace engine;
 // ---------------------------------------------------------------- 1 ice pack
 
 void FrontHand::iceRub(Stage& st) {
-    if (!rubMarks(st.targets, "Common_IcePackSnd.mp3", 0.66f, 5)) return;
+    if (!rubMarks(st, st.targets, "Common_IcePackSnd.mp3", 0.66f, 5)) return;
     stepIndex = 1;
     stopLoop();
     meterLeave();
