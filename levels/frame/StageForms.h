@@ -1,6 +1,6 @@
 // The nodes and numbers of the stage forms several levels share: the X-ray
 // scan, the injection, a tube squeezed onto the skin, a needle that sews a
-// row of stitches, and items carried by tweezers. The forms themselves are
+// row of stitches, strokes along a line, scissors, rows of taps. The forms themselves are
 // operations of the treatment scene (StageForms.cpp), so that a level's
 // stage table names them with its own nodes. The bandage forms are there too:
 // the first touch on its icon opens the design panel, the roll is laid on,
@@ -64,40 +64,6 @@ struct Stitching {
     std::function<engine::Vec2(int n)> pull; // the needle's move while stitch n (from 1) is drawn
     std::function<void(int n)> drawn;        // the level's own picture of stitch n, if any
     bool tapSound;                           // "Tap Button.mp3" before the stitch sound
-};
-
-// Tweezers that take items one at a time to a drop rectangle. Their opacity
-// holds the state: 255 empty, 254 holding, so a child can let go of them
-// on the way and pick them up again where they lie. Left holding, they keep
-// the home they were first taken from.
-struct Carrying {
-    static constexpr uint8_t kEmpty = 255, kHolding = 254;
-    engine::Sprite* tweezers;
-    // Touched to pick the empty tweezers up; none for tweezers that lie on the table.
-    engine::Sprite* icon;
-    std::vector<engine::Sprite*> items;    // taken in any order, the first met
-    engine::Rect drop;                     // where the probe lets an item go
-    engine::Node* dropHint;                // where the hint leads with an item held
-    std::string emptyImage;
-    std::function<std::string(int item)> heldImage;  // item from 1
-    // Items lying together in a picture (a close-up) whose boxes the layer
-    // cannot test: taken in their order where the probe meets this
-    // rectangle of the layer, the hint leading to `takeHint` inside it.
-    std::optional<engine::Rect> takeArea{};
-    engine::Vec2 takeHint{};
-    // The item (from 1) was taken, or let go into the drop rectangle where
-    // the level keeps no `inTray` pictures.
-    std::function<void(int item)> taken{};
-    std::function<void(Stage& stage, int item)> dropped{};
-    // An item is taken when its position lies in the probe's box, rather than
-    // when the two boxes meet: the tips must reach the item itself.
-    bool takenAtItsPoint = false;
-    // The tray's pictures of the items, one shown as each is let go: item
-    // n's own, or the next in order where they look alike. Once all show, a
-    // burst on the tray (`dropHint`) and the stage is finished, with `done`.
-    std::vector<engine::Sprite*> inTray{};
-    bool alike = false;
-    std::function<void()> done{};
 };
 
 // The stage's tool, lying on the hand, works through a row of items, one

@@ -445,6 +445,8 @@ void TreatmentScene::traceStage() {
 
 void TreatmentScene::playSound(const std::string& name) const { Audio::play(name, false, float(MUSIC)); }
 
+Rect TreatmentScene::probeBox(const Stage& st) const { return (st.probe ? st.probe : probe)->boundingBox(); }
+
 void TreatmentScene::startLoop(const std::string& name) {
     if (loopSoundOn != 0) return;
     loopSoundOn = 1;

@@ -14,6 +14,7 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
 #include "levels/frame/DesignPanel.h"
+#include "levels/frame/FormHost.h"
 #include "levels/frame/StageForms.h"
 #include "levels/frame/StageTable.h"
 
@@ -40,7 +41,7 @@ struct LevelData {
     PanelAfterUse panels = PanelAfterUse::Sinks;
 };
 
-class TreatmentScene : public engine::Layer {
+class TreatmentScene : public engine::Layer, protected FormHost {
 public:
     // Builds the scene of a level class: creates the layer, runs its set-up, adds it.
     template <class Level>
@@ -78,7 +79,7 @@ public:
     engine::Vec2 probePoint() const { return inLayer(probeSprite()); }
     // A node's position in this layer's space, whatever it is a child of
     // (a close-up picture, a tray, a panel).
-    engine::Vec2 inLayer(const engine::Node* node) const;
+    engine::Vec2 inLayer(const engine::Node* node) const override;
     bool isTouchLocked() const { return touchLocked; }
     bool isReturnPending() const { return returnPending; }
     bool isComplete() const { return complete_; }
@@ -120,7 +121,7 @@ protected:
     // home or stays as the row's `finish` says, and the touches open after
     // the row's wait; then `then` runs and the next row's icon comes in as
     // the level's panels do (its `entry`).
-    void finish(Stage& stage, engine::ActionPtr motion = nullptr, std::function<void()> then = {});
+    void finish(Stage& stage, engine::ActionPtr motion = nullptr, std::function<void()> then = {}) override;
     // The row after `stage`, or none after the last; the row before it (not before the first).
     Stage* nextRow(const Stage& stage);
     Stage& rowBefore(const Stage& stage) { return stages[size_t(&stage - stages.data()) - 1]; }
@@ -129,7 +130,8 @@ protected:
     // over when the next tool is not on it. `finish` calls it, unless the row
     // says the level does so itself.
     void comeIn(const Stage& finished);
-    void playSound(const std::string& name) const;
+    void playSound(const std::string& name) const override;
+    engine::Rect probeBox(const Stage& stage) const override;
     // Starts the stage's looping rub sound unless it already plays.
     void startLoop(const std::string& name);
     void stopLoop();
@@ -141,15 +143,15 @@ protected:
     // Opacity down by `step`, not below 0.
     static void fade(engine::Node* node, int step);
     void addProgress(float percent) { progressBar->setPercentage(progressBar->percentage() + percent); }
-    void burst(const engine::Node* at);
-    void scheduleTouch(float delay);
+    void burst(const engine::Node* at) override;
+    void scheduleTouch(float delay) override;
     // Picks a stage's tool up: flags, hint cleared, sound, `hidden` hidden
     // (never the tool itself, when it is picked up where it lies), the
     // pick-up point kept, the tool at p and turned as the stage says.
-    void pickUp(Stage& stage, engine::Vec2 p, engine::Node* hidden);
+    void pickUp(Stage& stage, engine::Vec2 p, engine::Node* hidden) override;
     // The return of a plain stage: the tool goes home (turning if the stage
     // says so), the hidden node shows again, the touches open after 0.5 s.
-    void plainReturn(Stage& stage);
+    void plainReturn(Stage& stage) override;
     // The meter's leave: up and out, then empty; and its entry for a rubbing stage.
     void meterLeave();
     void meterEnter(float wait, bool withSound, bool eased = true);
@@ -213,8 +215,6 @@ protected:
     // One tap on the stage's needle: stitch `stepIndex` is drawn; after the
     // last, a burst on the seam and the stage is finished.
     void stitchTap(Stage& stage, engine::Vec2 p, const Stitching& sewing, std::function<void()> then = {});
-    // The carrying stage of `carry`, whose nodes must live as long as the level.
-    Stage carryStage(const Carrying& carry);
     // The bandage stage's touch on its icon: the first opens the design panel
     // (`opening` is the level's own part of it), later ones pick the roll up.
     void bandageTouch(Stage& stage, engine::Vec2 p, engine::Sprite* icon, const std::function<void()>& opening);

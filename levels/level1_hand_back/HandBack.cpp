@@ -172,7 +172,7 @@ void HandBack::createStages() {
                  }};
     // The tweezers take the glass with their tips, left of and below the grip;
     // the tray comes in with them.
-    Stage glass = carryStage(carry);
+    Stage glass = carryStage(*this, carry);
     glass.probeOffset = {-190, -45};
     glass.finish.openAfter = 0.5f;
     glass.entry.with = [this] { Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, true); };

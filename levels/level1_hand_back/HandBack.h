@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/particle_system.h"
+#include "levels/frame/CarryForm.h"
 #include "levels/frame/TreatmentScene.h"
 
 class HandBack : public TreatmentLevel<HandBack> {

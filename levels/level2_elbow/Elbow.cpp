@@ -147,7 +147,7 @@ void Elbow::createStages() {
     Stage injection = injectionStage({syringePanel, syringe, injectionDot, {606, 577}});
     injection.entry.wait = 0.5f;
     // The tweezers take the piece with their tips, far below the grip.
-    Stage pieceOut = carryStage(carry);
+    Stage pieceOut = carryStage(*this, carry);
     pieceOut.probeOffset = {-185, -340};
     stages = {
         // 1 iodine on the green spots

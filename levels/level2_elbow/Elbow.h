@@ -5,6 +5,7 @@
 // the stage table are in Elbow.cpp.
 #pragma once
 #include "levels/frame/StageForms.h"
+#include "levels/frame/CarryForm.h"
 #include "levels/frame/TreatmentScene.h"
 
 class Elbow : public TreatmentLevel<Elbow> {

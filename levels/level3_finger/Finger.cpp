@@ -141,7 +141,7 @@ void Finger::createStages() {
 
     // From the injection on, the tray icons stand a little higher.
     const Vec2 leftHigh{190, 165}, rightHigh{540, 175};
-    Stage glass = carryStage(glassCarry);
+    Stage glass = carryStage(*this, glassCarry);
     glass.probeOffset = {-142, -45};
     glass.finish.openAfter = 0.5f;
     Stage injection = injectionStage({syringePanel, syringe, injectionDot, {276, 449}, "MVR_010421_V3UseTool3An%i.png"});
@@ -151,7 +151,7 @@ void Finger::createStages() {
     scan.entry.at = rightHigh;
     Stage needleOn = needleStage(needlePanel, needle, stitches[1]);
     needleOn.entry.at = rightHigh;
-    Stage bonesOut = carryStage(boneCarry);
+    Stage bonesOut = carryStage(*this, boneCarry);
     bonesOut.probe = zoomProbe;
     bonesOut.probeOffset = {-220, 225};
     bonesOut.home = Home::PickUpPoint;

@@ -9,6 +9,7 @@
 
 #include "engine/progress_timer.h"
 #include "levels/frame/StageForms.h"
+#include "levels/frame/CarryForm.h"
 #include "levels/frame/TreatmentScene.h"
 
 class Finger : public TreatmentLevel<Finger> {

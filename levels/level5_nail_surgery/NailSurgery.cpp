@@ -98,7 +98,7 @@ void NailSurgery::createStages() {
              .inTray = {trayPieces[1], trayPieces[2]},
              .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
     // The tweezers take and let go with their jaws, 180 left of and 140 below the grip.
-    Stage pieces = carryStage(carry);
+    Stage pieces = carryStage(*this, carry);
     pieces.probeOffset = {-180, -140};
     stages = {
         // 1 the applicator set on the first dirty spot

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "levels/frame/StageForms.h"
+#include "levels/frame/CarryForm.h"
 #include "levels/frame/TreatmentScene.h"
 
 class NailSurgery : public TreatmentLevel<NailSurgery> {

@@ -102,7 +102,7 @@ void FrontHand::createStages() {
              .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
     // The tweezers are held below and left of the finger, their tips further
     // still; the tray comes in with them.
-    Stage splintersOut = carryStage(carry);
+    Stage splintersOut = carryStage(*this, carry);
     splintersOut.toolOffset = {-30, -100};
     splintersOut.probeOffset = {-100, -200};
     splintersOut.finish.openAfter = 0.5f;

@@ -5,6 +5,7 @@
 #pragma once
 #include "engine/progress_timer.h"
 #include "levels/frame/StageForms.h"
+#include "levels/frame/CarryForm.h"
 #include "levels/frame/TreatmentScene.h"
 
 // A dropper whose liquid, a bar filled from the bottom, goes down 7 % with
