@@ -99,7 +99,7 @@ void DesignPanel::BandageBtnPressed(Button* sender, TouchEventType type) {
     doneButton->stopAllActions();
     doneButton->setScale(1.0f);
     doneButton->runAction(repeatForever(sequence(scaleTo(0.1, 0.9f), scaleTo(0.15, 1.0f))));
-    scene_.reskinBandage(n);
+    scene_.data().reskinBandage(n);
     hintDone();
 }
 
@@ -166,6 +166,6 @@ void DesignPanel::close() {
     doneButton->runAction(easeBackIn(scaleTo(0.25, 0.0f)));
     designPanel->setEnabled(false);
     designPanel->runAction(spawn(slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -500}))));
-    scene_.bandageToolBack();
+    scene_.data().bandageToolBack();
     scene_.scheduleTouch(1.0f);
 }

@@ -98,7 +98,7 @@ void TreatmentScene::setUp() {
 
     panel.create(level.panel);
 
-    startOpening();
+    data_.opening();
     scheduleTouch(1.5f);
 
     panel.createVideoOffer();

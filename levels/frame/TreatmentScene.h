@@ -5,6 +5,7 @@
 // fills `stages` and writes the handlers that make its stages special.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ struct LevelData {
     DesignPanelData panel;
     RubSoundOnReturn rubSound = RubSoundOnReturn::Stopped;
     PanelAfterUse panels = PanelAfterUse::Sinks;
+    // The first tray icons or panel come in (and the meter, where the level's opening has it).
+    std::function<void()> opening{};
+    // A design was chosen on the panel: the bandage's pictures take it. Done brings the bandage tool back.
+    std::function<void(int design)> reskinBandage{};
+    std::function<void()> bandageToolBack{};
 };
 
 class TreatmentScene : public engine::Layer, protected FormHost {
@@ -93,10 +99,6 @@ protected:
     const LevelData& data() const { return data_; }
     // The level's part of the set-up, in the order the common frame calls them.
     virtual void createLevelNodes() = 0;  // its nodes, `table`, `tray` and `stages`
-    virtual void startOpening() = 0;      // the first tray icons come in
-    // A design was chosen on the panel; Done brings the bandage tool back.
-    virtual void reskinBandage(int design) = 0;
-    virtual void bandageToolBack() = 0;
 
     // --- helpers for the levels ---
     // A tool for the hand, parked until it is picked up, at z 5 above the

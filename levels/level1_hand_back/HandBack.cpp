@@ -22,7 +22,19 @@ HandBack::HandBack()
                        .hideSleeve = false,
                        .panel = {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50},
                        .rubSound = RubSoundOnReturn::StoppedByRubbing,
-                       .panels = PanelAfterUse::Stays}) {}
+                       .panels = PanelAfterUse::Stays,
+                       .opening = [this] {
+                           meterDown(1.0f);
+                           enterLeft(toolIcons[1]);
+                           enterRight(toolIcons[2]);
+                       },
+                       .reskinBandage = [this](int design) {
+                           toolIcons[14]->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));
+                           toolSprites[14]->setTexture(numberedImage("MVR_010421_V1UseTool14%i.png", design));
+                           for (int k = 1; k <= 4; ++k)
+                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V1Bandage%i%i.png", k, design));
+                       },
+                       .bandageToolBack = [this] { enterRight(toolIcons[14], {540, 175}, 0.5f); }}) {}
 
 void HandBack::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V1Hand.png", {236, 448});
@@ -274,16 +286,3 @@ void HandBack::createStages() {
     };
 }
 
-void HandBack::startOpening() {
-    meterDown(1.0f);
-    enterLeft(toolIcons[1]);
-    enterRight(toolIcons[2]);
-}
-
-void HandBack::reskinBandage(int design) {
-    toolIcons[14]->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));
-    toolSprites[14]->setTexture(numberedImage("MVR_010421_V1UseTool14%i.png", design));
-    for (int k = 1; k <= 4; ++k) bandageLayers[k]->setTexture(numberedImage("MVR_010421_V1Bandage%i%i.png", k, design));
-}
-
-void HandBack::bandageToolBack() { enterRight(toolIcons[14], {540, 175}, 0.5f); }

@@ -19,9 +19,6 @@ public:
 
 protected:
     void createLevelNodes() override;
-    void startOpening() override;
-    void reskinBandage(int design) override;
-    void bandageToolBack() override;
 
 private:
     void createStages();

@@ -19,7 +19,21 @@ Elbow::Elbow()
                        .boyAt = {505, 135},
                        .girlAt = {543, 8},
                        .hideSleeve = true,
-                       .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50}}) {}
+                       .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
+                       .opening = [this] {
+                           meterDown(1.0f);
+                           rise(iodinePanel, 1.0f);
+                       },
+                       .reskinBandage = [this](int design) {
+                           bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
+                           bandageRoll->setTexture(numberedImage("MVR_010421_V2BandageU%i.png", design));
+                           armBandage->setTexture(numberedImage("MVR_010421_V2Bandage%i.png", design));
+                           for (int k = 1; k <= 6; ++k) {
+                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V2ZBandage%i%i.png", design, k));
+                               zoomBandage[k]->setTexture(numberedImage("MVR_010421_V2ZBandage%i%i.png", design, k));
+                           }
+                       },
+                       .bandageToolBack = [this] { rise(bandagePanel, 0.5f); }}) {}
 
 void Elbow::createLevelNodes() {
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});
@@ -229,19 +243,3 @@ void Elbow::createStages() {
     };
 }
 
-void Elbow::startOpening() {
-    meterDown(1.0f);
-    rise(iodinePanel, 1.0f);
-}
-
-void Elbow::reskinBandage(int design) {
-    bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
-    bandageRoll->setTexture(numberedImage("MVR_010421_V2BandageU%i.png", design));
-    armBandage->setTexture(numberedImage("MVR_010421_V2Bandage%i.png", design));
-    for (int k = 1; k <= 6; ++k) {
-        bandageLayers[k]->setTexture(numberedImage("MVR_010421_V2ZBandage%i%i.png", design, k));
-        zoomBandage[k]->setTexture(numberedImage("MVR_010421_V2ZBandage%i%i.png", design, k));
-    }
-}
-
-void Elbow::bandageToolBack() { rise(bandagePanel, 0.5f); }

@@ -29,7 +29,19 @@ Finger::Finger()
                        .hideSleeve = false,
                        .panel = {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50},
                        .rubSound = RubSoundOnReturn::Stopped,
-                       .panels = PanelAfterUse::Stays}) {}
+                       .panels = PanelAfterUse::Stays,
+                       .opening = [this] {
+                           Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, true);
+                           enterLeft(tweezersPanel);
+                           enterRight(swabPanel);
+                       },
+                       .reskinBandage = [this](int design) {
+                           bandagePanel->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));
+                           bandageRoll->setTexture(numberedImage("MVR_010421_V1UseTool14%i.png", design));
+                           for (int k = 1; k <= 5; ++k)
+                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V3Bandage%i%i.png", design, k));
+                       },
+                       .bandageToolBack = [this] { enterRight(bandagePanel, {540, 175}, 0.5f); }}) {}
 
 void Finger::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V3Hand.png", {236, 448});
@@ -229,16 +241,3 @@ void Finger::createStages() {
     };
 }
 
-void Finger::startOpening() {
-    Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, true);
-    enterLeft(tweezersPanel);
-    enterRight(swabPanel);
-}
-
-void Finger::reskinBandage(int design) {
-    bandagePanel->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));
-    bandageRoll->setTexture(numberedImage("MVR_010421_V1UseTool14%i.png", design));
-    for (int k = 1; k <= 5; ++k) bandageLayers[k]->setTexture(numberedImage("MVR_010421_V3Bandage%i%i.png", design, k));
-}
-
-void Finger::bandageToolBack() { enterRight(bandagePanel, {540, 175}, 0.5f); }

@@ -27,7 +27,18 @@ Morvane::Morvane()
                        .girlAt = {543, 8},
                        .hideSleeve = true,
                        .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
-                       .rubSound = RubSoundOnReturn::KeptOn}) {}
+                       .rubSound = RubSoundOnReturn::KeptOn,
+                       .opening = [this] { rise(ointmentPanel, 1.0f); },
+                       .reskinBandage = [this](int design) {
+                           bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
+                           bandageRoll->setTexture(numberedImage("MVR_010421_V2BandageU%i.png", design));
+                           handBandage->setTexture(numberedImage("MVR_010421_V4Bandage%i.png", design));
+                           for (int k = 1; k <= kTurns; ++k) {
+                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V4Bandage%i%i.png", design, k));
+                               zoomBandage[k]->setTexture(numberedImage("MVR_010421_V4Bandage%i%i.png", design, k));
+                           }
+                       },
+                       .bandageToolBack = [this] { rise(bandagePanel, 0.5f); }}) {}
 
 void Morvane::createLevelNodes() {
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});
@@ -195,16 +206,3 @@ void Morvane::createStages() {
     };
 }
 
-void Morvane::startOpening() { rise(ointmentPanel, 1.0f); }
-
-void Morvane::reskinBandage(int design) {
-    bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
-    bandageRoll->setTexture(numberedImage("MVR_010421_V2BandageU%i.png", design));
-    handBandage->setTexture(numberedImage("MVR_010421_V4Bandage%i.png", design));
-    for (int k = 1; k <= kTurns; ++k) {
-        bandageLayers[k]->setTexture(numberedImage("MVR_010421_V4Bandage%i%i.png", design, k));
-        zoomBandage[k]->setTexture(numberedImage("MVR_010421_V4Bandage%i%i.png", design, k));
-    }
-}
-
-void Morvane::bandageToolBack() { rise(bandagePanel, 0.5f); }

@@ -15,7 +15,19 @@ NailSurgery::NailSurgery()
                        .hideSleeve = false,
                        .panel = {"MVR_010421_V2BandagePanel%i.png", 300, -400, 100, 50},
                        .rubSound = RubSoundOnReturn::Stopped,
-                       .panels = PanelAfterUse::Stays}) {}
+                       .panels = PanelAfterUse::Stays,
+                       .opening = [this] {
+                           enterLeft(applicatorPanel, {190, 150});
+                           enterRight(dropperPanel, {540, 150});
+                       },
+                       .reskinBandage = [this](int design) {
+                           bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
+                           bandageRoll->setTexture(numberedImage("MVR_010421_V5BandageU%i.png", design));
+                           handBandage->setTexture(numberedImage("MVR_010421_V5Bandage%i.png", design));
+                           for (int k = 1; k <= 5; ++k)
+                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V5Bandage%i%i.png", design, k));
+                       },
+                       .bandageToolBack = [this] { rise(bandagePanel, 0.5f); }}) {}
 
 void NailSurgery::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V5Hand1.png", {235, 465});
@@ -149,17 +161,3 @@ void NailSurgery::createStages() {
     };
 }
 
-void NailSurgery::startOpening() {
-    enterLeft(applicatorPanel, {190, 150});
-    enterRight(dropperPanel, {540, 150});
-}
-
-void NailSurgery::reskinBandage(int design) {
-    bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
-    bandageRoll->setTexture(numberedImage("MVR_010421_V5BandageU%i.png", design));
-    handBandage->setTexture(numberedImage("MVR_010421_V5Bandage%i.png", design));
-    for (int k = 1; k <= 5; ++k)
-        bandageLayers[k]->setTexture(numberedImage("MVR_010421_V5Bandage%i%i.png", design, k));
-}
-
-void NailSurgery::bandageToolBack() { rise(bandagePanel, 0.5f); }

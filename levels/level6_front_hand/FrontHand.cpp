@@ -28,7 +28,19 @@ FrontHand::FrontHand()
                        .hideSleeve = false,
                        .panel = {"MVR_010421_V6BandageP%i.png", 320, -440, 175, 87.5f},
                        .rubSound = RubSoundOnReturn::Stopped,
-                       .panels = PanelAfterUse::Stays}) {}
+                       .panels = PanelAfterUse::Stays,
+                       .opening = [this] {
+                           meterDown(1.0f);
+                           enterLeft(icePackPanel);
+                           enterRight(dropperPanel);
+                       },
+                       .reskinBandage = [this](int design) {
+                           bandagePanel->setTexture(numberedImage("MVR_010421_V6BandageP%i.png", design));
+                           bandage->setTexture(numberedImage("MVR_010421_V6Bandage%i.png", design));
+                       },
+                       .bandageToolBack = [this] {
+                           Gen->ObjEntryEffect(bandagePanel, {384, 150}, 4, 0.5f, 0.5f, true);
+                       }}) {}
 
 void FrontHand::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V6Hand.png", {314, 456});
@@ -155,15 +167,3 @@ void FrontHand::createStages() {
     };
 }
 
-void FrontHand::startOpening() {
-    meterDown(1.0f);
-    enterLeft(icePackPanel);
-    enterRight(dropperPanel);
-}
-
-void FrontHand::reskinBandage(int design) {
-    bandagePanel->setTexture(numberedImage("MVR_010421_V6BandageP%i.png", design));
-    bandage->setTexture(numberedImage("MVR_010421_V6Bandage%i.png", design));
-}
-
-void FrontHand::bandageToolBack() { Gen->ObjEntryEffect(bandagePanel, {384, 150}, 4, 0.5f, 0.5f, true); }
