@@ -275,7 +275,8 @@ void TreatmentScene::stitchTap(Stage& st, Vec2 p, const Stitching& sewing, std::
 
 // ---------------------------------------------------------------- bandage
 
-void TreatmentScene::bandageTouch(Stage& st, Vec2 p, Sprite* icon, const std::function<void()>& opening) {
+void TreatmentScene::bandageTouch(Stage& st, Vec2 p, const std::function<void()>& opening) {
+    Sprite* icon = st.icon;
     if (st.toolHeld || !icon->boundingBox().containsPoint(p)) return;
     if (icon->opacity() != 255) {
         pickUp(st, p, icon);
@@ -285,7 +286,15 @@ void TreatmentScene::bandageTouch(Stage& st, Vec2 p, Sprite* icon, const std::fu
     icon->setOpacity(254);
     lockTouches();
     playSound("Tap Button.mp3");
-    opening();
+    if (opening) {
+        opening();
+    } else if (data().panels == PanelAfterUse::Sinks) {
+        sink(icon, 0.5f);
+    } else {
+        // The icons on the tray leave for the panel.
+        if (slots_[0]) leave(slots_[0], false);
+        if (slots_[1]) leave(slots_[1], true);
+    }
     panel.open();
 }
 

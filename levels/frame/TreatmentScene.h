@@ -218,8 +218,9 @@ protected:
     // last, a burst on the seam and the stage is finished.
     void stitchTap(Stage& stage, engine::Vec2 p, const Stitching& sewing, std::function<void()> then = {});
     // The bandage stage's touch on its icon: the first opens the design panel
-    // (`opening` is the level's own part of it), later ones pick the roll up.
-    void bandageTouch(Stage& stage, engine::Vec2 p, engine::Sprite* icon, const std::function<void()>& opening);
+    // as the icon goes the level's panels' way (or as `opening` says), later
+    // ones pick the roll up.
+    void bandageTouch(Stage& stage, engine::Vec2 p, const std::function<void()>& opening = {});
     // The probe of the stage's roll reached `target`: it is laid on by `move`,
     // then a burst at `burstAt`, and it stays there for the wrapping.
     bool layBandage(Stage& stage, const engine::Rect& target, engine::ActionPtr move, const engine::Node* burstAt);

@@ -278,7 +278,7 @@ void HandBack::createStages() {
         // 21 choosing and placing the bandage
         {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-100, 0},
          .finish = {.tool = T::Stays, .openAfter = 0.5f}, .work = on(&HandBack::bandageOn),
-         .began = tap(&HandBack::bandageBegan),
+         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
          .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
         // 22 wrapping the hand
         {.kind = K::Tap, .icon = icon[14], .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap,

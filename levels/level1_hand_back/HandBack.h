@@ -50,7 +50,6 @@ private:
     void ointmentDrop(Stage& st, engine::Vec2 p);
     void fingerRub(Stage& st);
     void fingerBack();
-    void bandageBegan(Stage& st, engine::Vec2 p);
     void bandageOn(Stage& st);
     void wrap(Stage& st, engine::Vec2 p);
 

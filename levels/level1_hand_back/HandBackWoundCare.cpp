@@ -189,13 +189,6 @@ void HandBack::fingerBack() {
 
 // ---------------------------------------------------------------- 21, 22 bandage
 
-void HandBack::bandageBegan(Stage& st, Vec2 p) {
-    TreatmentScene::bandageTouch(st, p, toolIcons[14], [this] {
-        leave(toolIcons[13], false);
-        leave(toolIcons[14], true);
-    });
-}
-
 void HandBack::bandageOn(Stage& st) {
     layBandage(st, bandageLayers[1]->boundingBox(), moveTo(0.5, {280, 476}), cuts[1]);
 }

@@ -41,7 +41,6 @@ private:
     void sewTap(Stage& st, engine::Vec2 p);
     void seamCreamOn(Stage& st);
     void seamRub(Stage& st);
-    void bandageTouch(Stage& st, engine::Vec2 p);
     void bandageOn(Stage& st);
     void wrap(Stage& st, engine::Vec2 p);
 

@@ -47,10 +47,6 @@ void Elbow::seamRub(Stage& st) {
 
 // ---------------------------------------------------------------- 23, 24 bandage
 
-void Elbow::bandageTouch(Stage& st, Vec2 p) {
-    TreatmentScene::bandageTouch(st, p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
-}
-
 void Elbow::bandageOn(Stage& st) {
     layBandage(st, bandageLayers[1]->boundingBox(), spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)),
                bandageLayers[1]);

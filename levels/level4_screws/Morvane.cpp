@@ -198,7 +198,7 @@ void Morvane::createStages() {
         // 20 choosing and laying on the bandage
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
          .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Morvane::rollOn),
-         .began = tap(&Morvane::bandageTouch),
+         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
          .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
         // 21 five turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,

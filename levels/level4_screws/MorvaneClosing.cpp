@@ -48,10 +48,6 @@ void Morvane::seamRub(Stage& st) {
 
 // ---------------------------------------------------------------- 20, 21 bandage
 
-void Morvane::bandageTouch(Stage& st, Vec2 p) {
-    TreatmentScene::bandageTouch(st, p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
-}
-
 void Morvane::rollOn(Stage& st) {
     layBandage(st, bandageLayers[1]->boundingBox(), moveTo(0.5, rollAt(1)), bandageLayers[1]);
 }

@@ -153,7 +153,9 @@ void NailSurgery::createStages() {
         // 14 choosing the design, then laying the roll on; its panel comes alone, in the middle
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
          .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = Vec2{384, 150}},
-         .work = on(&NailSurgery::bandageOn), .began = tap(&NailSurgery::bandageTap),
+         .work = on(&NailSurgery::bandageOn),
+         // Its panel sinks away for the designs, as a rising panel would.
+         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p, [this] { sink(bandagePanel, 0.5f); }); },
          .customHint = [this](const Stage& st) { return bandageHint(st, {395, 710}); }},
         // 15 five turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,

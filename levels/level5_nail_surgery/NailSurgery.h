@@ -40,7 +40,6 @@ private:
     void tubeOn(Stage& st);
 
     // --- stages 14 and 15 ---
-    void bandageTap(Stage& st, engine::Vec2 p);
     void bandageOn(Stage& st);
     void wrap(Stage& st, engine::Vec2 p);
 

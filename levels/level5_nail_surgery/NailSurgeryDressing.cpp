@@ -14,10 +14,6 @@ Vec2 turnStart(int n) { return {475, 780.0f - 70.0f * float(n)}; }
 
 }  // namespace
 
-void NailSurgery::bandageTap(Stage& st, Vec2 p) {
-    bandageTouch(st, p, bandagePanel, [this] { sink(bandagePanel, 0.5f); });
-}
-
 void NailSurgery::bandageOn(Stage& st) {
     // The burst goes to the layers' own place, in the close-up's units.
     layBandage(st, Rect{370, 685, 50, 50}, moveTo(0.5, turnStart(1)), bandageLayers[1]);

@@ -161,8 +161,7 @@ void FrontHand::createStages() {
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandage,
          .finish = {.tool = T::Stays, .openAfter = Finish::kByLevel}, .entry = {.at = Vec2{384, 150}},
          .work = on(&FrontHand::bandageOn),
-         .began = [this](Stage& st, Vec2 p,
-                         Vec2) { bandageTouch(st, p, bandagePanel, [this] { leave(bandagePanel, true); }); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
          .customHint = [this](const Stage& st) { return bandageHint(st, bloodStain->position()); }},
     };
 }
