@@ -17,6 +17,7 @@ public:
     virtual engine::Vec2 inLayer(const engine::Node* node) const = 0;
     virtual void playSound(const std::string& name) const = 0;
     virtual void burst(const engine::Node* at) = 0;
+    virtual void burst(engine::Vec2 at) = 0;
     virtual void pickUp(Stage& stage, engine::Vec2 p, engine::Node* hidden) = 0;
     virtual void plainReturn(Stage& stage) = 0;
     virtual void scheduleTouch(float delay) = 0;

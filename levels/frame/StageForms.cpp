@@ -8,12 +8,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr uint32_t kEndless = 4294967295u;
-
-}  // namespace
-
 // ---------------------------------------------------------------- taps and fingers
 
 bool TreatmentScene::tapped(Vec2 p, const Node* target) { return tapped(p, target->boundingBox()); }
@@ -125,114 +119,6 @@ void TreatmentScene::tapStep(Stage& st, Vec2 p, const TapSteps& steps, const std
                                  stepIndex = 1;
                                  finish(*stage, steps.back ? steps.back() : nullptr, then);
                              })));
-}
-
-// ---------------------------------------------------------------- X-ray
-
-XrayScanner TreatmentScene::createXray(const std::string& bonesImage, Vec2 bonesAt, Vec2 spot) {
-    XrayScanner x;
-    x.spot = spot;
-    x.burstAt = spot;
-    x.scanner = Gen->GetSprite(this, 1, "MVR_010421_V2XrayU.png", kParked, 5);
-    x.scanner->setAnchorPoint({0.4f, 0.15f});
-    const Vec2 lightAt[] = {{271, 37}, {293, 37}, {316, 37}};
-    for (int k = 1; k <= 3; ++k) x.lights[k] = Gen->GetSprite(x.scanner, 1, "MVR_010421_V2XrayGreen.png", lightAt[k - 1]);
-    x.frame = Gen->GetSprite(this, 1, "MVR_010421_V2XrayFrame1.png", kParked, 0);
-    x.frame->setAnchorPoint({0.4f, 0.15f});
-    x.ring = Gen->GetSprite(this, 0, "MVR_010421_V2XrayCircle.png", spot, 5);
-
-    Ptr<DrawNode> window = DrawNode::create();
-    window->drawSolidRect({245, 235}, {12, 10}, {0, 255, 0, 255});
-    window->setPosition(kParked);
-    x.window = window.get();
-    Ptr<ClippingNode> clip = ClippingNode::create(window.get());
-    clip->setPosition({384, 512});
-    x.clip = clip.get();
-    x.bones = Gen->GetSprite(clip.get(), 1, bonesImage, bonesAt);
-    addChild(clip.get(), 0);
-    return x;
-}
-
-Stage TreatmentScene::xrayStage(XrayScanner& x, Sprite* panel) {
-    XrayScanner* xray = &x;
-    const Rect square{x.spot.x - x.square / 2, x.spot.y - x.square / 2, x.square, x.square};
-    Stage st{.kind = StageKind::Drag, .icon = panel, .tool = x.scanner, .probeOffset = {150, -75}};
-    st.began = [this, xray, panel](Stage& s, Vec2 p, Vec2) {
-        if (s.toolHeld || !panel->boundingBox().containsPoint(p)) return;
-        pickUp(s, p, panel);
-        xray->frame->setPosition(p);
-    };
-    st.work = [this, xray, panel, square](Stage& s, Vec2 p) {
-        xray->frame->setPosition(p);
-        // The bone picture shows through the scanner's glass.
-        xray->window->setPosition({p.x - 375, p.y - 700});
-        if (!probe->boundingBox().intersectsRect(square)) return;
-        Sprite* ring = xray->ring;
-        ring->runAction(repeat(sequence(scaleTo(0.1, 0.9f), scaleTo(0.15, 1.0f)), kEndless));
-        for (int k = 1; k <= 3; ++k) {
-            Sprite* light = xray->lights[k];
-            light->runAction(sequence(delayTime(0.5 + 0.5 * k), callback([this, light] {
-                                          light->setTexture("MVR_010421_V2XrayRed.png");
-                                          playSound("Common_XRayDetectSnd.mp3");
-                                      })));
-        }
-        xray->frame->runAction(sequence(delayTime(3.0), moveTo(0.5, panel->position()), place(kParked)));
-        finish(s, sequence(delayTime(3.0), callback([this, xray, ring] {
-                               Gen->PlayCompPar(this, xray->burstAt, true);
-                               ring->stopAllActions();
-                               ring->setPosition(kParked);
-                               xray->window->setPosition(kParked);
-                           })));
-    };
-    st.back = ReturnForm::Custom;
-    st.returned = [this, xray, panel](Stage& s) {
-        xray->window->setPosition(kParked);
-        xray->frame->runAction(sequence(moveTo(0.5, panel->position()), place(kParked)));
-        plainReturn(s);
-    };
-    return st;
-}
-
-// ---------------------------------------------------------------- injection
-
-Stage TreatmentScene::injectionStage(const Injection& shot) {
-    Stage st{.kind = StageKind::Drag, .icon = shot.panel, .tool = shot.syringe};
-    st.hintTarget = shot.dot;
-    st.work = [this, shot](Stage& s, Vec2) {
-        // The syringe itself must reach the dot.
-        if (!shot.syringe->boundingBox().intersectsRect(shot.dot->boundingBox())) return;
-        finish(s,
-               sequence(moveTo(0.5, shot.at), callback([this, shot] {
-                            playSound("Common_InjectionSnd.mp3");
-                            shot.dot->runAction(sequence(fadeIn(0.25), delayTime(1.0), fadeOut(1.0)));
-                            shot.syringe->runAction(animate(frameList(shot.frames, 2, 5), 0.3));
-                        }),
-                        delayTime(1.5)),
-               [this, shot] {
-                   Gen->PlayCompPar(this, shot.dot->position(), true);
-                   shot.panel->setTexture("CMN_PnlInj2.png");
-               });
-    };
-    return st;
-}
-
-// ---------------------------------------------------------------- tubes
-
-void TreatmentScene::squeeze(Stage& st, const Squeeze& s, std::function<void()> then) {
-    Sprite* tube = st.tool;
-    finish(st,
-           sequence(moveTo(0.5, s.at), callback([this, s, tube] {
-                        playSound("Common_Ointment1Snd.mp3");
-                        s.cream->setVisible(true);
-                        s.cream->runAction(scaleTo(s.time, s.creamScale));
-                        tube->setTexture("MVR_010421_V2OintmentU2.png");
-                        s.cream->runAction(sequence(delayTime(s.time), callback([this, s, tube] {
-                                                        tube->setTexture("MVR_010421_V2OintmentU1.png");
-                                                        if (s.burstWhenGrown) Gen->PlayCompPar(this, s.cream->position(), true);
-                                                    })));
-                    }),
-                    delayTime(s.rest.value_or(s.time))),
-           std::move(then));
 }
 
 // ---------------------------------------------------------------- stitches

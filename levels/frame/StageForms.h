@@ -1,10 +1,10 @@
-// The nodes and numbers of the stage forms several levels share: the X-ray
-// scan, the injection, a tube squeezed onto the skin, a needle that sews a
-// row of stitches, strokes along a line, scissors, rows of taps. The forms themselves are
-// operations of the treatment scene (StageForms.cpp), so that a level's
-// stage table names them with its own nodes. The bandage forms are there too:
-// the first touch on its icon opens the design panel, the roll is laid on,
-// then wrapped turn by turn.
+// The nodes and numbers of the stage forms that are still operations of the
+// treatment scene (StageForms.cpp), because they count with the level's
+// `stepIndex`: a needle that sews a row of stitches, strokes along a line,
+// scissors, rows of taps, the dropper and the bandage (the first touch on
+// its icon opens the design panel, the roll is laid on, then wrapped turn
+// by turn, and the dressing ends). The forms that stand alone have files of
+// their own: CarryForm, XrayForm, ToolForms, RubForms.
 #pragma once
 #include <functional>
 #include <optional>
@@ -12,49 +12,9 @@
 #include <vector>
 
 #include "engine/actions/action.h"
-#include "engine/clipping_node.h"
-#include "engine/draw_node.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 #include "levels/frame/StageTable.h"
-
-// The scanner of levels 2 and 4: three lights that turn red one by one over
-// the break, its frame, a ring that pulses on the break, and the bone picture
-// seen only through a window that follows the scanner.
-struct XrayScanner {
-    engine::Sprite* scanner = nullptr;
-    engine::Sprite* lights[4] = {};  // 1 to 3
-    engine::Sprite* frame = nullptr;
-    engine::Sprite* ring = nullptr;
-    engine::DrawNode* window = nullptr;
-    engine::ClippingNode* clip = nullptr;
-    engine::Sprite* bones = nullptr;
-    engine::Vec2 spot{};    // the break: the middle of the square the probe must reach
-    float square = 100;     // that square's side
-    engine::Vec2 burstAt{}; // where the burst goes once the break is found (the spot, unless the level says)
-};
-
-// A syringe taken from its panel to the dot where the needle goes in; it
-// stops at `at` and injects, pressing its plunger through frames 2 to 5.
-struct Injection {
-    engine::Sprite* panel;
-    engine::Sprite* syringe;
-    engine::Node* dot;
-    engine::Vec2 at;
-    const char* frames = "MVR_010421_V2InjectionUAn%i.png";
-};
-
-// A tube brought from its panel to `at`, where the cream grows out of it to
-// `creamScale` over `time`, and the tube rests as long again (or `rest`)
-// before it goes home as its stage's row says.
-struct Squeeze {
-    engine::Sprite* cream;
-    engine::Vec2 at;
-    float creamScale;
-    double time;
-    bool burstWhenGrown;  // a burst on the cream once it has grown
-    std::optional<double> rest{};
-};
 
 // A needle (the stage's tool) lying on the first of a row of stitches; each
 // tap draws the next, and after the last it goes home as the row says.

@@ -466,7 +466,8 @@ bool TreatmentScene::probeMeets(const Rect& area) const { return probe->bounding
 
 void TreatmentScene::fade(Node* node, int step) { node->setOpacity(uint8_t(std::max(0, node->opacity() - step))); }
 
-void TreatmentScene::burst(const Node* at) { Gen->PlayCompPar(this, at->position(), true); }
+void TreatmentScene::burst(const Node* at) { burst(at->position()); }
+void TreatmentScene::burst(Vec2 at) { Gen->PlayCompPar(this, at, true); }
 
 void TreatmentScene::scheduleTouch(float delay) {
     scheduleOnce([this](float dt) { setAllTouch(dt); }, delay, "setAllTouch");

@@ -146,6 +146,7 @@ protected:
     static void fade(engine::Node* node, int step);
     void addProgress(float percent) { progressBar->setPercentage(progressBar->percentage() + percent); }
     void burst(const engine::Node* at) override;
+    void burst(engine::Vec2 at) override;
     void scheduleTouch(float delay) override;
     // Picks a stage's tool up: flags, hint cleared, sound, `hidden` hidden
     // (never the tool itself, when it is picked up where it lies), the
@@ -202,15 +203,6 @@ protected:
     // stage is finished.
     void tapStep(Stage& stage, engine::Vec2 p, const TapSteps& steps,
                  const std::function<engine::ActionPtr(engine::Node* item)>& work, std::function<void()> then = {});
-    // The scanner's nodes, in drawing order; the bones at `bonesAt` in the clip.
-    XrayScanner createXray(const std::string& bonesImage, engine::Vec2 bonesAt, engine::Vec2 spot);
-    // The scan stage, from `panel`: the finger moves the scanner until its
-    // probe finds the break, and the stage is finished.
-    Stage xrayStage(XrayScanner& xray, engine::Sprite* panel);
-    // The injection stage.
-    Stage injectionStage(const Injection& shot);
-    // The stage's tube reached its target: it squeezes and rests, and the stage is finished.
-    void squeeze(Stage& stage, const Squeeze& squeeze, std::function<void()> then = {});
     // The needle taken from `panel` until its own box covers the first
     // stitch: it is laid there, for the stitching that follows.
     Stage needleStage(engine::Sprite* panel, engine::Sprite* needle, engine::Sprite* firstStitch);

@@ -70,7 +70,7 @@ void Elbow::createLevelNodes() {
     swab = Gen->GetSprite(this, 1, "MVR_010421_V2CottonU.png", kParked, 5);
     swabStain = Gen->GetSprite(swab, 1, "MVR_010421_V2CottonUF.png", Gen->GetCenter(swab), 0, 0);
 
-    xray = createXray(numberedImage("MVR_010421_V2Sceletone%i.png", CharNo), CharNo == 1 ? Vec2{130, 40} : Vec2{130, 0},
+    xray = createXray(this, numberedImage("MVR_010421_V2Sceletone%i.png", CharNo), CharNo == 1 ? Vec2{130, 40} : Vec2{130, 0},
                       {670, 240});
 
     // The close-up covers the arm from the zoom on; the operation is drawn over it.
@@ -156,9 +156,9 @@ void Elbow::createStages() {
                    frameList("MVR_010421_V2ZCutOpnAn%i.png", 2, 6), frameList("MVR_010421_V2ScissorUAn%i.png", 5, 2),
                    frameList("MVR_010421_V2ZCutClsAn%i.png", 2, 5)};
     // The scan leads to the cream on the wound.
-    Stage scan = xrayStage(xray, scannerPanel);
+    Stage scan = xrayStage(*this, xray, scannerPanel);
     scan.hintTarget = woundCream;
-    Stage injection = injectionStage({syringePanel, syringe, injectionDot, {606, 577}});
+    Stage injection = injectionStage(*this, {syringePanel, syringe, injectionDot, {606, 577}});
     injection.entry.wait = 0.5f;
     // The tweezers take the piece with their tips, far below the grip.
     Stage pieceOut = carryStage(*this, carry);

@@ -6,6 +6,8 @@
 #pragma once
 #include "levels/frame/StageForms.h"
 #include "levels/frame/CarryForm.h"
+#include "levels/frame/ToolForms.h"
+#include "levels/frame/XrayForm.h"
 #include "levels/frame/TreatmentScene.h"
 
 class Elbow : public TreatmentLevel<Elbow> {

@@ -67,7 +67,7 @@ void Elbow::alcoholRub(Stage& st) {
 
 void Elbow::creamOn(Stage& st) {
     if (!probeMeets(woundCream)) return;
-    squeeze(st, {woundCream, {575, 130}, 0.5f, 0.5, false}, [this] { meterDown(1.0f); });
+    squeeze(*this, st, {woundCream, {575, 130}, 0.5f, 0.5, false}, [this] { meterDown(1.0f); });
 }
 
 void Elbow::swabRub(Stage& st) {

@@ -33,7 +33,7 @@ void Elbow::sewTap(Stage& st, Vec2 p) {
 
 void Elbow::seamCreamOn(Stage& st) {
     if (!probeMeets(stitchCream)) return;
-    squeeze(st, {stitchCream, {585, 475}, 0.25f, 1.0, true}, [this] { meterDown(1.0f); });
+    squeeze(*this, st, {stitchCream, {585, 475}, 0.25f, 1.0, true}, [this] { meterDown(1.0f); });
 }
 
 void Elbow::seamRub(Stage& st) {

@@ -93,7 +93,7 @@ void Finger::createLevelNodes() {
     bandageRoll->setScale(0.5f);
     swabStain = Gen->GetSprite(swab, 1, "MVR_010421_V3UseTool2F.png", Gen->GetCenter(swab), 0, 0);
 
-    xray = createXray("MVR_010421_V3Skeleton.png", {-150, -70}, {180, 610});
+    xray = createXray(this, "MVR_010421_V3Skeleton.png", {-150, -70}, {180, 610});
     xray.square = 50;
     xray.burstAt = ointmentBlob->position();
 
@@ -156,9 +156,9 @@ void Finger::createStages() {
     Stage glass = carryStage(*this, glassCarry);
     glass.probeOffset = {-142, -45};
     glass.finish.openAfter = 0.5f;
-    Stage injection = injectionStage({syringePanel, syringe, injectionDot, {276, 449}, "MVR_010421_V3UseTool3An%i.png"});
+    Stage injection = injectionStage(*this, {syringePanel, syringe, injectionDot, {276, 449}, "MVR_010421_V3UseTool3An%i.png"});
     injection.entry.at = leftHigh;
-    Stage scan = xrayStage(xray, scannerPanel);
+    Stage scan = xrayStage(*this, xray, scannerPanel);
     scan.hintTarget = ointmentBlob;
     scan.entry.at = rightHigh;
     Stage needleOn = needleStage(needlePanel, needle, stitches[1]);

@@ -10,6 +10,8 @@
 #include "engine/progress_timer.h"
 #include "levels/frame/StageForms.h"
 #include "levels/frame/CarryForm.h"
+#include "levels/frame/ToolForms.h"
+#include "levels/frame/XrayForm.h"
 #include "levels/frame/TreatmentScene.h"
 
 class Finger : public TreatmentLevel<Finger> {

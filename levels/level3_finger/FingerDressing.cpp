@@ -26,7 +26,7 @@ void Finger::sewTap(Stage& st, Vec2 p) {
 void Finger::ointmentOn(Stage& st) {
     if (!probeMeets(ointmentBlob)) return;
     // The meter comes in for the finger.
-    squeeze(st, {ointmentBlob, {325, 580}, 0.25f, 1.0, true}, [this] { meterDown(0.5f); });
+    squeeze(*this, st, {ointmentBlob, {325, 580}, 0.25f, 1.0, true}, [this] { meterDown(0.5f); });
 }
 
 void Finger::fingerRub(Stage& st) {

@@ -57,7 +57,7 @@ void Morvane::createLevelNodes() {
     swab = Gen->GetSprite(this, 1, "MVR_010421_V4UseTool2.png", kParked, 5);
     swabStain = Gen->GetSprite(swab, 1, "MVR_010421_V4UseTool2F.png", Gen->GetCenter(swab), 0, 0);
 
-    xray = createXray("MVR_010421_V4Skeleton.png", CharNo == 1 ? Vec2{130, 40} : Vec2{130, 0}, wound->position());
+    xray = createXray(this, "MVR_010421_V4Skeleton.png", CharNo == 1 ? Vec2{130, 40} : Vec2{130, 0}, wound->position());
 
     // The close-up covers the hand from the zoom on; the operation is drawn over it.
     zoomView = Gen->GetSprite(this, 0, numberedImage("MVR_010421_V4ZBG%i.png", CharNo), background->position());
@@ -126,10 +126,10 @@ void Morvane::createStages() {
     cutScissors = {incision, frameList("MVR_010421_V4Scissor%i.png", 2, 7), frameList("MVR_010421_V4CutOpn%i.png", 3, 8),
                    frameList("MVR_010421_V4Scissor%i.png", 6, 1), frameList("MVR_010421_V4CutCls%i.png", 2, 8)};
     // The scan leads to the cream on the wound.
-    Stage scan = xrayStage(xray, scannerPanel);
+    Stage scan = xrayStage(*this, xray, scannerPanel);
     scan.hintTarget = woundCream;
     // The syringe's panel comes up as the close-up opens.
-    Stage injection = injectionStage({syringePanel, syringe, injectionDot, {335, 295}});
+    Stage injection = injectionStage(*this, {syringePanel, syringe, injectionDot, {335, 295}});
     injection.entry.wait = 0.5f;
     stages = {
         // 1 cream onto the wound

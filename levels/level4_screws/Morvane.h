@@ -6,6 +6,8 @@
 // stage table are in Morvane.cpp.
 #pragma once
 #include "levels/frame/StageForms.h"
+#include "levels/frame/ToolForms.h"
+#include "levels/frame/XrayForm.h"
 #include "levels/frame/TreatmentScene.h"
 
 class Morvane : public TreatmentLevel<Morvane> {

@@ -33,7 +33,7 @@ void Morvane::sewTap(Stage& st, Vec2 p) {
 
 void Morvane::seamCreamOn(Stage& st) {
     if (!probeMeets(stitchCream)) return;
-    squeeze(st, {stitchCream, {542, 381}, 0.25f, 1.0, true}, [this] { meterDown(1.0f); });
+    squeeze(*this, st, {stitchCream, {542, 381}, 0.25f, 1.0, true}, [this] { meterDown(1.0f); });
 }
 
 void Morvane::seamRub(Stage& st) {

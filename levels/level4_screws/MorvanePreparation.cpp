@@ -14,7 +14,7 @@ using namespace engine;
 
 void Morvane::creamOn(Stage& st) {
     if (!probeMeets(woundCream)) return;
-    squeeze(st, {woundCream, {475, 70}, 0.5f, 0.5, false, 0.75}, [this] {
+    squeeze(*this, st, {woundCream, {475, 70}, 0.5f, 0.5, false, 0.75}, [this] {
         burst(woundCream);
         meterDown(1.0f);
     });

@@ -135,7 +135,7 @@ void NailSurgery::createStages() {
         {.kind = K::Drag, .icon = suctionPanel, .tool = suctionTool, .probeOffset = {-92, 275},
          .hintAt = Vec2{421, 719}, .work = on(&NailSurgery::suctionOn)},
         // 8 the injection
-        injectionStage({syringePanel, syringe, injectionDot, {522, 520}}),
+        injectionStage(*this, {syringePanel, syringe, injectionDot, {522, 520}}),
         // 9 the cutting line
         {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-80, 135}, .hintTarget = cutGuide,
          .work = on(&NailSurgery::markerOn)},

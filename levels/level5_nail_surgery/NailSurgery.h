@@ -11,6 +11,7 @@
 
 #include "levels/frame/StageForms.h"
 #include "levels/frame/CarryForm.h"
+#include "levels/frame/ToolForms.h"
 #include "levels/frame/TreatmentScene.h"
 
 class NailSurgery : public TreatmentLevel<NailSurgery> {

@@ -6,6 +6,7 @@
 #include "engine/progress_timer.h"
 #include "levels/frame/StageForms.h"
 #include "levels/frame/CarryForm.h"
+#include "levels/frame/ToolForms.h"
 #include "levels/frame/TreatmentScene.h"
 
 // A dropper whose liquid, a bar filled from the bottom, goes down 7 % with

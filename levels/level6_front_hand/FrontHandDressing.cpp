@@ -58,7 +58,7 @@ void FrontHand::sewTap(Stage& st, Vec2 p) {
 
 void FrontHand::creamOn(Stage& st) {
     if (!probeMeets(woundCream)) return;
-    squeeze(st, {woundCream, {411, 384}, 0.25f, 1.0, true}, [this] { meterDown(0.5f); });
+    squeeze(*this, st, {woundCream, {411, 384}, 0.25f, 1.0, true}, [this] { meterDown(0.5f); });
 }
 
 void FrontHand::fingerRub(Stage& st) {

@@ -3,32 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "levels/frame/CarryForm.h"
+#include "tests/levels/frame/recording_host.h"
 
 using namespace engine;
 
 namespace {
-
-class RecordingHost : public FormHost {
-public:
-    Rect probe{};
-    mutable std::vector<std::string> sounds;
-    int bursts = 0, finished = 0, plainReturns = 0, touchesOpened = 0;
-
-    Rect probeBox(const Stage&) const override { return probe; }
-    Vec2 inLayer(const Node* node) const override { return node->position(); }
-    void playSound(const std::string& name) const override { sounds.push_back(name); }
-    void burst(const Node*) override { ++bursts; }
-    void pickUp(Stage& st, Vec2, Node*) override { st.toolHeld = true; }
-    void plainReturn(Stage&) override { ++plainReturns; }
-    void scheduleTouch(float) override { ++touchesOpened; }
-    void finish(Stage& st, ActionPtr, std::function<void()> then) override {
-        st.stepDone = true;
-        ++finished;
-        if (then) then();
-    }
-    // The probe, a 20 × 20 box, on a point.
-    void probeAt(Vec2 p) { probe = Rect{p.x - 10, p.y - 10, 20, 20}; }
-};
 
 Ptr<Sprite> boxAt(Vec2 at) {
     Ptr<Sprite> s = Sprite::create();
