@@ -1,6 +1,7 @@
 // One row of a level's stage table: what the player touches, what follows
-// the finger, where the hint points and how the tool goes back. The few
-// stages that do something special carry their own handlers.
+// the finger, where the hint points, how the tool goes back, and how the
+// stage hands over to the next row when it is finished. The stages that do
+// something special carry their own handlers, each given its own row.
 #pragma once
 #include <functional>
 #include <optional>
@@ -77,7 +78,9 @@ struct Entry {
 
 struct Stage {
     StageKind kind = StageKind::Drag;
-    engine::Sprite* icon = nullptr;  // tray icon: touched to pick the tool up
+    // Tray icon or panel: touched to pick the tool up, and where `finish` sends
+    // it home (a tap stage names the icon of the tool lying on the hand).
+    engine::Sprite* icon = nullptr;
     engine::Sprite* tool = nullptr;  // in-hand sprite: follows the finger
     // The hint goes to the first of these that is still visible.
     std::vector<engine::Node*> targets{};
