@@ -21,6 +21,8 @@ public:
     virtual void pickUp(Stage& stage, engine::Vec2 p, engine::Node* hidden) = 0;
     virtual void plainReturn(Stage& stage) = 0;
     virtual void scheduleTouch(float delay) = 0;
+    // Nothing more is touched until the touches open again, and the hint goes.
+    virtual void lockTouches() = 0;
     virtual void finish(Stage& stage, engine::ActionPtr motion, std::function<void()> then) = 0;
 
 protected:

@@ -25,58 +25,11 @@ void TreatmentScene::fingerDown(Stage& st, Vec2 p, const Node* area, const char*
     if (loop) startLoop(loop);
 }
 
-ActionPtr TreatmentScene::drawLine(ProgressTimer* line, double step) {
-    return repeat(sequence(callback([line] { line->setPercentage(line->percentage() + 1); }), delayTime(step)), 100);
-}
-
 void TreatmentScene::zoomTap(Stage& st, Vec2 p, const Rect& area, Node* view) {
     if (!tapped(p, area)) return;
     zoomIn(view);
     playSound("Tap Button.mp3");
     finish(st);
-}
-
-// ---------------------------------------------------------------- strokes and scissors
-
-bool TreatmentScene::drawStroke(Stage& st, const Node* target, const Stroke& s, std::function<void()> then) {
-    if (!probeMeets(target)) return false;
-    std::vector<ActionPtr> steps;
-    steps.push_back(moveTo(0.5, s.start));
-    steps.push_back(callback([this, s] {
-        if (s.line) s.line->runAction(drawLine(s.line, s.step));
-        if (s.begins) s.begins();
-        playSound(s.sound);
-    }));
-    for (const auto& [time, to] : s.path) steps.push_back(moveTo(time, to));
-    if (s.pause > 0) steps.push_back(delayTime(s.pause));
-    finish(st, sequence(std::move(steps)), std::move(then));
-    return true;
-}
-
-void TreatmentScene::spreadCut(Stage& st, Vec2 at, const Scissors& s) {
-    if (!probeMeets(s.cut)) return;
-    Sprite* scissors = st.tool;
-    finish(st,
-           sequence(moveTo(0.5, at), callback([scissors, s] {
-                        scissors->runAction(animate(s.spreading, 0.2));
-                        scissors->setLocalZOrder(1);
-                        s.cut->runAction(animate(s.opening, 0.2));
-                    }),
-                    delayTime(1.0)),
-           [this, s] { burst(s.cut); });
-}
-
-void TreatmentScene::letCutClose(Stage& st, Vec2 p, const Scissors& s) {
-    Sprite* scissors = st.tool;
-    if (!tapped(p, scissors)) return;
-    playSound("Tap Button.mp3");
-    finish(st,
-           sequence(callback([scissors, s] {
-                        scissors->runAction(animate(s.letting, 0.2));
-                        s.cut->runAction(animate(s.closing, 0.2));
-                    }),
-                    delayTime(1.0)),
-           [this, s] { burst(s.cut); });
 }
 
 // ---------------------------------------------------------------- rubbing and tap steps

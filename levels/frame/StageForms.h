@@ -1,10 +1,10 @@
 // The nodes and numbers of the stage forms that are still operations of the
 // treatment scene (StageForms.cpp), because they count with the level's
-// `stepIndex`: a needle that sews a row of stitches, strokes along a line,
-// scissors, rows of taps, the dropper and the bandage (the first touch on
+// `stepIndex`: a needle that sews a row of stitches, rows of taps, the
+// dropper and the bandage (the first touch on
 // its icon opens the design panel, the roll is laid on, then wrapped turn
 // by turn, and the dressing ends). The forms that stand alone have files of
-// their own: CarryForm, XrayForm, ToolForms, RubForms.
+// their own: CarryForm, CutForms, XrayForm, ToolForms, RubForms.
 #pragma once
 #include <functional>
 #include <optional>
@@ -48,28 +48,6 @@ struct Wrapping {
     std::function<engine::ActionPtr(int n)> toStart;    // the roll's move to the start of turn n
     bool reopens;  // the stage is marked done for each tap and opens itself again
     std::function<void()> done;
-};
-
-// A tool drawn along a line: it goes to `start`, then along `path` (each
-// point reached in its own time) and rests `pause`; as it starts, the line
-// (if any) fills in a hundred steps of `step` seconds, `begins` runs and
-// `sound` plays.
-struct Stroke {
-    engine::ProgressTimer* line;
-    double step;
-    const char* sound;
-    engine::Vec2 start;
-    std::vector<std::pair<double, engine::Vec2>> path;
-    double pause = 0;
-    std::function<void()> begins{};
-};
-
-// Scissors (the stage's tool) that spread a cut open and hold it, until a
-// tap lets them go: both ways the scissors and the cut run their frames,
-// 0.2 s each, and 1 s later a burst on the cut.
-struct Scissors {
-    engine::Sprite* cut;
-    std::vector<std::string> spreading, opening, letting, closing;
 };
 
 // How a level's dressing ends once its last turn is laid: a burst on

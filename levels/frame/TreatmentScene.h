@@ -161,7 +161,7 @@ protected:
     // The meter comes down without its sound, eased, after `wait`.
     void meterDown(float wait = 0) { meterEnter(wait, false); }
     // Nothing more is touched until the touches open again, and the hint goes.
-    void lockTouches();
+    void lockTouches() override;
 
     // --- the motions of tray icons and panels ---
     // Icons slide in from below into a slot after `delay` and leave downwards, left or right.
@@ -187,8 +187,6 @@ protected:
     bool tapped(engine::Vec2 p, const engine::Rect& area);
     // A rub with the finger: a touch in `area` holds the stage, and starts `loop` if one is named.
     void fingerDown(Stage& stage, engine::Vec2 p, const engine::Node* area, const char* loop);
-    // A line drawn by a hundred small steps of `step` seconds (a marker's stroke, a cut).
-    static engine::ActionPtr drawLine(engine::ProgressTimer* line, double step);
     // One move of a rub over a list of marks: each visible mark the probe meets
     // starts `loop` (if named and not on yet) with the stage's emitter, fades
     // by `step`, adds `percent` to the meter and has `each` done to it, and
@@ -224,11 +222,6 @@ protected:
     // The bandage stage's hint: a tap on the icon until the designs were
     // opened, then a move from the icon to the first layer.
     Hint bandageHint(const Stage& stage, engine::Vec2 firstLayer) const;
-    // The stage's probe met `target`: its tool draws `stroke`, and the stage is finished with `then`.
-    bool drawStroke(Stage& stage, const engine::Node* target, const Stroke& stroke, std::function<void()> then);
-    // The stage's scissors met the cut: they go to `at` and spread it; a tap on them lets it close.
-    void spreadCut(Stage& stage, engine::Vec2 at, const Scissors& scissors);
-    void letCutClose(Stage& stage, engine::Vec2 p, const Scissors& scissors);
     // A tap on `area` opens the close-up `view`.
     void zoomTap(Stage& stage, engine::Vec2 p, const engine::Rect& area, engine::Node* view);
     // The last turn of the stage's roll is laid: the level is complete (`Dressing`).

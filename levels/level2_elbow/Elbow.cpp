@@ -196,7 +196,7 @@ void Elbow::createStages() {
         // 10 spreading the cut: the scissors stay in it, holding it open, until stage 18
         {.kind = K::Drag, .icon = scissorsPanel, .tool = scissors, .probeOffset = {185, 170}, .hintTarget = boneLine,
          .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f},
-         .work = [this](Stage& st, Vec2) { spreadCut(st, {250, 330}, cutScissors); }},
+         .work = [this](Stage& st, Vec2) { spreadCut(*this, st, {250, 330}, cutScissors); }},
         // 11 the line across the bone, the marker's panel coming up again at once
         {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80}, .hintTarget = boneLine,
          .entry = {.wait = 0.5f}, .work = on(&Elbow::markerOnBone)},
@@ -219,7 +219,7 @@ void Elbow::createStages() {
          .finish = {.openAfter = 1.0f}, .began = tap(&Elbow::hammerBlow)},
         // 18 the scissors let go, and go home
         {.kind = K::Tap, .icon = scissorsPanel, .tool = scissors, .hint = H::Tap, .hintTarget = scissors,
-         .began = [this](Stage& st, Vec2 p, Vec2) { letCutClose(st, p, cutScissors); }},
+         .began = [this](Stage& st, Vec2 p, Vec2) { letCutClose(*this, st, p, cutScissors); }},
         // 19 the needle on the first stitch
         needleStage(needlePanel, needle, stitches[1]),
         // 20 twelve stitches

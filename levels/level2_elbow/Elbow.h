@@ -8,6 +8,7 @@
 #include "levels/frame/CarryForm.h"
 #include "levels/frame/ToolForms.h"
 #include "levels/frame/XrayForm.h"
+#include "levels/frame/CutForms.h"
 #include "levels/frame/TreatmentScene.h"
 
 class Elbow : public TreatmentLevel<Elbow> {

@@ -13,13 +13,13 @@ using namespace engine;
 // ---------------------------------------------------------------- 8, 9 the skin
 
 void Elbow::markerOnSkin(Stage& st) {
-    drawStroke(st, markerLine,
+    drawStroke(*this, st, markerLine,
                {markerLine, 0.02, "Common_DrawSnd.mp3", {324, 440}, {{1.0, {565, 550}}, {1.0, {680, 790}}}},
                [this] { burst(markerLine); });
 }
 
 void Elbow::scalpelCut(Stage& st) {
-    drawStroke(st, markerLine,
+    drawStroke(*this, st, markerLine,
                {.line = incisionLine,
                 .step = 0.02,
                 .sound = "Common_DrawSnd.mp3",
@@ -36,7 +36,7 @@ void Elbow::scalpelCut(Stage& st) {
 // ---------------------------------------------------------------- 11 to 13 the bone
 
 void Elbow::markerOnBone(Stage& st) {
-    drawStroke(st, boneLine, {boneLine, 0.01, "Common_DrawSnd1.mp3", {567, 632}, {{1.0, {620, 584}}}},
+    drawStroke(*this, st, boneLine, {boneLine, 0.01, "Common_DrawSnd1.mp3", {567, 632}, {{1.0, {620, 584}}}},
                [this] { burst(boneLine); });
 }
 

@@ -154,7 +154,7 @@ void Morvane::createStages() {
         // 8 spreading the cut: the scissors stay in it, holding it open, until stage 15
         {.kind = K::Drag, .icon = scissorsPanel, .tool = scissors, .probeOffset = {170, 55}, .hintTarget = incision,
          .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f},
-         .work = [this](Stage& st, Vec2) { spreadCut(st, {216, 358}, cutScissors); }},
+         .work = [this](Stage& st, Vec2) { spreadCut(*this, st, {216, 358}, cutScissors); }},
         // 9 the plate: it stays in the cut, under its holes and screws, to the end of stage 14
         {.kind = K::Drag, .icon = platePanel, .tool = plate, .hintTarget = incision,
          .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}, .entry = {.wait = 0.5f},
@@ -182,7 +182,7 @@ void Morvane::createStages() {
          .began = tap(&Morvane::driveTap)},
         // 15 the scissors let go, and go home
         {.kind = K::Tap, .icon = scissorsPanel, .tool = scissors, .hint = H::Tap, .hintTarget = scissors,
-         .began = [this](Stage& st, Vec2 p, Vec2) { letCutClose(st, p, cutScissors); }},
+         .began = [this](Stage& st, Vec2 p, Vec2) { letCutClose(*this, st, p, cutScissors); }},
         // 16 the needle on the first stitch
         needleStage(needlePanel, needle, stitches[1]),
         // 17 fifteen stitches

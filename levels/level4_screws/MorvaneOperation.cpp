@@ -22,14 +22,14 @@ constexpr Vec2 kDriverOverHole{178, 265};
 
 void Morvane::markerDraw(Stage& st) {
     // The stroke and the line both take 3 s, from the line's left end to its right.
-    drawStroke(st, markerLine, {markerLine, 0.03, "Common_DrawSnd.mp3", {259, 436}, {{3.0, {762, 559}}}, 0.5},
+    drawStroke(*this, st, markerLine, {markerLine, 0.03, "Common_DrawSnd.mp3", {259, 436}, {{3.0, {762, 559}}}, 0.5},
                [this] { burst(markerLine); });
 }
 
 void Morvane::scalpelCut(Stage& st) {
     // Wherever it met the line, the scalpel cuts from the right end to the left,
     // and the cut line fills the same way behind it.
-    drawStroke(st, markerLine,
+    drawStroke(*this, st, markerLine,
                {.line = cutLine,
                 .step = 0.03,
                 .sound = "Common_DrawSnd.mp3",

@@ -12,6 +12,7 @@
 #include "levels/frame/StageForms.h"
 #include "levels/frame/CarryForm.h"
 #include "levels/frame/ToolForms.h"
+#include "levels/frame/CutForms.h"
 #include "levels/frame/TreatmentScene.h"
 
 class NailSurgery : public TreatmentLevel<NailSurgery> {

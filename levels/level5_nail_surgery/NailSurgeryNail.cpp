@@ -45,13 +45,13 @@ void NailSurgery::suctionOn(Stage& st) {
 // ---------------------------------------------------------------- 9, 10 the line and the cut
 
 void NailSurgery::markerOn(Stage& st) {
-    drawStroke(st, cutGuide, {cutGuide, 0.01, "Common_DrawSnd1.mp3", {460, 630}, {{1.0, {460, 530}}}, 0.5},
+    drawStroke(*this, st, cutGuide, {cutGuide, 0.01, "Common_DrawSnd1.mp3", {460, 630}, {{1.0, {460, 530}}}, 0.5},
                [this] { burst(cutGuide); });
 }
 
 void NailSurgery::scalpelOn(Stage& st) {
     // The cut takes the line and the loose nail away as it goes.
-    drawStroke(st, cutGuide,
+    drawStroke(*this, st, cutGuide,
                {.line = nullptr,
                 .step = 0,
                 .sound = "Common_DrawSnd1.mp3",

@@ -22,6 +22,7 @@ public:
     void pickUp(Stage& st, engine::Vec2, engine::Node*) override { st.toolHeld = true; }
     void plainReturn(Stage&) override { ++plainReturns; }
     void scheduleTouch(float) override { ++touchesOpened; }
+    void lockTouches() override {}
     void finish(Stage& st, engine::ActionPtr, std::function<void()> then) override {
         st.stepDone = true;
         ++finished;
