@@ -9,13 +9,6 @@ using namespace engine;
 
 namespace {
 
-Ptr<Sprite> boxAt(Vec2 at) {
-    Ptr<Sprite> s = Sprite::create();
-    s->setContentSize({40, 40});
-    s->setPosition(at);
-    return s;
-}
-
 class CarryForm : public ::testing::Test {
 protected:
     CarryForm() {

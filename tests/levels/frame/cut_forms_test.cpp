@@ -9,13 +9,6 @@ using namespace engine;
 
 namespace {
 
-Ptr<Sprite> boxAt(Vec2 at) {
-    Ptr<Sprite> s = Sprite::create();
-    s->setContentSize({40, 40});
-    s->setPosition(at);
-    return s;
-}
-
 TEST(CutForms, AStrokeStartsOnlyWhereTheProbeMeetsItsLine) {
     RecordingHost host;
     Ptr<Sprite> marker = boxAt({100, 100}), line = boxAt({400, 400});

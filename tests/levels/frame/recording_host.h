@@ -1,11 +1,13 @@
 // A level for a stage form's test: it answers what the form asks with a box
-// for the probe, and records the sounds, bursts, returns and finishes.
+// for the probe, and records the sounds, bursts, returns and finishes; and
+// the bare boxes a form's test is built of.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/sprite.h"
 #include "levels/frame/FormHost.h"
 
 class RecordingHost : public FormHost {
@@ -31,3 +33,11 @@ public:
     // The probe, a 20 × 20 box, on a point.
     void probeAt(engine::Vec2 p) { probe = engine::Rect{p.x - 10, p.y - 10, 20, 20}; }
 };
+
+// A bare 40 × 40 box standing at `at`: an item, a tool or a panel.
+inline engine::Ptr<engine::Sprite> boxAt(engine::Vec2 at) {
+    engine::Ptr<engine::Sprite> s = engine::Sprite::create();
+    s->setContentSize({40, 40});
+    s->setPosition(at);
+    return s;
+}

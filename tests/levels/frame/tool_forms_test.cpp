@@ -9,13 +9,6 @@ using namespace engine;
 
 namespace {
 
-Ptr<Sprite> boxAt(Vec2 at) {
-    Ptr<Sprite> s = Sprite::create();
-    s->setContentSize({40, 40});
-    s->setPosition(at);
-    return s;
-}
-
 // The syringe's own box must reach the dot; then the stage is finished and,
 // the syringe home, its panel shows the empty syringe after a burst on the dot.
 TEST(InjectionForm, InjectsOnlyOnceTheSyringeItselfReachesTheDot) {
