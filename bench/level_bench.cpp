@@ -14,7 +14,7 @@
 #include "engine/assets.h"
 #include "engine/platform/headless/headless_runtime.h"
 #include "engine/random.h"
-#include "levels/TreatmentScene.h"
+#include "levels/frame/TreatmentScene.h"
 
 using namespace engine;
 

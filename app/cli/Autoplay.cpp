@@ -8,7 +8,7 @@
 #include "common/SceneTable.h"
 #include "engine/director.h"
 #include "engine/scene.h"
-#include "levels/TreatmentScene.h"
+#include "levels/frame/TreatmentScene.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include "app/cli/Driver.h"
 #include "engine/director.h"
 #include "engine/scene.h"
-#include "levels/TreatmentScene.h"
+#include "levels/frame/TreatmentScene.h"
 
 using namespace engine;
 

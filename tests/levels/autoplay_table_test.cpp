@@ -1,11 +1,14 @@
 // Every level finished by the autoplay, which only follows the hints, for
 // both patients, with sound on and off, on the plain layout and squeezed on
-// a phone: every stage offered once and in order, no hint or touch off the
-// screen (the autoplay stops on one), the next button at the end.
-#include "common/Globals.h"
+// a phone: every stage offered once and in order, the effect sounds the
+// level's design fixes, every loop stopped, no hint or touch off the screen
+// (the autoplay stops on one), the next button at the end.
+#include <map>
+
 #include "app/cli/Autoplay.h"
+#include "common/Globals.h"
 #include "common/SceneTable.h"
-#include "tests/levels/level_fixture.h"
+#include "tests/levels/frame/level_fixture.h"
 
 using namespace engine;
 
@@ -24,6 +27,69 @@ void PrintTo(const Setting& s, std::ostream* os) { *os << s.name; }
 
 class LevelAutoplay : public LevelFixture, public ::testing::WithParamInterface<Setting> {};
 
+// The sounds of a level's design: how often each one-shot effect plays over
+// the level (the slide sounds of icons, panels and the meter only with the
+// sound on), and how often each rub loop starts as the autoplay rubs (once
+// for each stroke that starts a rub).
+struct Sounds {
+    std::map<std::string, int> effects;
+    std::map<std::string, int> loops;
+};
+
+const std::map<int, Sounds>& designSounds() {
+    static const std::map<int, Sounds> kSounds{
+        {1,
+         {{{"Common_BandageSnd1.mp3", 4}, {"Common_DirtVaccumSnd.mp3", 5}, {"Common_GermKillSnd.mp3", 20},
+           {"Common_Ointment1Snd.mp3", 3}, {"Common_Plucker1.mp3", 3}, {"Common_Plucker2.mp3", 3},
+           {"Common_SkinRubSnd.mp3", 2}, {"Common_StitchSnd.mp3", 9}, {"ZoomIn2.mp3", 1}, {"ZoomOut1.mp3", 1},
+           {"Level Complete particle.mp3", 1}, {"entry_sfx.mp3", 21}, {"exit_sfx.mp3", 27}},
+          {{"Common_CottonRubSnd.mp3", 3}, {"Common_CreamRubbingSnd.mp3", 3}, {"Common_IcePackSnd.mp3", 2},
+           {"Common_LesserSnd.mp3", 4}, {"Common_Ointment2Snd.mp3", 3}, {"Common_SpraySnd.mp3", 2},
+           {"Common_TowelSnd.mp3", 1}}}},
+        {2,
+         {{{"Common_BandageSnd1.mp3", 6}, {"Common_DrawSnd.mp3", 3}, {"Common_DrawSnd1.mp3", 1},
+           {"Common_DrillSnd.mp3", 1}, {"Common_HammerHitSnd.mp3", 5}, {"Common_InjectionSnd.mp3", 1},
+           {"Common_Ointment1Snd.mp3", 2}, {"Common_Plucker1.mp3", 1}, {"Common_Plucker2.mp3", 1},
+           {"Common_StitchSnd.mp3", 12}, {"Common_TackSnd.mp3", 1}, {"Common_XRayDetectSnd.mp3", 3}, {"ZoomIn2.mp3", 1},
+           {"ZoomOut1.mp3", 1}, {"Level Complete particle.mp3", 1}, {"entry_sfx.mp3", 21}, {"exit_sfx.mp3", 24}},
+          {{"Common_Ointment2Snd.mp3", 9}}}},
+        {3,
+         {{{"Common_BandageSnd1.mp3", 5}, {"Common_DirtVaccumSnd.mp3", 7}, {"Common_DropSnd.mp3", 7},
+           {"Common_InjectionSnd.mp3", 1}, {"Common_Ointment1Snd.mp3", 1}, {"Common_Plucker1.mp3", 11},
+           {"Common_Plucker2.mp3", 11}, {"Common_StitchSnd.mp3", 7}, {"Common_XRayDetectSnd.mp3", 3}, {"ZoomIn2.mp3", 1},
+           {"ZoomOut1.mp3", 1}, {"Level Complete particle.mp3", 1}, {"entry_sfx.mp3", 16}, {"exit_sfx.mp3", 18}},
+          {{"Common_CottonRubSnd.mp3", 2}, {"Common_Ointment2Snd.mp3", 1}}}},
+        {4,
+         {{{"Common_BandageSnd1.mp3", 5}, {"Common_DrawSnd.mp3", 2}, {"Common_Drill1Snd.mp3", 8},
+           {"Common_InjectionSnd.mp3", 1}, {"Common_Ointment1Snd.mp3", 2}, {"Common_StitchSnd.mp3", 15},
+           {"Common_TackSnd.mp3", 5}, {"Common_XRayDetectSnd.mp3", 3}, {"ZoomIn2.mp3", 1}, {"ZoomOut1.mp3", 1},
+           {"Level Complete particle.mp3", 1}, {"entry_sfx.mp3", 16}, {"exit_sfx.mp3", 18}},
+          {{"Common_Ointment2Snd.mp3", 2}}}},
+        {5,
+         {{{"Common_BandageSnd1.mp3", 5}, {"Common_DirtVaccumSnd.mp3", 1}, {"Common_DrawSnd1.mp3", 2},
+           {"Common_DropSnd.mp3", 4}, {"Common_InjectionSnd.mp3", 1}, {"Common_Ointment1Snd.mp3", 5},
+           {"Common_Plucker1.mp3", 2}, {"Common_Plucker2.mp3", 2}, {"ZoomIn2.mp3", 1}, {"ZoomOut1.mp3", 1},
+           {"Level Complete particle.mp3", 1}, {"entry_sfx.mp3", 16}, {"exit_sfx.mp3", 17}},
+          {{"Common_IcePackSnd.mp3", 2}, {"Common_Ointment2Snd.mp3", 2}}}},
+        {6,
+         {{{"Common_BandageSnd2.mp3", 1}, {"Common_DirtVaccumSnd.mp3", 5}, {"Common_DropSnd.mp3", 5},
+           {"Common_Ointment1Snd.mp3", 1}, {"Common_Plucker1.mp3", 3}, {"Common_Plucker2.mp3", 3},
+           {"Common_StitchSnd.mp3", 8}, {"Level Complete particle.mp3", 1}, {"entry_sfx.mp3", 12},
+           {"exit_sfx.mp3", 15}},
+          {{"Common_CreamRubbingSnd.mp3", 3}, {"Common_IcePackSnd.mp3", 3}, {"Common_Ointment2Snd.mp3", 3}}}},
+    };
+    return kSounds;
+}
+
+bool isSlideSound(const std::string& file) { return file == "entry_sfx.mp3" || file == "exit_sfx.mp3"; }
+
+// Each stage is traced as it is offered: once each, from the first to the last.
+void expectEachStageOnceInOrder(const std::vector<int>& traced, int count) {
+    std::vector<int> all(static_cast<size_t>(count));
+    for (size_t i = 0; i < all.size(); ++i) all[i] = int(i + 1);
+    EXPECT_EQ(traced, all);
+}
+
 TEST_P(LevelAutoplay, FinishesTheLevelToItsNextButton) {
     const Setting run = GetParam();
     startLevel(run.level, run.charNo, run.screen, run.platform, run.music);
@@ -34,9 +100,7 @@ TEST_P(LevelAutoplay, FinishesTheLevelToItsNextButton) {
 
     std::vector<int> stages;
     for (const auto& e : events("stage")) stages.push_back(e["stage"].get<int>());
-    std::vector<int> all(size_t(level()->stageCount()));
-    for (size_t i = 0; i < all.size(); ++i) all[i] = int(i + 1);
-    EXPECT_EQ(stages, all);
+    expectEachStageOnceInOrder(stages, level()->stageCount());
     ASSERT_EQ(events("complete").size(), 1u);
 
     // The next button shows up 2 s later, pulsing, and the level stays on.
@@ -53,6 +117,29 @@ TEST_P(LevelAutoplay, FinishesTheLevelToItsNextButton) {
         }
     // The slide sounds are not even started with the sound off.
     EXPECT_EQ(audio().count("play", "entry_sfx.mp3") > 0, run.music == 1);
+
+    // The design's sounds over the level and its ending: each effect as
+    // often as the design says, no effect it does not name, every rub loop
+    // started as often and every loop stopped by the end.
+    const Sounds& design = designSounds().at(run.level);
+    for (const auto& [file, times] : design.effects) {
+        if (run.music == 0 && isSlideSound(file)) continue;
+        EXPECT_EQ(audio().count("play", file), times) << file;
+    }
+    std::map<std::string, int> loops;
+    std::map<int, std::string> going;
+    for (const auto& call : audio().calls()) {
+        if (call.op == "play" && call.loop && call.file != "MVR_010421BGMUSIC.mp3") {
+            ++loops[call.file];
+            going[call.id] = call.file;
+        }
+        if (call.op == "play" && !call.loop && call.file.rfind("Common_", 0) == 0) {
+            EXPECT_TRUE(design.effects.count(call.file)) << call.file << " is not among the level's effects";
+        }
+        if (call.op == "stop") going.erase(call.id);
+    }
+    EXPECT_EQ(loops, design.loops);
+    for (const auto& [id, file] : going) ADD_FAILURE() << file << " (sound " << id << ") is never stopped";
 }
 
 // A level joins the table by its number here.
@@ -124,6 +211,26 @@ TEST_P(WholeGameAutoplay, PlaysEveryLevelInTurnAndEndsOnTheLevelSelect) {
     std::vector<int> completed;
     for (const auto& e : events("complete")) completed.push_back(e["level"].get<int>());
     EXPECT_EQ(completed, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    // Each level after the first is entered from the one before: its next
+    // button, then the loading screen, and no other screen between.
+    int finished = 0;
+    std::vector<std::string> scenesSince;
+    for (const auto& e : trace()) {
+        if (e["ev"] == "complete") {
+            finished = e["level"].get<int>();
+            scenesSince.clear();
+        } else if (e["ev"] == "scene" && finished > 0 && finished < 6) {
+            scenesSince.push_back(e["scene"].get<std::string>());
+        } else if (e["ev"] == "sound" && e["op"] == "play" && e["file"] == "Other button.mp3" && finished > 0 &&
+                   finished < 6 && scenesSince.empty()) {
+            scenesSince.push_back("next button");
+        } else if (e["ev"] == "stage" && e["level"].get<int>() == finished + 1 && finished > 0) {
+            ASSERT_EQ(scenesSince.size(), 3u) << "level " << finished + 1;
+            EXPECT_EQ(scenesSince[0], "next button") << "level " << finished + 1;
+            EXPECT_EQ(scenesSince[1], "LoadingScreen") << "level " << finished + 1;
+            finished = 0;
+        }
+    }
     ASSERT_EQ(player.finished().size(), 6u);
     EXPECT_EQ(player.finished()[5], "autoplay: level 6 finished");
     EXPECT_EQ(runningSceneName(), "LevelScreen");

@@ -1,6 +1,6 @@
 // Level 5 treats one nail of four: the injured nail is drawn on the finger
 // whose tap opens the close-up, alone, and the plaster of the end lies on it.
-#include "tests/levels/level_fixture.h"
+#include "tests/levels/frame/level_fixture.h"
 #include "tests/levels/picture_alpha.h"
 
 using namespace engine;

@@ -12,7 +12,7 @@
 #include "engine/skeleton/skeleton_loader.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
-#include "tests/levels/level_fixture.h"
+#include "tests/levels/frame/level_fixture.h"
 #include "tests/support/picture_pixels.h"
 #include "toolkit/GeneratorClass2.h"
 

@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-#include "tests/levels/level_fixture.h"
+#include "tests/levels/frame/level_fixture.h"
 #include "tools/assetgen/draw/placement.h"
 
 using namespace engine;

@@ -8,7 +8,7 @@
 #include "engine/clipping_node.h"
 #include "engine/draw_node.h"
 #include "tests/levels/picture_alpha.h"
-#include "tests/levels/level_fixture.h"
+#include "tests/levels/frame/level_fixture.h"
 
 using namespace engine;
 

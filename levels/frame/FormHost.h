@@ -1,0 +1,30 @@
+// What a stage form may ask of the level it is played in, and no more: the
+// stage's probe, where a node lies in the level, sounds and bursts, the
+// tool's pick-up and plain return, the touches, and `finish`. The treatment
+// scene answers it; a form's own test answers with a few bare nodes.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/actions/action.h"
+#include "engine/math.h"
+#include "levels/frame/StageTable.h"
+
+class FormHost {
+public:
+    // The box of the probe the stage tests with, in the level's space.
+    virtual engine::Rect probeBox(const Stage& stage) const = 0;
+    virtual engine::Vec2 inLayer(const engine::Node* node) const = 0;
+    virtual void playSound(const std::string& name) const = 0;
+    virtual void burst(const engine::Node* at) = 0;
+    virtual void burst(engine::Vec2 at) = 0;
+    virtual void pickUp(Stage& stage, engine::Vec2 p, engine::Node* hidden) = 0;
+    virtual void plainReturn(Stage& stage) = 0;
+    virtual void scheduleTouch(float delay) = 0;
+    // Nothing more is touched until the touches open again, and the hint goes.
+    virtual void lockTouches() = 0;
+    virtual void finish(Stage& stage, engine::ActionPtr motion, std::function<void()> then) = 0;
+
+protected:
+    ~FormHost() = default;
+};

@@ -1,0 +1,87 @@
+// Level 1, the back of the hand: ice pack, laser, pimples, a germ-swatting
+// game, vacuum, loose skin and glass (HandBackCleaning.cpp), then blood,
+// cream, spray and towel, stitches, ointment and the bandage
+// (HandBackWoundCare.cpp). Nodes and the stage table are in HandBack.cpp.
+#pragma once
+#include <vector>
+
+#include "engine/particle_system.h"
+#include "levels/frame/CarryForm.h"
+#include "levels/frame/TreatmentScene.h"
+
+class HandBack : public TreatmentLevel<HandBack> {
+public:
+    static constexpr const char* kName = "HandBack";
+    HandBack();
+
+    // The germs of the mini game still in play, in the order they came.
+    const std::vector<engine::Sprite*>& germs() const { return fallingGerms; }
+
+protected:
+    void createLevelNodes() override;
+
+private:
+    void createStages();
+
+    // --- stages 1 to 10 ---
+    void iceRub(Stage& st);
+    void laserRub(Stage& st);
+    void pimpleToolOn(Stage& st);
+    void squeezePimple(Stage& st, engine::Vec2 p);
+    void viewerOn(Stage& st);
+    void openGermGame();
+    void GermSpawn(float);
+    void swatGerms(Stage& st);
+    void endGermGame(Stage& st);
+    Hint germHint() const;
+    void vacuumOn(Stage& st);
+    void vacuumSpeck(Stage& st, engine::Vec2 p);
+    void skinToolOn(Stage& st);
+
+    // --- stages 11 to 22 ---
+    void cottonRub(Stage& st);
+    void openTube(Stage& st, engine::Vec2 p, engine::Vec2 world);
+    void creamRub(Stage& st);
+    void sprayRub(Stage& st);
+    void towelRub(Stage& st);
+    void needleOn(Stage& st);
+    void stitch(Stage& st, engine::Vec2 p);
+    void ointmentOn(Stage& st);
+    void ointmentDrop(Stage& st, engine::Vec2 p);
+    void fingerRub(Stage& st);
+    void fingerBack();
+    void bandageOn(Stage& st);
+    void wrap(Stage& st, engine::Vec2 p);
+
+    // --- level nodes (numbered from 1 as the level's design counts them) ---
+    engine::Sprite* hand = nullptr;
+    engine::Sprite* handRashes = nullptr;
+    engine::Sprite* pimples[5] = {};
+    engine::Sprite* dirtSpots[5] = {};
+    engine::Sprite* redMarks[3] = {};
+    engine::Sprite* germSpots[6] = {};
+    engine::Sprite* dustSpecks[6] = {};
+    engine::Sprite* skinFlaps[3] = {};
+    engine::Sprite* cutBloods[4] = {};
+    engine::Sprite* cuts[4] = {};
+    engine::Sprite* glassPieces[4] = {};
+    engine::Sprite* handMask = nullptr;
+    engine::Sprite* handNail = nullptr;
+    engine::Sprite* waterDrops[21] = {};
+    engine::Sprite* stitches[4][4] = {};
+    engine::Sprite* ointmentBlobs[4] = {};
+    engine::Sprite* bandageLayers[5] = {};
+    engine::Sprite* toolIcons[15] = {};
+    engine::Sprite* tubeStick = nullptr;
+    engine::Sprite* tubeFront = nullptr;
+    engine::Sprite* toolSprites[15] = {};
+    engine::Sprite* cottonStain = nullptr;
+    engine::ParticleSystem* laserParticles = nullptr;
+    engine::ParticleSystem* sprayParticles = nullptr;
+    engine::Sprite* miniView = nullptr;
+    engine::Sprite* trayGlass[4] = {};
+    engine::Sprite* miniToolIcon = nullptr;
+    engine::Sprite* miniTool = nullptr;
+    std::vector<engine::Sprite*> fallingGerms;
+    Carrying carry{};
+};

@@ -1,0 +1,214 @@
+// Level 1, stages 1 to 10: ice pack, laser, pimples, the germ game, vacuum,
+// loose skin and glass splinters.
+#include <algorithm>
+
+#include "common/Globals.h"
+#include "engine/actions/actions.h"
+#include "engine/audio/audio.h"
+#include "engine/random.h"
+#include "levels/level1_hand_back/HandBack.h"
+#include "toolkit/GeneratorClass2.h"
+#include "toolkit/ImageNames.h"
+
+using namespace engine;
+
+namespace {
+
+
+// How far a germ falls, and in what time.
+float germFall() { return 1500.0f + float(ToolPosI5); }
+constexpr float kGermFallSeconds = 12;
+
+}  // namespace
+
+// ---------------------------------------------------------------- 1 ice pack
+
+void HandBack::iceRub(Stage& st) {
+    if (!rubMarks(st, st.targets, "Common_IcePackSnd.mp3", 1, 5)) return;
+    stepIndex = 1;
+    stopLoop();
+    meterLeave();
+    finish(st, nullptr, [this] { meterDown(); });
+}
+
+// ---------------------------------------------------------------- 2 laser
+
+void HandBack::laserRub(Stage& st) {
+    // The dirt shrinks a little as it burns away.
+    if (!rubMarks(st, st.targets, "Common_LesserSnd.mp3", 1, 10,
+                  [](Node* spot) { spot->setScale(spot->scale() - 0.005f); }))
+        return;
+    stepIndex = 1;
+    stopLoop();
+    laserParticles->stopSystem();
+    meterLeave();
+    finish(st);
+}
+
+// ---------------------------------------------------------------- 3, 4 pimples
+
+void HandBack::pimpleToolOn(Stage& st) {
+    if (!probeMeets(pimples[1])) return;
+    finish(st, moveTo(0.5, {120, 295}), [this] { burst(pimples[1]); });
+}
+
+void HandBack::squeezePimple(Stage& st, Vec2 p) {
+    const TapSteps spots{{std::begin(pimples) + 1, std::end(pimples)}, {-3, -84}};
+    tapStep(st, p, spots, [this](Node* pimple) {
+        playSound("Tap Button.mp3");
+        pimple->runAction(scaleTo(1.4, 0.0f));
+        return sequence(animate(frameList("MVR_010421_V1UseTool3An%i.png", {1, 2, 3, 4, 5, 6, 0}), 0.2), delayTime(0.5));
+    });
+}
+
+// ---------------------------------------------------------------- 5, 6 germs
+
+void HandBack::viewerOn(Stage& st) {
+    if (!probeMeets(germSpots[1])) return;
+    stepIndex = 1;
+    finish(st, moveTo(0.5, {433, 448}), [this] { openGermGame(); });
+}
+
+void HandBack::openGermGame() {
+    progressBar->setLocalZOrder(10);
+    meterEnter(0.5f, true);
+    miniView->runAction(spawn(callback([this] { playSound("ZoomIn2.mp3"); }), easeBackOut(scaleTo(0.5, 1.0f))));
+    Gen->ObjEntryEffect(tray, {384, float(82 - ToolPosI5)}, 4, 0.5f, 0.5f, false);
+    schedule([this](float dt) { GermSpawn(dt); }, 2.0f, Scheduler::kRepeatForever, 1.0f, "GermSpawn");
+}
+
+void HandBack::GermSpawn(float) {
+    auto& random = Random::shared();
+    const int g = random.intIn(1, 5);
+    const int x = random.intIn(100, 668);
+    Sprite* germ = Gen->GetSprite(this, 1, numberedImage("MVR_010421_V1MiniGerm%i.png", g),
+                                  {float(x), float(ToolPosI5 + 1300)}, 10);
+    Sprite* eyes = Gen->GetSprite(germ, 1, numberedImage("MVR_010421_V1MiniGerm%iEb.png", g), Gen->GetCenter(germ), 2);
+    eyes->runAction(repeatForever(sequence(hide(), delayTime(1.0), show(), delayTime(0.2))));
+    if (g == 3) {
+        Gen->GetSprite(germ, 1, "MVR_010421_V1MiniGerm3Up.png", Gen->GetCenter(germ));
+        Gen->GetSprite(germ, 1, "MVR_010421_V1MiniGerm3Toung.png", Gen->GetCenter(germ));
+    }
+    // A germ that falls through is gone: the game may be left running for as long as a child likes.
+    germ->runAction(sequence(moveBy(kGermFallSeconds, {0, -germFall()}),
+                             callback([this, germ] { std::erase(fallingGerms, germ); }), removeSelf()));
+    fallingGerms.push_back(germ);
+}
+
+void HandBack::swatGerms(Stage& st) {
+    const Rect swatter = probe->boundingBox();
+    // Swatted germs leave the list as we walk it, so the walk keeps its own index.
+    for (size_t i = 0; i < fallingGerms.size();) {
+        Sprite* germ = fallingGerms[i];
+        if (!swatter.containsPoint(germ->position())) {
+            ++i;
+            continue;
+        }
+        Sprite* blast = Gen->GetSprite(this, 1, "MVR_010421_V1MiniBlastAn1.png", germ->position(), 10);
+        playSound("Common_GermKillSnd.mp3");
+        blast->runAction(
+            sequence(spawn(animate(frameList("MVR_010421_V1MiniBlastAn%i.png", 1, 4), 0.15), rotateBy(0.6, 180)), fadeOut(0.25), removeSelf()));
+        fallingGerms.erase(fallingGerms.begin() + long(i));
+        germ->removeFromParent();
+        addProgress(5);
+        if (progressBar->percentage() == 100) {
+            // The game is won: no later germ of this move counts.
+            endGermGame(st);
+            return;
+        }
+    }
+}
+
+void HandBack::endGermGame(Stage& st) {
+    meterLeave();
+    Stage* stage = &st;
+    // The close-up shuts, and only then the viewer goes home and the tray hands over.
+    finish(st, nullptr, [this, stage] {
+        unschedule("GermSpawn");
+        for (Sprite* germ : fallingGerms) germ->removeFromParent();
+        fallingGerms.clear();
+        leave(miniToolIcon, false);
+        leave(tray, true);
+        miniView->runAction(sequence(
+            delayTime(1.0), spawn(callback([this] { playSound("ZoomOut1.mp3"); }), easeBackIn(scaleTo(0.5, 0.0f))),
+            callback([this, stage] {
+                burst(germSpots[1]);
+                for (int k = 1; k <= 5; ++k) germSpots[k]->setVisible(false);
+                flyHome(toolSprites[4], toolIcons[4], [this, stage] {
+                    toolSprites[4]->setPosition(kParked);
+                    toolIcons[4]->setVisible(true);
+                    comeIn(*stage);
+                    scheduleTouch(1.5f);
+                });
+            })));
+    });
+}
+
+// The germs do not wait, so the hint shows where the lowest germ still well
+// above the tray will be a moment from now; with none in reach, the swatter.
+Hint HandBack::germHint() const {
+    constexpr float kLead = 0.6f, kLowest = 350, kHighest = 850;
+    const float speed = germFall() / kGermFallSeconds;
+    const Sprite* chosen = nullptr;
+    float chosenY = 0;
+    for (const Sprite* germ : fallingGerms) {
+        const float y = germ->position().y - speed * kLead;
+        if (y < kLowest || y > kHighest) continue;
+        if (!chosen || y < chosenY) {
+            chosen = germ;
+            chosenY = y;
+        }
+    }
+    if (!chosen) return {HintKind::Tap, miniToolIcon->position()};
+    return {HintKind::Move, miniToolIcon->position(), {chosen->position().x, chosenY}};
+}
+
+// ---------------------------------------------------------------- 7, 8 dust
+
+void HandBack::vacuumOn(Stage& st) {
+    if (!probeMeets(dustSpecks[1])) return;
+    finish(st, moveTo(0.5, {297, 443}), [this] { burst(dustSpecks[1]); });
+}
+
+void HandBack::vacuumSpeck(Stage& st, Vec2 p) {
+    const TapSteps specks{{std::begin(dustSpecks) + 1, std::end(dustSpecks)}, {34, -245}};
+    tapStep(st, p, specks, [this](Node* speck) {
+        speck->runAction(scaleTo(2.0, 0.0f));
+        playSound("Common_DirtVaccumSnd.mp3");
+        return delayTime(2.0);
+    });
+}
+
+// ---------------------------------------------------------------- 9 loose skin
+
+void HandBack::skinToolOn(Stage& st) {
+    Sprite* flap = skinFlaps[stepIndex];
+    if (!probeMeets(flap)) return;
+    const bool first = stepIndex == 1;
+    const Vec2 wiggle = first ? Vec2{-25, 25} : Vec2{-25, -25};
+    Sprite* skinTool = st.tool;
+    ActionPtr work = sequence(
+        spawn(moveTo(0.5, first ? Vec2{283, 329} : Vec2{320, 367}), rotateBy(0.5, first ? -35.0f : -125.0f)),
+        callback([this, flap] {
+            playSound("Common_SkinRubSnd.mp3");
+            flap->setLocalZOrder(10);
+            flap->runAction(sequence(delayTime(2.0), hide(), callback([this, flap] { burst(flap); })));
+        }),
+        repeat(sequence(moveBy(0.5, wiggle), moveBy(0.5, Vec2{0, 0} - wiggle)), 2));
+    if (!first) {
+        finish(st, std::move(work), [this] { stepIndex = 1; });
+        return;
+    }
+    // The same stage again, for the second flap.
+    st.stepDone = true;
+    Stage* stage = &st;
+    skinTool->runAction(sequence(std::move(work), spawn(moveTo(0.5, st.icon->position()), rotateTo(0.5, 0.0f)),
+                                 callback([this, stage, skinTool] {
+                                     skinTool->setPosition(kParked);
+                                     stage->icon->setVisible(true);
+                                     stage->stepDone = false;
+                                     stage->toolHeld = false;
+                                     stepIndex = 2;
+                                     setAllTouch(0);
+                                 })));
+}

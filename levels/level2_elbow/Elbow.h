@@ -1,0 +1,116 @@
+// Level 2, the broken elbow: iodine, alcohol and cream on the skin, the
+// X-ray scan and the zoom (ElbowCleaning.cpp); the injection, the cut, the
+// loose bone piece, the drill, the bolt and the hammer (ElbowOperation.cpp);
+// twelve stitches, the cream and the bandage (ElbowDressing.cpp). Nodes and
+// the stage table are in Elbow.cpp.
+#pragma once
+#include "levels/frame/StageForms.h"
+#include "levels/frame/CarryForm.h"
+#include "levels/frame/ToolForms.h"
+#include "levels/frame/XrayForm.h"
+#include "levels/frame/CutForms.h"
+#include "levels/frame/TreatmentScene.h"
+
+class Elbow : public TreatmentLevel<Elbow> {
+public:
+    static constexpr const char* kName = "Elbow";
+    Elbow();
+
+protected:
+    void createLevelNodes() override;
+
+private:
+    void createStages();
+
+    // --- stages 1 to 6 ---
+    void iodineRub(Stage& st);
+    void alcoholRub(Stage& st);
+    // A swab returned to its panel leaves its stain on the icon.
+    void swabBack(Stage& st, engine::Sprite* iconStain, const engine::Sprite* swabStain);
+    void creamOn(Stage& st);
+    void swabRub(Stage& st);
+
+    // --- stages 7 to 18 ---
+    void markerOnSkin(Stage& st);
+    void scalpelCut(Stage& st);
+    void markerOnBone(Stage& st);
+    void cutterSnip(Stage& st);
+    void drillOn(Stage& st);
+    void boltOn(Stage& st);
+    void hammerOn(Stage& st);
+    void hammerBlow(Stage& st, engine::Vec2 p);
+
+    // --- stages 19 to 24 ---
+    void sewTap(Stage& st, engine::Vec2 p);
+    void seamCreamOn(Stage& st);
+    void seamRub(Stage& st);
+    void bandageOn(Stage& st);
+    void wrap(Stage& st, engine::Vec2 p);
+
+    // --- level nodes (numbered from 1 as the level's design counts them) ---
+    engine::Sprite* armShadow = nullptr;
+    engine::Sprite* arm = nullptr;
+    engine::Sprite* redDirt = nullptr;
+    engine::Sprite* rashes = nullptr;
+    engine::Sprite* greenDirt[4] = {};
+    engine::Sprite* woundCream = nullptr;
+    engine::Sprite* armBandage = nullptr;
+    engine::Sprite* iodinePanel = nullptr;
+    engine::Sprite* iodineIcon = nullptr;
+    engine::Sprite* iodineIconStain = nullptr;
+    engine::Sprite* alcoholPanel = nullptr;
+    engine::Sprite* alcoholIcon = nullptr;
+    engine::Sprite* alcoholIconStain = nullptr;
+    engine::Sprite* ointmentPanel = nullptr;
+    engine::Sprite* swabPanel = nullptr;
+    engine::Sprite* scannerPanel = nullptr;
+    engine::Sprite* iodineSwab = nullptr;
+    engine::Sprite* iodineSwabStain = nullptr;
+    engine::Sprite* alcoholSwab = nullptr;
+    engine::Sprite* alcoholSwabStain = nullptr;
+    engine::Sprite* ointmentTube = nullptr;
+    engine::Sprite* swab = nullptr;
+    engine::Sprite* swabStain = nullptr;
+    XrayScanner xray;
+    Scissors cutScissors;
+    Carrying carry{};
+    engine::Sprite* zoomView = nullptr;
+    engine::Sprite* zoomBandage[7] = {};
+    engine::Sprite* injectionDot = nullptr;
+    engine::ProgressTimer* markerLine = nullptr;
+    engine::ProgressTimer* incisionLine = nullptr;
+    engine::Sprite* incision = nullptr;
+    engine::ProgressTimer* boneLine = nullptr;
+    engine::Sprite* drillHole = nullptr;
+    engine::Sprite* boneCrack = nullptr;
+    engine::Sprite* stitches[13] = {};
+    engine::Sprite* stitchCream = nullptr;
+    engine::Sprite* bandageLayers[7] = {};
+    engine::Sprite* syringePanel = nullptr;
+    engine::Sprite* markerPanel = nullptr;
+    engine::Sprite* scalpelPanel = nullptr;
+    engine::Sprite* scissorsPanel = nullptr;
+    engine::Sprite* cutterPanel = nullptr;
+    engine::Sprite* tweezersPanel = nullptr;
+    engine::Sprite* drillPanel = nullptr;
+    engine::Sprite* boltPanel = nullptr;
+    engine::Sprite* hammerPanel = nullptr;
+    engine::Sprite* needlePanel = nullptr;
+    engine::Sprite* creamPanel = nullptr;
+    engine::Sprite* bandagePanel = nullptr;
+    engine::Sprite* syringe = nullptr;
+    engine::Sprite* marker = nullptr;
+    engine::Sprite* scalpel = nullptr;
+    engine::Sprite* scissors = nullptr;
+    engine::Sprite* cutter = nullptr;
+    engine::Sprite* tweezers = nullptr;
+    engine::Sprite* drill = nullptr;
+    engine::Sprite* bolt = nullptr;
+    engine::Sprite* hammer = nullptr;
+    engine::Sprite* needle = nullptr;
+    engine::Sprite* creamTube = nullptr;
+    engine::Sprite* bandageRoll = nullptr;
+    engine::Sprite* cutterButton = nullptr;
+    engine::Sprite* drillTip = nullptr;
+    engine::Sprite* trayPiece = nullptr;
+};

@@ -1,0 +1,86 @@
+// Level 2, stages 1 to 6: iodine on the green spots, alcohol on the rash,
+// the cream squeezed on and rubbed in, the X-ray scan and the zoom.
+#include <algorithm>
+
+#include "common/Globals.h"
+#include "engine/actions/actions.h"
+#include "levels/level2_elbow/Elbow.h"
+#include "levels/frame/RubForms.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kRubSound = "Common_Ointment2Snd.mp3";
+
+// A swab soaks up a little more with every dab, up to its full stain.
+void soak(Sprite* stain, int step) {
+    if (stain->opacity() != 254) stain->setOpacity(uint8_t(std::min(255, stain->opacity() + step)));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- 1, 2 swabs
+
+void Elbow::swabBack(Stage& st, Sprite* iconStain, const Sprite* swabStain) {
+    iconStain->setOpacity(swabStain->opacity());
+    plainReturn(st);
+}
+
+void Elbow::iodineRub(Stage& st) {
+    for (int i = 1; i <= 3; ++i) {
+        Sprite* spot = greenDirt[i];
+        if (!spot->isVisible() || !probeMeets(spot)) continue;
+        startLoop(kRubSound);
+        soak(iodineSwabStain, 2);
+        addProgress(0.66f);
+        fade(spot, 5);
+        if (spot->opacity() > 5) continue;
+        spot->setVisible(false);
+        if (stepIndex++ != 3) continue;
+        stepIndex = 1;
+        burst(greenDirt[1]);
+        stopLoop();
+        iodineIconStain->setOpacity(iodineSwabStain->opacity());
+        meterLeave();
+        finish(st, nullptr, [this] { meterDown(1.0f); });
+        return;
+    }
+}
+
+void Elbow::alcoholRub(Stage& st) {
+    if (!rashes->isVisible() || !probeMeets(rashes)) return;
+    startLoop(kRubSound);
+    soak(alcoholSwabStain, 1);
+    addProgress(0.4f);
+    fade(rashes, 1);
+    if (rashes->opacity() > 5) return;
+    burst(greenDirt[1]);
+    rashes->setVisible(false);
+    stopLoop();
+    alcoholIconStain->setOpacity(alcoholSwabStain->opacity());
+    meterLeave();
+    finish(st);
+}
+
+// ---------------------------------------------------------------- 3, 4 cream
+
+void Elbow::creamOn(Stage& st) {
+    if (!probeMeets(woundCream)) return;
+    squeeze(*this, st, {woundCream, {575, 130}, 0.5f, 0.5, false}, [this] { meterDown(1.0f); });
+}
+
+void Elbow::swabRub(Stage& st) {
+    if (!woundCream->isVisible() || !probeMeets(woundCream)) return;
+    startLoop(kRubSound);
+    const bool wiped = SwabWipe(woundCream, swabStain, progressBar).stroke();
+    // The graze fades with the cream but stays on the arm; the cream spreads as it fades.
+    fade(redDirt, 2);
+    woundCream->setScale(woundCream->scale() + 0.004f);
+    if (!wiped) return;
+    woundCream->setVisible(false);
+    stopLoop();
+    burst(woundCream);
+    meterLeave();
+    finish(st);
+}

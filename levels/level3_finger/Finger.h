@@ -1,0 +1,93 @@
+// Level 3, the cut finger: the glass splinters, the blood, the injection,
+// the X-ray scan and the magnifier (FingerTable.cpp); in the close-up the
+// dropper, the dust remover and the plucker that swaps the broken bone
+// pieces for new ones (FingerCloseUp.cpp); the stitches, the ointment
+// spread with the finger and the bandage (FingerDressing.cpp). Nodes and
+// the stage table are in Finger.cpp.
+#pragma once
+#include <functional>
+
+#include "engine/progress_timer.h"
+#include "levels/frame/StageForms.h"
+#include "levels/frame/CarryForm.h"
+#include "levels/frame/ToolForms.h"
+#include "levels/frame/XrayForm.h"
+#include "levels/frame/TreatmentScene.h"
+
+class Finger : public TreatmentLevel<Finger> {
+public:
+    static constexpr const char* kName = "Finger";
+    Finger();
+
+protected:
+    void createLevelNodes() override;
+
+private:
+    void createStages();
+
+    // --- stages 1 to 5 ---
+    void swabRub(Stage& st);
+    void magnifierOn(Stage& st);
+
+    // --- stages 6 to 11 ---
+    void dropperOn(Stage& st);
+    void dripTap(Stage& st, engine::Vec2 p);
+    void removerOn(Stage& st);
+    void vacuumTap(Stage& st, engine::Vec2 p);
+    // Speck `stepIndex` is sucked up, over 2 s.
+    void suckSpeck();
+    // The dust remover moves on to rest under speck `speck`.
+    void removerToSpeck(int speck);
+    void boneInTray(Stage& st, int bone);
+    void newBoneMove(Stage& st);
+    Hint newBoneHint() const;
+    void closeUpDone();
+
+    // --- stages 12 to 17 ---
+    void sewTap(Stage& st, engine::Vec2 p);
+    void ointmentOn(Stage& st);
+    void fingerRub(Stage& st);
+    void bandageOn(Stage& st);
+    void wrap(Stage& st, engine::Vec2 p);
+
+    // --- level nodes (numbered from 1 as the level's design counts them) ---
+    engine::Sprite* hand = nullptr;
+    engine::Sprite* cutBlood = nullptr;
+    engine::Sprite* cut = nullptr;
+    engine::Sprite* glassPieces[4] = {};
+    engine::Sprite* injectionDot = nullptr;
+    engine::Sprite* stitches[8] = {};
+    engine::Sprite* ointmentBlob = nullptr;
+    engine::Sprite* bandageLayers[6] = {};
+    engine::Sprite* tweezersPanel = nullptr;
+    engine::Sprite* swabPanel = nullptr;
+    engine::Sprite* syringePanel = nullptr;
+    engine::Sprite* scannerPanel = nullptr;
+    engine::Sprite* magnifierPanel = nullptr;
+    engine::Sprite* needlePanel = nullptr;
+    engine::Sprite* ointmentPanel = nullptr;
+    engine::Sprite* bandagePanel = nullptr;
+    engine::Sprite* trayGlass[4] = {};
+    engine::Sprite* trayBones[5] = {};
+    engine::Sprite* tweezers = nullptr;
+    engine::Sprite* swab = nullptr;
+    engine::Sprite* swabStain = nullptr;
+    engine::Sprite* syringe = nullptr;
+    engine::Sprite* magnifier = nullptr;
+    engine::Sprite* needle = nullptr;
+    engine::Sprite* ointmentTube = nullptr;
+    engine::Sprite* bandageRoll = nullptr;
+    XrayScanner xray;
+    engine::Sprite* zoomView = nullptr;
+    engine::Sprite* zoomProbe = nullptr;
+    engine::Sprite* boneGuides[5] = {};
+    engine::Sprite* oldBones[5] = {};
+    engine::Sprite* newBones[5] = {};
+    engine::Sprite* dropSpots[8] = {};
+    engine::Sprite* dustSpecks[8] = {};
+    Dropper dropper;
+    engine::Sprite* dustRemover = nullptr;
+    engine::Sprite* plucker = nullptr;
+    Carrying glassCarry{};
+    Carrying boneCarry{};
+};

@@ -1,0 +1,165 @@
+#include "levels/level5_nail_surgery/NailSurgery.h"
+
+#include "common/Globals.h"
+#include "engine/actions/actions.h"
+#include "toolkit/GeneratorClass2.h"
+#include "toolkit/ImageNames.h"
+
+using namespace engine;
+
+// Every return stops the rub sound.
+NailSurgery::NailSurgery()
+    : TreatmentLevel({.level = 5,
+                       .boyAt = {590, 25},
+                       .girlAt = {590, -50},
+                       .hideSleeve = false,
+                       .panel = {"MVR_010421_V2BandagePanel%i.png", 300, -400, 100, 50},
+                       .rubSound = RubSoundOnReturn::Stopped,
+                       .panels = PanelAfterUse::Stays,
+                       .opening = [this] {
+                           enterLeft(applicatorPanel, {190, 150});
+                           enterRight(dropperPanel, {540, 150});
+                       },
+                       .reskinBandage = [this](int design) {
+                           bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
+                           bandageRoll->setTexture(numberedImage("MVR_010421_V5BandageU%i.png", design));
+                           handBandage->setTexture(numberedImage("MVR_010421_V5Bandage%i.png", design));
+                           for (int k = 1; k <= 5; ++k)
+                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V5Bandage%i%i.png", design, k));
+                       },
+                       .bandageToolBack = [this] { rise(bandagePanel, 0.5f); }}) {}
+
+void NailSurgery::createLevelNodes() {
+    hand = Gen->GetSprite(this, 1, "MVR_010421_V5Hand1.png", {235, 465});
+    injuredFinger = Gen->GetSprite(this, 1, "MVR_010421_V5HandF.png", hand->position());
+    const Vec2 dirtAt[] = {{128, 397}, {328, 531}, {227, 417}, {354, 353}};
+    for (int k = 1; k <= 4; ++k)
+        dirtSpots[k] = Gen->GetSprite(this, 1, numberedImage("MVR_010421_V5HandDirt%i.png", k), dirtAt[k - 1]);
+    const Vec2 dropAt[] = {{190, 532}, {171, 672}, {348, 625}, {396, 484}};
+    for (int k = 1; k <= 4; ++k) dropSpots[k] = Gen->GetSprite(this, 1, "MVR_010421_V5HandDirt5.png", dropAt[k - 1]);
+    handBandage = Gen->GetSprite(this, 1, "MVR_010421_V5Bandage1.png", {266, 718});
+    handBandage->setVisible(false);
+
+    // The close-up of the nail: its children are pictures in its own space.
+    zoomView = Gen->GetSprite(this, 0, "MVR_010421_V5ZBG.png", background->position());
+    nailBase = Gen->GetSprite(zoomView, 1, "MVR_010421_V5NailRedB.png", {370, 838});
+    nailRed = Gen->GetSprite(zoomView, 1, "MVR_010421_V5NailRedF.png", {370, 838});
+    nailCream = Gen->GetSprite(zoomView, 0, "MVR_010421_V5TubeOn.png", {370, 838});
+    swelling = Gen->GetSprite(zoomView, 1, "MVR_010421_V5RedInjury.png", {370, 838});
+    rasiSpot = Gen->GetSprite(zoomView, 1, "MVR_010421_V5Rasi.png", {417, 856});
+    for (int k = 1; k <= 2; ++k)
+        nailPieces[k] = Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V5Nail%i.png", k + 1), {370, 838});
+    looseNail = Gen->GetSprite(zoomView, 1, "MVR_010421_V5Nail1.png", {370, 838});
+    injectionDot = Gen->GetSprite(this, 1, "MVR_010421_V5InjDot.png", {435, 655}, 0, 0);
+    // The cutting line is drawn from the top down.
+    cutGuide = Gen->GetVerticalProgress(this, 1, "MVR_010421_V5Line.png", {379, 717});
+    cutGuide->setMidpoint({0.5f, 1});
+    for (int k = 1; k <= 5; ++k)
+        bandageLayers[k] =
+            Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V5Bandage1%i.png", k), {383, 715}, 1, 0);
+    table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});
+
+    applicatorPanel = trayIcon("MVR_010421_V1PnlTool13.png", 190);
+    dropperPanel = trayIcon("MVR_010421_V5DropperP.png", 540);
+    icePackPanel = trayIcon("MVR_010421_V1PnlTool1.png", 190);
+    suctionPanel = trayIcon("MVR_010421_V5RasiP.png", 540);
+    syringePanel = trayIcon("CMN_PnlInj1.png", 190);
+    markerPanel = trayIcon("MVR_010421_V2PnlTool5.png", 540);
+    scalpelPanel = trayIcon("MVR_010421_V2PnlTool6.png", 190);
+    tweezersPanel = trayIcon("MVR_010421_V2PnlTool9.png", 540);
+    swabPanel = trayIcon("MVR_010421_V2PnlTool2.png", 190);
+    tubePanel = trayIcon("MVR_010421_V5TubeP.png", 540);
+    bandagePanel = trayIcon("MVR_010421_V4ZPnlTool11.png", 190);
+
+    applicator = heldTool("MVR_010421_V3UseTool7.png", -60);
+    // Its drops leave 125 below the glass and fall 45 onto their spot.
+    dropper = createDropper({0, -125}, {0, -45});
+    icePack = heldTool("MVR_010421_V1UseTool1.png", 0);
+    suctionTool = heldTool("MVR_010421_V5RasiU1.png", 0, {0.5f, 0.8f});
+    syringe = heldTool("MVR_010421_V2InjectionUAn1.png", -30);
+    marker = heldTool("MVR_010421_V2MarkerU.png", 150);
+    scalpel = heldTool("MVR_010421_V2KnifeU.png", -30);
+    tweezers = heldTool("MVR_010421_V5TwizzerU.png", 0, {0.75f, 0.75f});
+    swab = heldTool("MVR_010421_V4UseTool2.png", 0);
+    swabStain = Gen->GetSprite(swab, 1, "MVR_010421_V4UseTool2F.png", Gen->GetCenter(swab), 0, 0);
+    tube = heldTool("MVR_010421_V5TubeU.png", -30);
+    bandageRoll = Gen->GetSprite(this, 1.2f, "MVR_010421_V5BandageU1.png", kParked, 5);
+
+    tray = Gen->GetSprite(this, 1, "CMN_Tray.png", kParked, 2);
+    for (int k = 1; k <= 2; ++k) {
+        trayPieces[k] = Gen->GetSprite(tray, 1, numberedImage("MVR_010421_V5NailInTray%i.png", k), {185, 80});
+        trayPieces[k]->setVisible(false);
+    }
+
+    createStages();
+}
+
+void NailSurgery::createStages() {
+    using K = StageKind;
+    using H = HintKind;
+    using T = ToolAfter;
+    carry = {.tweezers = tweezers,
+             .icon = tweezersPanel,
+             .items = {nailPieces[1], nailPieces[2]},
+             .drop = {55, 265, 100, 100},
+             .dropHint = tray,
+             .emptyImage = "MVR_010421_V5TwizzerU.png",
+             .heldImage = [](int n) { return numberedImage("MVR_010421_V5TwizzerU%i.png", n); },
+             .takeArea = Rect{330, 665, 100, 100},
+             .takeHint = {380, 715},
+             .inTray = {trayPieces[1], trayPieces[2]},
+             .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
+    // The tweezers take and let go with their jaws, 180 left of and 140 below the grip.
+    Stage pieces = carryStage(*this, carry);
+    pieces.probeOffset = {-180, -140};
+    stages = {
+        // 1 the applicator set on the first dirty spot
+        {.kind = K::Drag, .icon = applicatorPanel, .tool = applicator, .probeOffset = {-132, 88},
+         .hintTarget = dirtSpots[1], .finish = {.tool = T::Stays, .openAfter = 0}, .work = on(&NailSurgery::applicatorOn)},
+        // 2 cream on four spots
+        {.kind = K::Tap, .icon = applicatorPanel, .tool = applicator, .hint = H::Tap, .hintTarget = applicator,
+         .finish = {.openAfter = 0.5f}, .began = tap(&NailSurgery::creamTap)},
+        // 3 the dropper over the first spot (its own box must meet it)
+        {.kind = K::Drag, .icon = dropperPanel, .tool = dropper.glass, .hintTarget = dropSpots[1],
+         .finish = {.tool = T::Stays, .openAfter = 0}, .work = on(&NailSurgery::dropperOn), .byOwnBox = true},
+        // 4 four drops; the pair of panels leaves, and the next comes with the close-up
+        {.kind = K::Tap, .icon = dropperPanel, .tool = dropper.glass, .hint = H::Tap, .hintTarget = dropper.glass,
+         .returnTurn = 0, .finish = {.openAfter = 1.0f, .nextByLevel = true}, .began = tap(&NailSurgery::dropTap)},
+        // 5 the nail tapped: the close-up opens
+        {.kind = K::Tap, .hint = H::Tap, .hintAt = Vec2{270, 780}, .finish = {.openAfter = 1.0f},
+         .began = tap(&NailSurgery::zoomTap)},
+        // 6 the ice pack on the swelling
+        {.kind = K::Rub, .icon = icePackPanel, .tool = icePack, .hintAt = Vec2{325, 670},
+         .finish = {.openAfter = 0.5f}, .entry = {.wait = 0.5f}, .work = on(&NailSurgery::iceRub)},
+        // 7 the suction on the spot
+        {.kind = K::Drag, .icon = suctionPanel, .tool = suctionTool, .probeOffset = {-92, 275},
+         .hintAt = Vec2{421, 719}, .work = on(&NailSurgery::suctionOn)},
+        // 8 the injection
+        injectionStage(*this, {syringePanel, syringe, injectionDot, {522, 520}}),
+        // 9 the cutting line
+        {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-80, 135}, .hintTarget = cutGuide,
+         .work = on(&NailSurgery::markerOn)},
+        // 10 the cut
+        {.kind = K::Drag, .icon = scalpelPanel, .tool = scalpel, .probeOffset = {-80, 135}, .hintTarget = cutGuide,
+         .finish = {.openAfter = 1.0f}, .work = on(&NailSurgery::scalpelOn)},
+        // 11 the two nail pieces into the tray
+        pieces,
+        // 12 wiping the nail; the meter comes in with its panel
+        {.kind = K::Rub, .icon = swabPanel, .tool = swab, .hintAt = Vec2{395, 710}, .finish = {.openAfter = 0.5f},
+         .entry = {.with = [this] { meterEnter(1.0f, true, false); }}, .work = on(&NailSurgery::swabRub)},
+        // 13 cream on the nail
+        {.kind = K::Drag, .icon = tubePanel, .tool = tube, .probeOffset = {-90, 165}, .hintAt = Vec2{395, 710},
+         .work = on(&NailSurgery::tubeOn)},
+        // 14 choosing the design, then laying the roll on; its panel comes alone, in the middle
+        {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
+         .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = Vec2{384, 150}},
+         .work = on(&NailSurgery::bandageOn),
+         // Its panel sinks away for the designs, as a rising panel would.
+         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p, [this] { sink(bandagePanel, 0.5f); }); },
+         .customHint = [this](const Stage& st) { return bandageHint(st, {395, 710}); }},
+        // 15 five turns of the bandage
+        {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
+         .began = tap(&NailSurgery::wrap)},
+    };
+}
+

@@ -1,0 +1,85 @@
+// Level 6, stages 7 to 13: the dry skin scraped off, the blood wiped from
+// the cut, eight stitches, the cream squeezed on and rubbed in with the
+// finger, and the bandage that ends the level.
+#include <algorithm>
+
+#include "common/Globals.h"
+#include "engine/actions/actions.h"
+#include "levels/level6_front_hand/FrontHand.h"
+#include "levels/frame/RubForms.h"
+#include "toolkit/GeneratorClass2.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kCreamRubSound = "Common_Ointment2Snd.mp3";
+
+}  // namespace
+
+// ---------------------------------------------------------------- 7 dry skin
+
+void FrontHand::scraperRub(Stage& st) {
+    if (!rubMarks(st, st.targets, "Common_CreamRubbingSnd.mp3", 0.66f, 5)) return;
+    stepIndex = 1;
+    stopLoop();
+    meterLeave();
+    // The meter comes straight back for the blood.
+    finish(st, nullptr, [this] { meterDown(0); });
+}
+
+// ---------------------------------------------------------------- 8 blood
+
+void FrontHand::swabRub(Stage& st) {
+    if (!probeMeets(bloodStain)) return;
+    startLoop(kCreamRubSound);
+    // Only the blood fades: the cut drawn on it stays.
+    if (!SwabWipe(bloodStain, swabStain, progressBar).stroke()) return;
+    stopLoop();
+    bloodStain->setOpacity(0);
+    burst(bloodStain);
+    meterLeave();
+    finish(st);
+}
+
+// ---------------------------------------------------------------- 10 stitches
+
+void FrontHand::sewTap(Stage& st, Vec2 p) {
+    Stitching sewing{.seam = bloodStain,
+                     .stitches = {std::begin(stitches) + 1, std::end(stitches)},
+                     .pull = [](int) { return Vec2{-13, 18}; },
+                     // The cut closes a little with every stitch.
+                     .drawn = [this](int) { woundCut->runAction(scaleTo(0.5, 1.0f, woundCut->scaleY() - 0.01f)); },
+                     .tapSound = true};
+    stitchTap(st, p, sewing);
+}
+
+// ---------------------------------------------------------------- 11, 12 cream
+
+void FrontHand::creamOn(Stage& st) {
+    if (!probeMeets(woundCream)) return;
+    squeeze(*this, st, {woundCream, {411, 384}, 0.25f, 1.0, true}, [this] { meterDown(0.5f); });
+}
+
+void FrontHand::fingerRub(Stage& st) {
+    // The rub starts anywhere on the hand but works only over the cut.
+    if (!woundCream->isVisible() || !probeMeets(bloodStain)) return;
+    startLoop(kCreamRubSound);
+    if (!CreamRub(woundCream, progressBar, 0.0075f, 1).stroke()) return;
+    burst(woundCream);
+    stopLoop();
+    meterLeave();
+    finish(st);
+}
+
+// ---------------------------------------------------------------- 13 bandage
+
+void FrontHand::bandageOn(Stage& st) {
+    if (!probeMeets(bloodStain)) return;
+    playSound("Common_BandageSnd2.mp3");
+    // It stays on the hand as the finished dressing; the touches stay locked.
+    finish(st, moveTo(0.5, {268, 426}), [this] {
+        burst(bloodStain);
+        completeLevel();
+    });
+}

@@ -1,0 +1,153 @@
+// Level 6's moments that the autoplay does not look at: the autoplay brings
+// the level to a stage, then the test's own finger plays it or checks what
+// the stage left behind.
+#include "common/Globals.h"
+#include "app/cli/Autoplay.h"
+#include "engine/progress_timer.h"
+#include "tests/levels/frame/level_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class FrontHandEdges : public LevelFixture {
+protected:
+    // The level's own nodes showing `image`, in the order they were made.
+    std::vector<Node*> layerNodes(const std::string& image) const {
+        std::vector<Node*> found;
+        for (const auto& child : level()->children())
+            if (child->imageName() == image) found.push_back(child.get());
+        return found;
+    }
+};
+
+TEST_F(FrontHandEdges, EachDropFallsOntoItsSpotAndTheDropperWaitsOverTheNext) {
+    reach(6, 3);
+    Node* dropper = findImage("MVR_010421_V6DropperF1.png");
+    const std::vector<Node*> spots = layerNodes("MVR_010421_V6RedRound.png");
+    ASSERT_EQ(spots.size(), 5u);
+    for (int n = 1; n <= 5; ++n) {
+        tap(world(dropper->position()));
+        seconds(2.1);
+        EXPECT_EQ(spots[size_t(n - 1)]->opacity(), 0) << "drop " << n;
+        const std::vector<Node*> drops = layerNodes("MVR_010421_V3DropperDrop.png");
+        ASSERT_EQ(drops.size(), size_t(n));
+        // From the second spot on, the dropper waits where its drop lands just above the spot.
+        if (n > 1) {
+            EXPECT_EQ(drops.back()->position(), spots[size_t(n - 1)]->position() + Vec2(0, 6)) << "drop " << n;
+        }
+        if (n < 5) {
+            EXPECT_EQ(dropper->position(), spots[size_t(n)]->position() + Vec2(5, 161));
+        }
+    }
+}
+
+TEST_F(FrontHandEdges, TheTipsTakeASplinterOnlyOnItsPoint) {
+    reach(6, 4);
+    const Vec2 panel = level()->shownHint().a;
+    const Vec2 splinter{245, 490};
+    const Stage& st = level()->stage(4);
+    // The tweezers hang off the finger, their tips further still.
+    const Vec2 tips = st.probeOffset;
+    down(panel);
+    // The tips' box reaches the splinter's end but not its point.
+    const Vec2 beside = splinter + Vec2{40, 0} - tips;
+    slide(panel, beside);
+    Node* tweezers = findImage("MVR_010421_V6TwizzerU1.png");
+    ASSERT_NE(tweezers, nullptr);
+    EXPECT_EQ(tweezers->position(), beside + st.toolOffset);
+    EXPECT_EQ(tweezers->opacity(), 255);
+    const Vec2 on = splinter - tips;
+    slide(beside, on, 4);
+    EXPECT_EQ(tweezers->opacity(), 254);
+    EXPECT_EQ(tweezers->imageName(), "MVR_010421_V6TwizzerU2.png");
+}
+
+TEST_F(FrontHandEdges, WipingTheBloodAwayLeavesTheCutDrawnOnIt) {
+    reach(6, 8);
+    Node* blood = findImage("MVR_010421_V6Blood.png");
+    Node* cut = findImage("MVR_010421_V6Cut.png");
+    ASSERT_EQ(cut->parent(), blood);
+    const Hint hint = level()->shownHint();
+    down(hint.a);
+    slide(hint.a, hint.b);
+    const int before = blood->opacity();
+    rubAt(hint.b, 40);
+    EXPECT_EQ(blood->opacity(), before - 2 * 40);
+    EXPECT_EQ(cut->opacity(), 255);
+    up(hint.b);
+    playWhile(player(), [&] { return level()->stageReached() < 9; });
+    EXPECT_TRUE(level()->stage(8).stepDone);
+    // The blood is faded out, not hidden: its box is still where the cream and the bandage go.
+    EXPECT_EQ(blood->opacity(), 0);
+    EXPECT_TRUE(blood->isVisible());
+    EXPECT_EQ(cut->opacity(), 255);
+    EXPECT_TRUE(cut->isVisible());
+}
+
+TEST_F(FrontHandEdges, EightStitchesCloseTheCutByItsHeightAndTheNeedlePanelStaysUp) {
+    reach(6, 10);
+    Node* cut = findImage("MVR_010421_V6Cut.png");
+    Node* needle = findImage("MVR_010421_V2NeedleU.png");
+    const std::vector<Node*> stitches = layerNodes("MVR_010421_V6Stich.png");
+    ASSERT_EQ(stitches.size(), 8u);
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_EQ(needle->position(), stitches[size_t(n - 1)]->position()) << "stitch " << n;
+        tap(world(needle->position()));
+        seconds(0.6);
+        EXPECT_EQ(stitches[size_t(n - 1)]->scale(), 1.0f);
+        EXPECT_NEAR(cut->scaleY(), 1 - 0.01 * n, 1e-5);
+        EXPECT_EQ(cut->scaleX(), 1.0f);
+    }
+    EXPECT_TRUE(level()->stage(10).stepDone);
+    seconds(1.0);
+    Node* panel = findImage("MVR_010421_V1PnlTool12.png");
+    EXPECT_EQ(panel->position(), Vec2(190, 150));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(level()->isTouchLocked());
+    EXPECT_EQ(level()->currentStage(), 11);
+}
+
+TEST_F(FrontHandEdges, TheFingerRubStartsOnTheHandButCountsOnlyOverTheBlood) {
+    reach(6, 12);
+    Node* cream = findImage("MVR_010421_V6Oint.png");
+    EXPECT_EQ(cream->scale(), 0.25f);
+    const int rubSounds = audio().count("play", "Common_Ointment2Snd.mp3");
+    const Vec2 palm{420, 650};
+    down(palm);
+    rubAt(palm, 20);
+    EXPECT_TRUE(level()->stage(12).toolHeld);
+    EXPECT_EQ(cream->scale(), 0.25f);
+    EXPECT_EQ(audio().count("play", "Common_Ointment2Snd.mp3"), rubSounds);
+    const Vec2 cut{265, 424};
+    slide(palm, cut);
+    rubAt(cut, 20);
+    EXPECT_GT(cream->scale(), 0.25f);
+    EXPECT_EQ(audio().count("play", "Common_Ointment2Snd.mp3"), rubSounds + 1);
+    EXPECT_TRUE(audio().isPlaying("Common_Ointment2Snd.mp3"));
+    // Lifted, the finger keeps what it rubbed in; the sound stops and the touches open at once.
+    const float rubbed = cream->scale();
+    up(cut);
+    frames(2);
+    EXPECT_FALSE(audio().isPlaying("Common_Ointment2Snd.mp3"));
+    EXPECT_FALSE(level()->isTouchLocked());
+    EXPECT_EQ(cream->scale(), rubbed);
+    // A touch beside the hand does not start a rub.
+    down({700, 600});
+    frames(1);
+    EXPECT_FALSE(level()->stage(12).toolHeld);
+}
+
+TEST_F(FrontHandEdges, TheNextButtonLeadsThroughTheLoadingScreenToTheLevelSelect) {
+    startLevel(6);
+    playToEnd(player());
+    seconds(2.1);
+    tapImage("UI_Next.png");
+    EXPECT_EQ(LEVEL_NO, 7);
+    seconds(1.1);
+    EXPECT_EQ(runningSceneName(), "LoadingScreen");
+    seconds(5);
+    EXPECT_EQ(runningSceneName(), "LevelScreen");
+}
+
+}  // namespace
