@@ -15,9 +15,12 @@ export NODE_PATH=/usr/share/nodejs
 # The source package of each -dev package, at the installed version.
 dev_packages=(zlib1g-dev libfreetype-dev libpugixml-dev nlohmann-json3-dev
               libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev)
+# A package installed for other architectures too (the ARM builds') is
+# listed once for each, all at one version: the first line is enough.
 declare -A version
 for p in "${dev_packages[@]}"; do
-  line=$(dpkg-query -W -f='${source:Package} ${source:Version}' "$p" 2>/dev/null) || {
+  line=$(dpkg-query -W -f='${source:Package} ${source:Version}\n' "$p" 2>/dev/null | head -n 1) || true
+  [ -n "$line" ] || {
     echo "error: $p is not installed (scripts/install-deps.sh installs it)" >&2
     exit 1
   }
