@@ -10,15 +10,7 @@ set -euo pipefail
 
 [ $# -gt 0 ] || { echo "usage: install-arm-deps.sh ARCH..." >&2; exit 2; }
 
-sudo=""
-if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then sudo="sudo"; fi
-as_root() {
-  if [ "$(id -u)" -ne 0 ] && [ -z "$sudo" ]; then
-    echo "error: this needs root: $*" >&2
-    exit 1
-  fi
-  $sudo "$@"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/as-root.sh"
 
 # The libraries of one architecture; the mixer's dependencies resolve only
 # with JACK's -dev package named beside it.
