@@ -186,7 +186,10 @@ async function level1Autoplayed(run) {
   const started = Date.now();
   await run.printed(/"ev":"complete","level":1\b/, 60);
   await run.printed(/^autoplay: level 1 finished$/, 5);
-  const stages = run.lines.filter((line) => /"ev":"stage","level":1,/.test(line)).map((line) => JSON.parse(line).stage);
+  // From the game's start on: a page left behind may have had the last word.
+  const start = run.lines.findLastIndex((line) => /"scene":"LoadingScreen"/.test(line));
+  const stages = run.lines.slice(Math.max(start, 0)).filter((line) => /"ev":"stage","level":1,/.test(line))
+    .map((line) => JSON.parse(line).stage);
   assert.ok(stages.length > 1, `${stages.length} stages`);
   assert.deepStrictEqual(stages, stages.map((_, i) => i + 1));
   return (Date.now() - started) / 1000;
@@ -277,9 +280,11 @@ test('once visited, the page installs and plays level 1 offline; a new build is 
     await site.start();
     await context.setOffline(false);
   };
+  // What the page printed before is forgotten once the new one has taken its place.
   const reload = async () => {
+    await page.reload({ waitUntil: 'commit' });
     run.clear();
-    await page.reload();
+    await page.waitForLoadState('load');
   };
   try {
     await page.goto(`${site.address}?autoplay&level=1&trace&speed=100`);
@@ -314,6 +319,29 @@ test('once visited, the page installs and plays level 1 offline; a new build is 
     await offline();
     await reload();
     assert.strictEqual(await shownBuild(page), second, 'the new build, offline');
+    await level1Autoplayed(run);
+
+    // A build whose files are not all its own (one replaced after the stamp, as a
+    // half-copied upload leaves it) is not kept: the whole one before it stays.
+    const third = buildAnew(site.dir, 'built again');
+    fs.appendFileSync(path.join(site.dir, 'icon-512.png'), 'not of this build');
+    await online();
+    await reload();
+    assert.strictEqual(await shownBuild(page), third, 'the newest page, online');
+    const installed = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const worker = registration.installing;
+      if (!worker) return 'no new worker';
+      const settled = () => ['installed', 'activating', 'activated', 'redundant'].includes(worker.state);
+      if (!settled()) await new Promise((resolve) => worker.addEventListener('statechange', () => settled() && resolve()));
+      return worker.state;
+    });
+    assert.strictEqual(installed, 'redundant', 'the mixed build is refused');
+    await keptWhole(page, second);
+    await offline();
+    await reload();
+    assert.strictEqual(await shownBuild(page), second, 'the whole build, offline');
     await level1Autoplayed(run);
     assert.deepStrictEqual(run.errors, []);
   } finally {
