@@ -312,8 +312,9 @@ test('once visited, the page installs and plays level 1 offline; a new build is 
     await reload();
     assert.strictEqual(await shownBuild(page), second, 'the new build, online');
     await level1Autoplayed(run);
-    // The check for a new worker that a visit makes: under Playwright neither
-    // the browser's own check nor the page's call settles, so the test makes the call.
+    // The check for a new worker that the browser makes after a visit: under
+    // Playwright it does not come by itself, so the test asks for it (after the
+    // offline visits it takes about a minute to answer).
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     await keptWhole(page, second);
     await offline();
