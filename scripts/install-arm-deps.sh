@@ -66,7 +66,12 @@ if ! as_root "${apt[@]}" update -qq; then
   [ $added -eq 0 ] || { echo "error: apt-get update failed after adding an architecture" >&2; exit 1; }
   echo "warning: apt-get update failed; trying the lists at hand" >&2
 fi
-if ! as_root "${apt[@]}" install -y -qq --no-install-recommends "${install[@]}" >/dev/null; then
-  echo "error: apt-get could not install: ${missing[*]}" >&2
-  exit 1
+install_all() { as_root "${apt[@]}" install -y -qq --no-install-recommends "$@" >/dev/null; }
+if ! install_all "${install[@]}"; then
+  # The archive no longer has the desktop's versions: the newest, the desktop's upgraded with them.
+  echo "warning: the ARM libraries at the desktop's versions could not be installed; trying the newest" >&2
+  if ! install_all "${missing[@]}"; then
+    echo "error: apt-get could not install: ${missing[*]}" >&2
+    exit 1
+  fi
 fi
