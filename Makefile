@@ -3,12 +3,15 @@
 #   make test       installs what is missing, builds, and runs every test (the page's in a browser too)
 #   make web        builds the game's page (build-web/page)
 #   make web-play   builds the page and serves it on this machine; HOST=0.0.0.0 serves the network too
+#   make test-arm   builds the game and its tests for 64- and 32-bit ARM and runs them under qemu
 # ARGS passes options to the game: make play ARGS="--size 1080x1920 --platform android"
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 WEB_BUILD ?= build-web
 FUZZ_BUILD ?= build-fuzz
+# The ARM builds: Debian's architecture names, each built in build-ARCH with cmake/ARCH.cmake.
+ARM_ARCHS ?= arm64 armhf
 # How long each parser's fuzzer runs in `make test` and `make fuzz`.
 FUZZ_SECONDS ?= 20
 JOBS ?= $(shell nproc)
@@ -24,13 +27,16 @@ EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.c
 
 # Each command builds in parallel inside; the commands themselves run one after another.
 .NOTPARALLEL:
-.PHONY: play test deps web-deps build build-asan web web-play web-test web-test-deps fuzz bench clean
+.PHONY: play test deps web-deps arm-deps build build-asan web web-play web-test web-test-deps test-arm fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
 
 web-deps:
 	@scripts/install-web-deps.sh
+
+arm-deps:
+	@scripts/install-arm-deps.sh $(ARM_ARCHS)
 
 build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -67,12 +73,27 @@ BROWSER_TEST = MORVANE_PAGE=$(WEB_BUILD)/page NODE_PATH=$(WEB_BUILD)/npm/node_mo
 web-test: web web-test-deps
 	@$(BROWSER_TEST)
 
+# The ARM builds take the desktop build's generated assets, run their tests
+# under qemu (all but those on a real Java VM), and play every level to the
+# desktop build's very traces.
+ARM_TESTS = for arch in $(ARM_ARCHS); do \
+	  cmake -S . -B build-$$arch -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/$$arch.cmake) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DMORVANE_DESKTOP_BUILD=$(abspath $(BUILD)) >/dev/null && \
+	  cmake --build build-$$arch -j $(JOBS) && \
+	  ctest --test-dir build-$$arch --output-on-failure -j $(JOBS) || exit 1; \
+	done
+
+test-arm: build arm-deps
+	@$(ARM_TESTS)
+
 # The sanitizer build's tests include a bounded monkey campaign; then the
-# page's test in the browser and the parsers' fuzzers, briefly.
-test: build build-asan web web-test-deps
+# page's test in the browser, the ARM builds' tests and the parsers'
+# fuzzers, briefly.
+test: build build-asan web web-test-deps arm-deps
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE jvm
 	@$(BROWSER_TEST)
+	@$(ARM_TESTS)
 	@scripts/fuzz --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS)
 
 # The parsers' libFuzzer targets (clang 14), each for FUZZ_SECONDS: make fuzz FUZZ_SECONDS=600
@@ -83,4 +104,4 @@ bench: build
 	@for b in $(BUILD)/bin/*_bench; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD) $(foreach a,$(ARM_ARCHS),build-$(a))

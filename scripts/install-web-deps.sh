@@ -7,15 +7,7 @@ set -euo pipefail
 
 packages=(emscripten chromium vorbis-tools dpkg-dev)
 
-sudo=""
-if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then sudo="sudo"; fi
-as_root() {
-  if [ "$(id -u)" -ne 0 ] && [ -z "$sudo" ]; then
-    echo "error: this needs root: $*" >&2
-    exit 1
-  fi
-  $sudo "$@"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/as-root.sh"
 
 # Source lists: the same archives as the binary lists, for `apt-get source`.
 sources_ready() {

@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "common/Globals.h"
 #include "engine/director.h"
 #include "screens/LoadingScreen.h"
@@ -99,10 +103,19 @@ bool globalsAreTheInitialOnes() {
            Device_Resosultion_Height == 0;
 }
 
-// A new process, in which nothing has touched the globals: their definitions are what it sees.
+// A new process, in which nothing has touched the globals: their definitions
+// are what it sees. The test starts this very program again for it, through
+// the emulator where the build names one (an ARM build under qemu).
 TEST(StartupGlobals, AProcessStartsFromTheInitialGlobals) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(globalsAreTheInitialOnes() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+    if (std::getenv("MORVANE_FRESH_PROCESS")) {
+        EXPECT_TRUE(globalsAreTheInitialOnes());
+        return;
+    }
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = std::string("MORVANE_FRESH_PROCESS=1 ") + MORVANE_EMULATOR + " '" + self +
+                                "' --gtest_filter=" + info->test_suite_name() + "." + info->name() + " >/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 // The tests' fresh run (and any other) puts back the same values.

@@ -100,6 +100,18 @@ TEST(Manifest, BraceGroupsExpandSideBySide) {
   EXPECT_EQ(manifest.images[0].origin.line, 1);
 }
 
+// The copies are counted and made past the ends of an int and of a 32-bit
+// long: a range to the largest int ends, and the widest range is refused.
+TEST(Manifest, RangesReachTheEndsOfAnInt) {
+  Manifest manifest = parseManifest(
+      "image a{2147483646..2147483647}.png 10x10 red rect\n"
+      "image b{-2147483648..-2147483647}.png 10x10 red rect\n",
+      "a.txt");
+  ASSERT_EQ(manifest.images.size(), 4u);
+  EXPECT_EQ(manifest.images[1].name, "a2147483647.png");
+  EXPECT_EQ(manifest.images[2].name, "b-2147483648.png");
+}
+
 TEST(Manifest, FolderFilesAreMergedAndCheckedForDuplicates) {
   // The project's own manifest must always load: it is what the build runs.
   Manifest manifest = loadManifestDir(MORVANE_MANIFEST_DIR);

@@ -40,8 +40,8 @@ protected:
     // The exit status of `morvane args…`; what it wrote goes to `out` and `err`.
     int run(const std::string& args) {
         const fs::path outFile = dir_ / "stdout.txt", errFile = dir_ / "stderr.txt";
-        const std::string command = std::string("'") + MORVANE_BINARY + "' " + args + " >'" + outFile.string() +
-                                    "' 2>'" + errFile.string() + "'";
+        const std::string command = std::string(MORVANE_EMULATOR) + " '" + MORVANE_BINARY + "' " + args + " >'" +
+                                    outFile.string() + "' 2>'" + errFile.string() + "'";
         const int status = std::system(command.c_str());
         out = slurp(outFile);
         err = slurp(errFile);

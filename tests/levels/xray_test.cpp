@@ -37,7 +37,8 @@ TEST_P(XrayWindow, TheScannersRimFramesTheClipWindow) {
     // The scanner held at a touch away from the break, and the window moved there by the stage.
     const Vec2 touch{300, 450};
     scan->tool->setPosition(touch);
-    scan->work(touch);
+    // The handler is given its own row, as the frame gives it.
+    scan->work(const_cast<Stage&>(*scan), touch);
     DrawNode* window = clip->stencil();
     const Rect r = window->extent();
     auto inScanner = [&](Vec2 local) {

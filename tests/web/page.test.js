@@ -1,15 +1,21 @@
 // The game's page in headless Chromium (Debian's), driven by Playwright: it
 // draws the loading screen in the window's middle with black bars, a real
 // touch starts the sound and presses Play on to the title, Escape is the
-// back key, and level 1's autoplay plays to its end; and the browser's
-// console shows no error.
+// back key, and level 1's autoplay plays to its end; once visited it can be
+// installed and plays offline, and a new build replaces the kept one on the
+// next visit online; on a phone's touch screen, upright and on its side,
+// real touch gestures play level 1's first stage; and the browser's console
+// shows no error.
 // The page's folder comes from MORVANE_PAGE (make test sets it).
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { chromium } = require('playwright-core');
 const { serve } = require('../../web/serve.js');
+const { stamp } = require('../../web/stamp-build.js');
 
 const folder = path.resolve(process.env.MORVANE_PAGE || 'build-web/page');
 // The emulated screen the page shows by default, in design units (y up).
@@ -33,11 +39,9 @@ after(async () => {
   if (server) server.close();
 });
 
-// Opens the page at `query` in a touch window of `viewport`; collects what it
-// prints and every error the browser reports.
-async function openPage(query, viewport = phone) {
-  const context = await browser.newContext({ viewport, hasTouch: true, isMobile: false });
-  const page = await context.newPage();
+// Collects what a page prints and every error the browser reports; `clear`
+// forgets the lines so far (before the page is loaded again).
+function watch(page) {
   const lines = [];
   const errors = [];
   const waiters = [];
@@ -59,8 +63,20 @@ async function openPage(query, viewport = phone) {
       waiters.push({ pattern, resolve: () => (clearTimeout(timer), resolve()) });
     });
   };
+  const clear = () => {
+    lines.length = 0;
+    waiters.length = 0;
+  };
+  return { page, lines, errors, printed, clear };
+}
+
+// Opens the page at `query` in a touch window of `viewport`, watched.
+async function openPage(query, viewport = phone) {
+  const context = await browser.newContext({ viewport, hasTouch: true, isMobile: false });
+  const page = await context.newPage();
+  const run = watch(page);
   await page.goto(base + query);
-  return { page, lines, errors, printed, close: () => context.close() };
+  return { ...run, close: () => context.close() };
 }
 
 // The time from the page's start to its first drawn frame, in milliseconds,
@@ -164,16 +180,226 @@ test('a real touch starts the sound and presses Play, on to the title, where Esc
   await run.close();
 });
 
-test("level 1's autoplay plays to its end in the page", async (t) => {
-  const run = await openPage('?autoplay&level=1&trace&speed=100');
+// Level 1 played by its autoplay (the page opened with `autoplay`): it ends,
+// every stage having come up one after another; the seconds it took.
+async function level1Autoplayed(run) {
   const started = Date.now();
   await run.printed(/"ev":"complete","level":1\b/, 60);
   await run.printed(/^autoplay: level 1 finished$/, 5);
-  t.diagnostic(`level 1 played in ${((Date.now() - started) / 1000).toFixed(1)} s at a hundred times the speed`);
-  // Every stage came up, one after another.
-  const stages = run.lines.filter((line) => /"ev":"stage","level":1,/.test(line)).map((line) => JSON.parse(line).stage);
+  // From the game's start on: a page left behind may have had the last word.
+  const start = run.lines.findLastIndex((line) => /"scene":"LoadingScreen"/.test(line));
+  const stages = run.lines.slice(Math.max(start, 0)).filter((line) => /"ev":"stage","level":1,/.test(line))
+    .map((line) => JSON.parse(line).stage);
   assert.ok(stages.length > 1, `${stages.length} stages`);
   assert.deepStrictEqual(stages, stages.map((_, i) => i + 1));
+  return (Date.now() - started) / 1000;
+}
+
+test("level 1's autoplay plays to its end in the page", async (t) => {
+  const run = await openPage('?autoplay&level=1&trace&speed=100');
+  const seconds = await level1Autoplayed(run);
+  t.diagnostic(`level 1 played in ${seconds.toFixed(1)} s at a hundred times the speed`);
   assert.deepStrictEqual(run.errors, []);
   await run.close();
+});
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A copy of the page served on its own, so that a test can take the network
+// away (nothing answers at its address) and build the page anew.
+async function servedCopy() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-page-'));
+  fs.cpSync(folder, dir, { recursive: true });
+  const site = { dir, server: await serve(dir, '127.0.0.1', 0) };
+  site.port = site.server.address().port;
+  site.address = `http://127.0.0.1:${site.port}/`;
+  site.stop = () => {
+    const server = site.server;
+    site.server = null;
+    if (!server) return Promise.resolve();
+    return new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    });
+  };
+  site.start = async () => {
+    site.server = await serve(dir, '127.0.0.1', site.port);
+  };
+  site.remove = async () => {
+    await site.stop();
+    fs.rmSync(dir, { recursive: true, force: true });
+  };
+  return site;
+}
+
+// The page built anew: its HTML changed, stamped as the build stamps it; the new build.
+function buildAnew(dir, mark) {
+  const file = path.join(dir, 'index.html');
+  fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replace('<body>', `<body>\n<!-- ${mark} -->`));
+  return stamp(dir);
+}
+
+// The build of the page on show, as its HTML names it.
+const shownBuild = (page) => page.evaluate(() => document.querySelector('meta[name="morvane-build"]').content);
+
+// What the browser keeps for the page: its caches and whether a worker serves it.
+const kept = (page) => page.evaluate(async () => ({
+  caches: await caches.keys(),
+  served: Boolean(navigator.serviceWorker.controller),
+}));
+
+// Waits until the page is served by the worker of `build`, whose copy is the only one kept.
+async function keptWhole(page, build) {
+  const wanted = { caches: [`morvane-${build}`], served: true };
+  let state;
+  for (let i = 0; i < 120; ++i) {
+    state = await kept(page);
+    if (JSON.stringify(state) === JSON.stringify(wanted)) return;
+    await sleep(250);
+  }
+  assert.deepStrictEqual(state, wanted, `build ${build} kept`);
+}
+
+test('once visited, the page installs and plays level 1 offline; a new build is served on the next visit online', async (t) => {
+  const site = await servedCopy();
+  // A browser with a profile of its own: an incognito one installs nothing.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium',
+    viewport: phone,
+    hasTouch: true,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  const run = watch(page);
+  // Offline: the browser's offline mode, and nothing answers at the page's address.
+  const offline = async () => {
+    await context.setOffline(true);
+    await site.stop();
+  };
+  const online = async () => {
+    await site.start();
+    await context.setOffline(false);
+  };
+  // What the page printed before is forgotten once the new one has taken its place.
+  const reload = async () => {
+    await page.reload({ waitUntil: 'commit' });
+    run.clear();
+    await page.waitForLoadState('load');
+  };
+  try {
+    await page.goto(`${site.address}?autoplay&level=1&trace&speed=100`);
+    const first = await shownBuild(page);
+    assert.match(first, /^[0-9a-f]{20}$/);
+    await level1Autoplayed(run);
+    await keptWhole(page, first);
+    // Installable: the browser finds the manifest, its icons and the worker as they must be.
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepStrictEqual(installabilityErrors, []);
+    const manifest = JSON.parse(fs.readFileSync(path.join(site.dir, 'manifest.webmanifest'), 'utf8'));
+    assert.deepStrictEqual([manifest.display, manifest.orientation], ['fullscreen', 'portrait']);
+
+    await offline();
+    await reload();
+    t.diagnostic(`offline, level 1 played in ${(await level1Autoplayed(run)).toFixed(1)} s`);
+    assert.strictEqual(await shownBuild(page), first);
+
+    // Built anew while the page was offline: the next visit online shows the new build, whose
+    // copy then replaces the old one, and plays offline in turn.
+    const second = buildAnew(site.dir, 'built anew');
+    assert.notStrictEqual(second, first);
+    await online();
+    await reload();
+    assert.strictEqual(await shownBuild(page), second, 'the new build, online');
+    await level1Autoplayed(run);
+    // The check for a new worker that the browser makes after a visit: under
+    // Playwright it does not come by itself, so the test asks for it (after the
+    // offline visits it takes about a minute to answer).
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await keptWhole(page, second);
+    await offline();
+    await reload();
+    assert.strictEqual(await shownBuild(page), second, 'the new build, offline');
+    await level1Autoplayed(run);
+
+    // A build whose files are not all its own (one replaced after the stamp, as a
+    // half-copied upload leaves it) is not kept: the whole one before it stays.
+    const third = buildAnew(site.dir, 'built again');
+    fs.appendFileSync(path.join(site.dir, 'icon-512.png'), 'not of this build');
+    await online();
+    await reload();
+    assert.strictEqual(await shownBuild(page), third, 'the newest page, online');
+    const installed = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const worker = registration.installing;
+      if (!worker) return 'no new worker';
+      const settled = () => ['installed', 'activating', 'activated', 'redundant'].includes(worker.state);
+      if (!settled()) await new Promise((resolve) => worker.addEventListener('statechange', () => settled() && resolve()));
+      return worker.state;
+    });
+    assert.strictEqual(installed, 'redundant', 'the mixed build is refused');
+    await keptWhole(page, second);
+    await offline();
+    await reload();
+    assert.strictEqual(await shownBuild(page), second, 'the whole build, offline');
+    await level1Autoplayed(run);
+    assert.deepStrictEqual(run.errors, []);
+  } finally {
+    await context.close();
+    await site.remove();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+// One finger's gesture through the browser's own touch input, as a phone's
+// screen gives it: a press at `from`, a drag to `to`, a rub across it as a
+// child rubs a tool in, and the lift (points in design units).
+async function touchGesture(cdp, viewport, from, to) {
+  const touch = (type, x, y) =>
+    cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [windowPoint(viewport, x, y)] });
+  await touch('touchStart', ...from);
+  for (let i = 1; i <= 10; ++i)
+    await touch('touchMove', from[0] + ((to[0] - from[0]) * i) / 10, from[1] + ((to[1] - from[1]) * i) / 10);
+  for (let i = 0; i < 60; ++i) {
+    await touch('touchMove', to[0] + 40 * Math.sin(i * 0.5), to[1]);
+    await sleep(30);
+  }
+  await touch('touchEnd');
+}
+
+test("on a phone's touch screen, upright and on its side, real touch gestures with the first tool move level 1 on", async (t) => {
+  for (const viewport of [phone, { width: phone.height, height: phone.width }]) {
+    const where = `${viewport.width}x${viewport.height}`;
+    const context = await browser.newContext({ viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    const run = watch(page);
+    try {
+      await page.goto(`${base}?level=1&trace`);
+      const cdp = await context.newCDPSession(page);
+      const events = () => run.lines.filter((line) => line.startsWith('{')).map((line) => JSON.parse(line));
+      const nextStage = () => events().some((e) => e.ev === 'stage' && e.level === 1 && e.stage === 2);
+      await run.printed(/"ev":"hint"/, 30);
+      // The first stage's hints, each played by hand: it moves on to another target, then to the next stage.
+      let gestures = 0;
+      while (!nextStage()) {
+        assert.ok(gestures < 4, `${where}: the first stage still on after ${gestures} gestures`);
+        const hints = events().filter((e) => e.ev === 'hint');
+        const hint = hints[hints.length - 1];
+        assert.strictEqual(hint.kind, 'move', `${where}: the first stage's hints are drags`);
+        const movedOn = () => nextStage() || events().filter((e) => e.ev === 'hint').slice(hints.length)
+          .some((e) => JSON.stringify(e.points) !== JSON.stringify(hint.points));
+        const started = Date.now();
+        await touchGesture(cdp, viewport, ...hint.points);
+        ++gestures;
+        t.diagnostic(`${where}: gesture ${gestures} took ${Date.now() - started} ms`);
+        for (let i = 0; i < 40 && !movedOn(); ++i) await sleep(250);
+        assert.ok(movedOn(), `${where}: gesture ${gestures} from ${hint.points[0]} to ${hint.points[1]} moved nothing on`);
+      }
+      t.diagnostic(`${where}: the first stage played by ${gestures} touch gestures`);
+      assert.deepStrictEqual(run.errors, []);
+    } finally {
+      await context.close();
+    }
+  }
 });

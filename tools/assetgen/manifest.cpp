@@ -187,9 +187,10 @@ std::vector<std::string> expandBraces(const std::string& line, const Origin& ori
       if (first.ec != std::errc() || first.ptr != body.data() + dots || second.ec != std::errc() ||
           second.ptr != body.data() + body.size() || to < from)
         throw ManifestError(origin, "bad range {" + body + "}");
-      if (long(to) - long(from) >= kMostCopies)
+      // 64 bits: the ends of an int are a range too (a 32-bit long would overflow).
+      if (std::int64_t(to) - from >= kMostCopies)
         throw ManifestError(origin, "range {" + body + "} makes more than " + std::to_string(kMostCopies) + " copies");
-      for (int i = from; i <= to; ++i) group.values.push_back(std::to_string(i));
+      for (std::int64_t i = from; i <= to; ++i) group.values.push_back(std::to_string(i));
     } else {
       std::stringstream parts(body);
       for (std::string part; std::getline(parts, part, ',');) group.values.push_back(part);
