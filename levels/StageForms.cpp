@@ -300,12 +300,16 @@ Stage TreatmentScene::carryStage(const Carrying& c) {
         carry->dropped(tweezers->tag());
     };
     st.returned = [this, carry] {
-        if (carry->tweezers->opacity() == Carrying::kEmpty) plainReturn(*current());
-        else scheduleTouch(0);
+        if (carry->tweezers->opacity() == Carrying::kEmpty) {
+            plainReturn(*current());
+            return;
+        }
+        keepInReach(carry->tweezers);
+        scheduleTouch(0);
     };
     st.customHint = [this, carry] {
         if (carry->tweezers->opacity() != Carrying::kEmpty)
-            return Hint{HintKind::Move, inLayer(carry->tweezers), inLayer(carry->dropHint)};
+            return Hint{HintKind::Move, withinReach(carry->tweezers), inLayer(carry->dropHint)};
         const Node* from = carry->icon ? carry->icon : carry->tweezers;
         for (Sprite* item : carry->items)
             if (item->isVisible())
