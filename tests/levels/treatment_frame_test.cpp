@@ -119,6 +119,27 @@ TEST_F(TreatmentFrame, StripAnswersOnceItIsUpWhileItStillScrollsLeft) {
     EXPECT_EQ(panel.designPanel->innerContainer()->position().x, 0);
 }
 
+TEST_F(TreatmentFrame, TheStripsHintPointsWhereTheFirstFreeDesignComesToRest) {
+    startLevel(1);
+    Autoplay player;
+    const DesignPanel& panel = level()->designPanel();
+    playWhile(player, [&] { return !panel.designPanel->isEnabled(); });
+    Hint hint;
+    for (int i = 0; i < 120 && hint.kind == HintKind::None; ++i) {
+        frames(1);
+        hint = level()->shownHint();
+    }
+    ASSERT_EQ(hint.kind, HintKind::Tap);
+    // The strip has come to its left end when the hint comes, and stays there.
+    EXPECT_EQ(panel.designPanel->innerContainer()->position().x, 0);
+    seconds(1);
+    EXPECT_EQ(panel.designPanel->innerContainer()->position().x, 0);
+    // Design 2, the first free one, at the middle of its box.
+    const Button* two = panel.button(2);
+    const Size size = two->contentSize();
+    EXPECT_EQ(hint.a, level()->convertToNodeSpace(two->convertToWorldSpace({size.width / 2, size.height / 2})));
+}
+
 TEST_F(TreatmentFrame, TheStripDraggedFromADesignScrollsAndChoosesNothing) {
     startLevel(1);
     Autoplay player;
