@@ -96,7 +96,11 @@ void Autoplay::step() {
     if (scene != scene_) {
         lift();
         scene_ = scene;
-        progressed();
+        ops_.clear();
+        menuReadyAt_ = director.time() + kMenuSettle;
+        // The leave popup over a level, and that level again beneath it, are
+        // still its stage's time: only a level's own progress counts there.
+        if (!runningLevel() && !levelIn(sceneBeneath())) progressed();
     }
     TreatmentScene* level = runningLevel();
     if (level && level->isComplete()) {
@@ -106,8 +110,10 @@ void Autoplay::step() {
     if (director.time() - since_ > bound_) {
         lift();
         state_ = State::Stuck;
-        const std::string where = level ? "level " + std::to_string(level->levelNumber()) + " stage " +
-                                              std::to_string(level->currentStage())
+        // Over the leave popup, it is the level beneath that did not advance.
+        const TreatmentScene* stuck = level ? level : levelIn(sceneBeneath());
+        const std::string where = stuck ? "level " + std::to_string(stuck->levelNumber()) + " stage " +
+                                              std::to_string(stuck->currentStage())
                                         : "scene " + (scene ? scene->name() : std::string("(none)"));
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.0f", bound_);
@@ -171,7 +177,8 @@ void Autoplay::playLevel(TreatmentScene& level) {
         if (panel.videoPopup->opacity() == DesignPanel::kPopupShown) press(panel.videoNo);
         return;
     }
-    if (level.stageReached() != stage_) {
+    if (&level != levelPlayed_ || level.stageReached() != stage_) {
+        levelPlayed_ = &level;
         stage_ = level.stageReached();
         progressed();
     }

@@ -99,8 +99,9 @@ private:
     engine::Vec2 slideFrom_, landAt_;
     engine::Vec2 finger_;  // world units
     bool down_ = false;
-    // What counts as progress: the scene on top and the furthest stage reached.
+    // What counts as progress: a menu on top, another level, or a stage further in it.
     const void* scene_ = nullptr;
+    const void* levelPlayed_ = nullptr;
     int stage_ = 0, strokeStage_ = 0;
     int strokeCurrent_ = 0;  // the first stage not done when the stroke began
     double since_ = 0;
