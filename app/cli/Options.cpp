@@ -60,7 +60,7 @@ bool parseSeed(const std::string& text, uint32_t& out) {
 const char* usageText() {
     return "usage: morvane [options]\n"
            "  --headless            run without a window, simulated time as fast as possible\n"
-           "  --size WxH            screen size in pixels (default 768x1024)\n"
+           "  --size WxH            portrait screen size in pixels, taller than wide (default 768x1024)\n"
            "  --platform NAME       desktop, android or ios (default desktop)\n"
            "  --ads LIST            simulated ad service: icon,overlay,banner=H@S\n"
            "  --seed N              seed of the random generator\n"
@@ -132,6 +132,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(v)) return std::nullopt;
             if (!parseSize(v, o.width, o.height)) {
                 error = "--size expects WxH in pixels, such as 768x1024, not '" + v + "'";
+                return std::nullopt;
+            }
+            // The levels are laid out for an upright screen only.
+            if (o.width >= o.height) {
+                error = "--size: the game plays on portrait screens, taller than they are wide (such as 768x1024 or "
+                        "1080x1920), not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--platform") {

@@ -33,7 +33,7 @@ TEST(Options, NoArgumentsGiveThePortraitDesktopDefaults) {
 
 TEST(Options, EveryOptionIsRead) {
     std::string error;
-    auto o = parse({"--headless", "--size", "1920x1080", "--platform", "android", "--ads", "icon,banner=50@2", "--seed",
+    auto o = parse({"--headless", "--size", "1080x1920", "--platform", "android", "--ads", "icon,banner=50@2", "--seed",
                     "7", "--assets", "/a", "--script", "s.txt", "--trace", "t.jsonl", "--seconds", "2.5", "--help",
                     "--version", "--check-assets", "--monkey", "9", "--interleave", "--record", "r.txt"},
                    error);
@@ -42,8 +42,8 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_TRUE(o->help);
     EXPECT_TRUE(o->version);
     EXPECT_TRUE(o->checkAssets);
-    EXPECT_EQ(o->width, 1920);
-    EXPECT_EQ(o->height, 1080);
+    EXPECT_EQ(o->width, 1080);
+    EXPECT_EQ(o->height, 1920);
     EXPECT_EQ(o->platform, TargetPlatform::Android);
     EXPECT_EQ(o->ads, "icon,banner=50@2");
     EXPECT_EQ(o->seed, 7u);
@@ -64,8 +64,8 @@ struct GoodValue {
 
 TEST(Options, ValuesAtTheEdgesOfTheirRangesAreTaken) {
     const GoodValue cases[] = {
-        {{"--size", "16x16"}, [](const Options& o) { return o.width == 16 && o.height == 16; }, "smallest screen"},
-        {{"--size", "16384x16384"}, [](const Options& o) { return o.width == 16384 && o.height == 16384; },
+        {{"--size", "16x17"}, [](const Options& o) { return o.width == 16 && o.height == 17; }, "smallest screen"},
+        {{"--size", "16383x16384"}, [](const Options& o) { return o.width == 16383 && o.height == 16384; },
          "largest screen"},
         {{"--platform", "ios"}, [](const Options& o) { return o.platform == TargetPlatform::IOS; }, "ios"},
         {{"--platform", "desktop"}, [](const Options& o) { return o.platform == TargetPlatform::Desktop; }, "desktop"},
@@ -104,6 +104,16 @@ TEST(Options, AMistakeGivesNothingAndAOneLineReason) {
         {{"--size", "-768x1024"}, "--size expects WxH in pixels, such as 768x1024, not '-768x1024'"},
         {{"--size", "99999999999999999999x16"},
          "--size expects WxH in pixels, such as 768x1024, not '99999999999999999999x16'"},
+        // Landscape and square screens: the levels are laid out upright only.
+        {{"--size", "1024x768"},
+         "--size: the game plays on portrait screens, taller than they are wide (such as 768x1024 or 1080x1920), not "
+         "'1024x768'"},
+        {{"--size", "768x768"},
+         "--size: the game plays on portrait screens, taller than they are wide (such as 768x1024 or 1080x1920), not "
+         "'768x768'"},
+        {{"--size", "16384x16384"},
+         "--size: the game plays on portrait screens, taller than they are wide (such as 768x1024 or 1080x1920), not "
+         "'16384x16384'"},
         {{"--platform", "windows"}, "--platform expects desktop, android or ios, not 'windows'"},
         {{"--platform", "Android"}, "--platform expects desktop, android or ios, not 'Android'"},
         {{"--ads", "iconx"}, "--ads: unknown ad item \"iconx\": expected icon, overlay or banner=HEIGHT@SECONDS"},

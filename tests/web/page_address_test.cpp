@@ -68,6 +68,9 @@ TEST(PageAddress, AMistakeGivesNothingAndAOneLineReason) {
         {"?level", "the page's address: 'level' needs a value, as in level=..."},
         {"?level=7", "the page's address: --level expects a level from 1 to 6, not '7'"},
         {"?character=cat", "the page's address: --character expects boy or girl, not 'cat'"},
+        {"?size=1024x768",
+         "the page's address: --size: the game plays on portrait screens, taller than they are wide (such as 768x1024 "
+         "or 1080x1920), not '1024x768'"},
         {"?size=big", "the page's address: --size expects WxH in pixels, such as 768x1024, not 'big'"},
         {"?speed=0", "the page's address: speed expects a whole number from 1 to 100, not '0'"},
         {"?speed=101", "the page's address: speed expects a whole number from 1 to 100, not '101'"},
