@@ -108,15 +108,22 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
         }
     std::optional<Monkey> monkey;
     if (o.monkey) monkey.emplace(driver, o.seed.value_or(1), o.monkey);
+    int leftDown = -1;  // the fingers the random play left pressed, when it plays first
     if (monkey && !o.interleave) {
         while (monkey->left() > 0 && !director.hasEnded()) monkey->event();
-        monkey->tidy();
+        leftDown = driver.fingersHeld();
     }
-    if (o.autoplay) status = autoplay(driver, o, o.interleave ? &*monkey : nullptr);
+    if (o.autoplay) {
+        // It plays with no finger down: what the script or the monkey left pressed is let go first.
+        driver.liftHeld();
+        status = autoplay(driver, o, o.interleave ? &*monkey : nullptr);
+    }
     else if (!script && !monkey) driver.seconds(o.seconds.value_or(30.0));
     if (monkey) {
         std::printf("monkey: %ld random events\n", monkey->played());
-        Trace::emit({{"ev", "monkey"}, {"events", monkey->played()}});
+        nlohmann::ordered_json e{{"ev", "monkey"}, {"events", monkey->played()}};
+        if (leftDown >= 0) e["fingersDown"] = leftDown;
+        Trace::emit(e);
     }
     if (director.hasEnded()) Trace::emit({{"ev", "quit"}});
     if (!recorder.close(error)) {

@@ -280,6 +280,19 @@ struct MonkeyThenAutoplay {
     const char* extra;
 };
 
+// A script that ends with fingers pressed (one on the ice pack's icon): the
+// autoplay lets them go where they are, in the record too, and then plays.
+TEST_F(MorvaneRun, FingersTheScriptLeavesDownAreLiftedBeforeTheAutoplayPlays) {
+    const fs::path script = file("held.txt", "wait 1.6\ndown 190 150\ndown 500 500 2\nmove 510 505 2\n");
+    const fs::path record = path("held-record.txt");
+    ASSERT_EQ(run("--headless --level 1 --autoplay --script " + q(script) + " --record " + q(record)), 0) << err;
+    EXPECT_NE(out.find("autoplay: level 1 finished"), std::string::npos) << out;
+    const std::string recorded = slurp(record);
+    EXPECT_NE(recorded.find("move 510 505 2\nup 190 150\nup 510 505 2\n"), std::string::npos) << recorded;
+    // The replay of the record with the autoplay is the same run.
+    ASSERT_EQ(run("--headless --level 1 --autoplay --script " + q(record)), 0) << err;
+}
+
 TEST_F(MorvaneRun, AfterTheMonkeyOrBesideItTheAutoplayFinishesTheLevel) {
     registerScenes();
     const MonkeyThenAutoplay runs[] = {{1, ""}, {1, " --interleave"}, {2, " --character girl"}, {2, " --interleave"}};
