@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/audio/sound_file.h"
+#include "engine/log.h"
+
 namespace engine {
 
-void RecordingAudio::play(int id, const std::string& name, const std::string&, bool loop, float volume) {
+void RecordingAudio::play(int id, const std::string& name, const std::string& path, bool loop, float volume) {
+    if (!path.empty() && judged_.insert(path).second && !SilentMixer::shared().problem(path).empty())
+        logOnce(unreadableSound(path));
     calls_.push_back({"play", id, name, loop, volume});
     if (loop) playing_.push_back({id, name, loop, volume, false});
 }

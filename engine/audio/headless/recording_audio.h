@@ -1,6 +1,9 @@
 // The headless audio backend: plays nothing and writes down everything it
-// is asked, so tests can see which sounds a screen starts and stops.
+// is asked, so tests can see which sounds a screen starts and stops. Each
+// sound file is judged as the window's mixer would read it, and one it
+// cannot read is named once, the same way.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,7 @@ public:
 private:
     std::vector<Call> calls_;
     std::vector<Sound> playing_;
+    std::set<std::string> judged_;  // the files read so far
 };
 
 }  // namespace engine
