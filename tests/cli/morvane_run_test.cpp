@@ -1,10 +1,12 @@
 // Whole runs of the built executable, as a newcomer or CI would start it.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -205,6 +207,26 @@ TEST_F(MorvaneRun, CheckAssetsOpensEveryFileAsTheGameDoesAndNamesTheCorruptOnes)
     for (const char* name : {"UI_Done.png", "PC_Particle1.plist", "MVR_30321_girl.json", "CharSadSnd1.wav"})
         EXPECT_NE(out.find(std::string("corrupt: ") + name + ": "), std::string::npos) << name << "\n" << out;
     EXPECT_NE(out.find("0 missing, 4 corrupt, 0 unused"), std::string::npos) << out;
+}
+
+// A manifest file that is a folder, a fifo or a link to an endless device
+// would leave its entries out of the check: it is named, and the check fails.
+TEST_F(MorvaneRun, CheckAssetsNamesAManifestFileThatIsNotARegularFile) {
+    const fs::path root = path("assets");
+    fs::copy(fs::path(MORVANE_BINARY).parent_path() / "assets", root, fs::copy_options::recursive);
+    const fs::path list = root / "manifest" / "level1.txt";
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"folder", [&] { fs::create_directory(list); }},
+        {"fifo", [&] { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", list); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        fs::remove_all(list);
+        make();
+        EXPECT_EQ(run("--check-assets --assets " + q(root)), 1) << kind << "\n" << out << err;
+        EXPECT_NE(err.find("level1.txt"), std::string::npos) << kind << "\n" << err;
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << kind << "\n" << err;
+    }
 }
 
 TEST_F(MorvaneRun, APictureThatCannotBeWrittenFailsTheRunWithTheReason) {

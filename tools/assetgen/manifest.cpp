@@ -480,8 +480,12 @@ Manifest parseManifest(std::string_view text, const std::string& fileName) {
 
 Manifest loadManifestDir(const fs::path& dir) {
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(dir))
-    if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".txt") continue;
+    // A folder, a fifo or a device in a manifest file's place would leave its entries out unseen, or never end.
+    if (!entry.is_regular_file()) throw ManifestError({entry.path().string(), 0}, "not a regular file");
+    files.push_back(entry.path());
+  }
   if (files.empty()) throw ManifestError({dir.string(), 0}, "no manifest files (*.txt)");
   std::sort(files.begin(), files.end());
   Manifest all;
