@@ -582,21 +582,6 @@ CheckReport checkAssetRoot(const Manifest& manifest, const fs::path& root) {
   return report;
 }
 
-std::string printable(const std::string& text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7f && c != '\\') {
-      out += char(c);
-    } else {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
 void writeCheckReport(std::ostream& out, const CheckReport& report) {
   for (const auto& name : report.missing) out << "missing: " << printable(name) << "\n";
   for (const auto& [name, why] : report.corrupt) out << "corrupt: " << printable(name) << ": " << printable(why) << "\n";
