@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/render/picture_format.h"
+#include "tools/assetgen/printable.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, c
             c.file = w[1];
         } else {
             return fail("a command (wait, tap, down, move, up, drag, key, background, foreground, dump, shot), not '" +
-                        verb + "'");
+                        morvane::assets::printableWord(verb) + "'");
         }
         commands.push_back(c);
     }

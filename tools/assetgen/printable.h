@@ -2,6 +2,7 @@
 // ASCII as it is, every other byte (and the backslash) as \xHH, so names and
 // reasons from a garbage file cannot write escape sequences to the terminal.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace morvane::assets {
@@ -19,6 +20,13 @@ inline std::string printable(const std::string& text) {
     }
   }
   return out;
+}
+
+// The same of a word quoted in a one-line message: at most `longest` bytes of
+// it, and its length when it is longer.
+inline std::string printableWord(const std::string& word, size_t longest = 40) {
+  if (word.size() <= longest) return printable(word);
+  return printable(word.substr(0, longest)) + "... (" + std::to_string(word.size()) + " bytes)";
 }
 
 }  // namespace morvane::assets
