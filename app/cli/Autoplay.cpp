@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/cli/GameView.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
 #include "engine/director.h"
@@ -22,38 +23,11 @@ constexpr double kMenuSettle = 1.5;
 constexpr double kMenuRetry = 1.0;
 constexpr int kLastLevel = 6;
 
-TreatmentScene* levelIn(Scene* scene) {
-    if (!scene) return nullptr;
-    for (const auto& child : scene->children())
-        if (auto* level = dynamic_cast<TreatmentScene*>(child.get())) return level;
-    return nullptr;
-}
-
-TreatmentScene* runningLevel() { return levelIn(Director::instance().runningScene()); }
-
-// The scene under the one on top: the level beneath the leave popup.
-Scene* sceneBeneath() {
-    const auto& stack = Director::instance().sceneStack();
-    return stack.size() < 2 ? nullptr : stack[stack.size() - 2].get();
-}
-
 Node* findImage(Node* node, const std::string& image) {
     if (node->imageName() == image) return node;
     for (const auto& child : node->children())
         if (Node* found = findImage(child.get(), image)) return found;
     return nullptr;
-}
-
-// The screen in world units, less `insetX` and `insetY` at each edge.
-Rect screenArea(float insetX, float insetY) {
-    const Director& director = Director::instance();
-    const Size frame = director.frameSize();
-    const Vec2 low = director.screenToWorld({0, frame.height}), high = director.screenToWorld({frame.width, 0});
-    return {low.x + insetX, low.y + insetY, high.x - low.x - 2 * insetX, high.y - low.y - 2 * insetY};
-}
-
-Vec2 clampInto(const Rect& area, Vec2 p) {
-    return {std::clamp(p.x, area.minX(), area.maxX()), std::clamp(p.y, area.minY(), area.maxY())};
 }
 
 Vec2 middleInWorld(const Node* node) {
@@ -196,10 +170,8 @@ void Autoplay::plan(TreatmentScene& level) {
     const Hint hint = level.shownHint();
     strokeStage_ = stage_;
     strokeCurrent_ = level.currentStage();
-    const int points = hint.kind == HintKind::Tap ? 1 : hint.kind == HintKind::Move ? 2 : 3;
-    const Vec2 shown[] = {hint.a, hint.b, hint.c};
-    for (int i = 0; hint.kind != HintKind::None && i < points; ++i)
-        if (!onScreen(level, level.convertToWorldSpace(shown[i]))) return;
+    for (const Vec2 point : hintPoints(hint))
+        if (!onScreen(level, level.convertToWorldSpace(point))) return;
     switch (hint.kind) {
         case HintKind::None: return;
         case HintKind::Tap:
@@ -262,7 +234,7 @@ void Autoplay::run(TreatmentScene& level) {
             // Across the point where the finger landed, back and forth.
             const float side = (frame % 4 < 2 ? 1.0f : -1.0f) * kRubReach;
             const float lift = (frame % 2 == 0 ? 0.5f : -0.5f) * kRubReach;
-            touch(kMoved, clampInto(screenArea(0, 0), landAt_ + Vec2{side, lift}));
+            touch(kMoved, clampInto(screenArea(), landAt_ + Vec2{side, lift}));
             done = frame + 1 >= op.frames;
             break;
         }
@@ -280,7 +252,7 @@ void Autoplay::lift() {
 }
 
 Vec2 Autoplay::landingOnScreen(TreatmentScene& level, Vec2 world) const {
-    if (screenArea(0, 0).containsPoint(world)) return world;
+    if (screenArea().containsPoint(world)) return world;
     const Vec2 edge = clampInto(screenArea(kRubReach, kRubReach / 2), world);
     // The probe's box in world units: the finger may stop short of the landing
     // by as much, where the probe's box still meets a target as large around the
