@@ -6,6 +6,7 @@
 
 #include "app/cli/GameView.h"
 #include "common/Globals.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 #include "engine/director.h"
 #include "engine/scene.h"
@@ -21,7 +22,6 @@ constexpr float kRubReach = 12;
 // A menu button is pressed once the screen has settled.
 constexpr double kMenuSettle = 1.5;
 constexpr double kMenuRetry = 1.0;
-constexpr int kLastLevel = 6;
 
 Node* findImage(Node* node, const std::string& image) {
     if (node->imageName() == image) return node;
@@ -49,8 +49,8 @@ bool Autoplay::wants(int n) const {
 
 int Autoplay::nextLevel() const {
     if (scope_ == Scope::OneLevel) return level_ == 0 ? 1 : level_;
-    for (int n = 1; n <= kLastLevel; ++n)
-        if (!levelsFinished_.count(n)) return n;
+    for (const LevelEntry& level : gameLevels())
+        if (!levelsFinished_.count(level.number)) return level.number;
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ads/simulated/simulated_ad_list.h"
+#include "common/LevelList.h"
 
 namespace {
 
@@ -52,6 +53,15 @@ bool parseSeed(const std::string& text, uint32_t& out) {
     const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
     if (*end != '\0' || errno || v > 0xffffffffull) return false;
     out = uint32_t(v);
+    return true;
+}
+
+// A level the game holds, by its number.
+bool parseLevel(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int n = std::stoi(text);
+    if (!findLevel(n)) return false;
+    out = n;
     return true;
 }
 
@@ -183,11 +193,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.autoplay = true;
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
-            if (v.size() != 1 || v[0] < '1' || v[0] > '6') {
-                error = "--level expects a level from 1 to 6, not '" + v + "'";
+            if (!parseLevel(v, o.level)) {
+                error = "--level expects a level from 1 to " + std::to_string(lastLevel()) + ", not '" + v + "'";
                 return std::nullopt;
             }
-            o.level = v[0] - '0';
         } else if (a == "--character") {
             if (!value(v)) return std::nullopt;
             if (v == "boy") o.character = 1;

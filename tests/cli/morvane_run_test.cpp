@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Scenes.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 
 namespace fs = std::filesystem;
@@ -178,7 +179,7 @@ TEST_F(MorvaneRun, AScriptGivenWithTheAutoplayRunsFirstAndTheAutoplayFinishesThe
 
 TEST_F(MorvaneRun, ALevelThatIsNotInTheGameIsRefused) {
     registerScenes();
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= lastLevel(); ++n) {
         const std::string args = "--headless --seconds 0 --level " + std::to_string(n);
         const int status = run(args);
         if (hasLevel(n)) {

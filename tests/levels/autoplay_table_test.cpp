@@ -4,6 +4,8 @@
 // screen (the autoplay stops on one), the next button at the end.
 #include "common/Globals.h"
 #include "app/cli/Autoplay.h"
+#include "app/Scenes.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 #include "tests/levels/level_fixture.h"
 
@@ -55,16 +57,15 @@ TEST_P(LevelAutoplay, FinishesTheLevelToItsNextButton) {
     EXPECT_EQ(audio().count("play", "entry_sfx.mp3") > 0, run.music == 1);
 }
 
-// A level joins the table by its number here.
-constexpr int kLevels[] = {1, 2, 3, 4, 5, 6};
-
-// Each level on the desktop and squeezed on a phone, for both patients, with sound on and off.
+// Each level of the game on the desktop and squeezed on a phone, for both patients, with sound on and off.
 std::vector<Setting> runs() {
+    registerScenes();
     std::vector<Setting> list;
-    for (int level : kLevels)
+    for (const LevelEntry& entry : gameLevels())
         for (bool phone : {false, true})
             for (int music : {1, 0})
                 for (int charNo : {1, 2}) {
+                    const int level = entry.number;
                     const std::string name = "L" + std::to_string(level) + (charNo == 1 ? "Boy" : "Girl") +
                                              (phone ? "Android" : "Desktop") + (music == 1 ? "" : "Silent");
                     list.push_back({name, level, charNo, music, phone ? Size{1080, 1920} : Size{768, 1024},
@@ -121,13 +122,14 @@ TEST_P(WholeGameAutoplay, PlaysEveryLevelInTurnAndEndsOnTheLevelSelect) {
     playToEnd(player);
     EXPECT_EQ(player.message(), "autoplay: the whole game finished");
     EXPECT_EQ(CharNo, game.charNo);
-    std::vector<int> completed;
+    std::vector<int> completed, levels;
     for (const auto& e : events("complete")) completed.push_back(e["level"].get<int>());
-    EXPECT_EQ(completed, (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    ASSERT_EQ(player.finished().size(), 6u);
-    EXPECT_EQ(player.finished()[5], "autoplay: level 6 finished");
+    for (const LevelEntry& level : gameLevels()) levels.push_back(level.number);
+    EXPECT_EQ(completed, levels);
+    ASSERT_EQ(player.finished().size(), levels.size());
+    EXPECT_EQ(player.finished().back(), "autoplay: level " + std::to_string(lastLevel()) + " finished");
     EXPECT_EQ(runningSceneName(), "LevelScreen");
-    EXPECT_EQ(LEVEL_NO, 7);
+    EXPECT_EQ(LEVEL_NO, lastLevel() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WholeGameAutoplay,
@@ -146,10 +148,8 @@ class AutoplayFindsItsLevel : public LevelFixture {
 protected:
     // The highest level in the game: on the second page once there are four or more.
     static int lastLevel() {
-        int last = 1;
-        for (int n = 1; n <= 6; ++n)
-            if (hasLevel(n)) last = n;
-        return last;
+        registerScenes();
+        return ::lastLevel();
     }
     int scenesNamed(const std::string& name) const {
         int n = 0;

@@ -5,6 +5,7 @@
 // visits, germs swatted several at a time; and on every level, one finger at
 // a time and a held tool whose touch the leave-level popup took.
 #include "common/Globals.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 #include "app/Scenes.h"
 #include "app/cli/Autoplay.h"
@@ -346,8 +347,7 @@ protected:
 std::vector<int> levelsInTable() {
     registerScenes();
     std::vector<int> levels;
-    for (int n = 1; n <= 6; ++n)
-        if (hasLevel(n)) levels.push_back(n);
+    for (const LevelEntry& level : gameLevels()) levels.push_back(level.number);
     return levels;
 }
 

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Scenes.h"
 #include "app/web/PageAddress.h"
 
 using engine::TargetPlatform;
 
 namespace {
+
+// The options name the levels the game holds, filled in at the start of `morvane` as here.
+class GameLevels : public ::testing::Environment {
+    void SetUp() override { registerScenes(); }
+};
+const ::testing::Environment* const kGameLevels = ::testing::AddGlobalTestEnvironment(new GameLevels);
 
 struct Good {
     const char* query;
