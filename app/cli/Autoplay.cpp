@@ -7,10 +7,14 @@
 #include "app/cli/GameView.h"
 #include "common/Globals.h"
 #include "common/LevelList.h"
-#include "common/SceneTable.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "levels/TreatmentScene.h"
+#include "screens/Ad_Popup.h"
+#include "screens/LevelScreen.h"
+#include "screens/LoadingScreen.h"
+#include "screens/MainScreen.h"
+#include "screens/SubLevelScreen.h"
 
 using namespace engine;
 
@@ -317,22 +321,23 @@ void Autoplay::playMenu() {
     auto& director = Director::instance();
     Scene* scene = director.runningScene();
     if (!scene || director.time() < menuReadyAt_) return;
-    const std::string& name = scene->name();
-
     Node* target = nullptr;
     Vec2 at;
-    if (name == "LoadingScreen" || name == "MainScreen") {
-        // Their Play buttons are ready at opacity 254.
-        target = findImage(scene, name == "LoadingScreen" ? "MVR_010421LoadingPlayBtn.png" : "MVR_010421MSPlayBtn.png");
-        if (!target || target->opacity() != 254) return;
+    Node* screen = scene->children().empty() ? nullptr : scene->children().front().get();
+    if (auto* loading = dynamic_cast<LoadingScreen*>(screen)) {
+        target = loading->readyPlayButton();
+        if (!target) return;
         at = middleInWorld(target);
-    } else if (name == "SubLevelScreen") {
-        // The patient's touch rectangle: the boy's on the left, the girl's on the right.
-        const Node* screen = scene->children().empty() ? nullptr : scene->children().front().get();
-        if (!screen) return;
-        at = screen->convertToWorldSpace(character_ == 2 ? Vec2{585, 490} : Vec2{200, 490});
+    } else if (auto* title = dynamic_cast<MainScreen*>(screen)) {
+        target = title->readyPlayButton();
+        if (!target) return;
+        at = middleInWorld(target);
+    } else if (dynamic_cast<SubLevelScreen*>(screen)) {
+        // The patient's own rectangle: the boy's on the left, the girl's on the right.
+        const Rect area = SubLevelScreen::patientArea(character_);
+        at = screen->convertToWorldSpace({area.midX(), area.midY()});
         target = scene;
-    } else if (name == "LevelScreen") {
+    } else if (auto* levelSelect = dynamic_cast<LevelScreen*>(screen)) {
         // Back here with every level finished, the whole game has been played.
         const int n = nextLevel();
         if (n == 0) {
@@ -340,17 +345,15 @@ void Autoplay::playMenu() {
             message_ = "autoplay: the whole game finished";
             return;
         }
-        target = levelSelectTarget(scene, n);
+        target = levelSelectTarget(*levelSelect, n);
         if (!target) return;
         at = middleInWorld(target);
-    } else if (name == "Ad_Popup") {
+    } else if (auto* popup = dynamic_cast<Ad_Popup*>(screen)) {
         // Back to a level it wants, away from one it does not.
         TreatmentScene* beneath = levelIn(sceneBeneath());
         const bool stay = beneath && wants(beneath->levelNumber()) && !beneath->isComplete();
-        Node* yes = findImage(scene, "AdPopupYes.png");
-        Node* no = findImage(scene, "AdPopupNo.png");
-        if (!yes || !no || yes->opacity() != 255 || no->opacity() != 255) return;
-        target = stay ? no : yes;
+        target = popup->readyAnswer(!stay);
+        if (!target) return;
         at = middleInWorld(target);
     }
     if (!target) return;
@@ -359,19 +362,17 @@ void Autoplay::playMenu() {
     menuReadyAt_ = director.time() + kMenuRetry;
 }
 
-Node* Autoplay::levelSelectTarget(Node* screen, int n) {
-    Node* picture = findImage(screen, "MVR_010421LSL" + std::to_string(n) + "Hand.png");
-    Node* tile = picture ? picture->parent() : nullptr;
-    if (!tile) return nullptr;
+Node* Autoplay::levelSelectTarget(const LevelScreen& screen, int n) {
+    if (n < 1 || n > LevelScreen::kTiles) return nullptr;
+    Node* tile = screen.tile(n);
     // The other page's tiles lie a page width to one side: its arrow turns to them.
     const float x = Director::instance().worldToScreen(middleInWorld(tile)).x;
-    if (x > Director::instance().frameSize().width) return findImage(screen, "MVR_010421LSNext.png");
-    if (x < 0) return findImage(screen, "MVR_010421LSPrev.png");
+    if (x > Director::instance().frameSize().width) return screen.pageArrow(true);
+    if (x < 0) return screen.pageArrow(false);
     return tile;
 }
 
 void startInLevel(int level, int character) {
     CharNo = character;
-    LEVEL_NO = level;
-    if (Ptr<Scene> scene = createLevelScene(level)) Director::instance().replaceScene(scene.get(), 0);
+    LevelScreen::openLevel(level);
 }

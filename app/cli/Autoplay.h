@@ -22,6 +22,7 @@
 
 #include "engine/math.h"
 
+class LevelScreen;
 class TreatmentScene;
 namespace engine {
 class Node;
@@ -72,7 +73,7 @@ private:
     // A press and release on the middle of a node's picture.
     void press(const engine::Node* node);
     // What to press on the level select screen: the tile, or the arrow to its page.
-    engine::Node* levelSelectTarget(engine::Node* screen, int n);
+    engine::Node* levelSelectTarget(const LevelScreen& screen, int n);
     void plan(TreatmentScene& level);
     void run(TreatmentScene& level);
     void lift();
