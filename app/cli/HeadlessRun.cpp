@@ -26,18 +26,10 @@ bool wantsPictures(const Options& o, const std::vector<ScriptCommand>* script) {
                                  [](const ScriptCommand& c) { return c.kind == ScriptCommand::Shot; });
 }
 
-// The options a recorded run is replayed with, as the record's first lines say.
+// The record's first lines: the command that replays it.
 std::string replayHeader(const Options& o) {
-    static const char* const kPlatforms[] = {"desktop", "android", "ios"};
-    std::string command = "morvane --headless --size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
-                          " --platform " + kPlatforms[int(o.platform)] + " --seed " +
-                          std::to_string(o.seed.value_or(1));
-    if (!o.ads.empty()) command += " --ads " + o.ads;
-    if (!o.assets.empty()) command += " --assets " + o.assets;
-    if (o.level)
-        command += " --level " + std::to_string(o.level) + " --character " + (o.character == 2 ? "girl" : "boy");
-    return "# The input of a headless run, written as it was played. Replay it with\n#   " + command + " --script " +
-           o.record + "\n# and add --autoplay to let the autoplay go on from where it ends.\n";
+    return "# The input of a headless run, written as it was played. Replay it with\n#   " + replayCommand(o) +
+           " --script " + o.record + "\n# and add --autoplay to let the autoplay go on from where it ends.\n";
 }
 
 // Plays until the autoplay finishes or gives up; then lets the next button come up.
