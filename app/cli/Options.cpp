@@ -69,6 +69,42 @@ bool parseLevel(const std::string& text, int& out) {
 
 const char* const kPlatforms[] = {"desktop", "android", "ios"};
 
+using Reason = std::optional<std::string>;
+using Reader = std::function<Reason(Options& o, const std::string& value)>;
+
+// The reader of a flag, and of a value taken as it is, into its field.
+Reader flag(bool Options::*field) {
+    return [field](Options& o, const std::string&) -> Reason {
+        o.*field = true;
+        return std::nullopt;
+    };
+}
+Reader text(std::string Options::*field) {
+    return [field](Options& o, const std::string& v) -> Reason {
+        o.*field = v;
+        return std::nullopt;
+    };
+}
+
+// The same of a value that must not be empty, and `empty` the reason when it is.
+Reader filled(std::string Options::*field, const char* empty) {
+    return [field, empty](Options& o, const std::string& v) -> Reason {
+        if (v.empty()) return empty;
+        o.*field = v;
+        return std::nullopt;
+    };
+}
+
+// An option pointless when `wrong` holds of the options, for `reason`.
+std::function<Reason(const Options&)> refusedWhen(bool (*wrong)(const Options&), const char* reason) {
+    return [wrong, reason](const Options& o) -> Reason {
+        if (wrong(o)) return reason;
+        return std::nullopt;
+    };
+}
+
+Reason expected(const std::string& what, const std::string& value) { return what + ", not '" + value + "'"; }
+
 // One option of the command: its name (and the name of its value, for one
 // that takes a value), its line in the usage, how it is read into the
 // options, what it needs beside it, and how the replay of a recorded run gives it again.
@@ -77,25 +113,18 @@ struct OptionSpec {
     const char* value;  // null: a flag
     const char* help;   // lines after the first are indented under it; {last} is the last level's number
     // Reads the value (or the flag) into the options; a mistake is its one-line reason.
-    std::function<std::optional<std::string>(Options& o, const std::string& value)> read;
+    Reader read;
     // Why it would change nothing in this run, when it would; not asked beside --check-assets.
-    std::function<std::optional<std::string>(const Options& o)> pointless = nullptr;
+    std::function<Reason(const Options& o)> pointless = nullptr;
     // The option as the replay of a recorded run gives it again; empty when it leaves it out.
     std::function<std::string(const Options& o)> replay = nullptr;
     bool besideCheckAssets = false;
 };
 
-using Reason = std::optional<std::string>;
-
-Reason expected(const std::string& what, const std::string& value) { return what + ", not '" + value + "'"; }
-
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table = {
         {"--headless", nullptr, "run without a window, simulated time as fast as possible",
-         [](Options& o, const std::string&) -> Reason {
-             o.headless = true;
-             return std::nullopt;
-         },
+         flag(&Options::headless),
          nullptr, [](const Options&) { return std::string("--headless"); }},
         {"--size", "WxH", "portrait screen size in pixels, taller than wide (default 768x1024)",
          [](Options& o, const std::string& v) -> Reason {
@@ -134,21 +163,12 @@ const std::vector<OptionSpec>& optionTable() {
          },
          nullptr, [](const Options& o) { return o.ads.empty() ? std::string() : "--ads " + o.ads; }},
         {"--assets", "DIR", "asset folder (default: assets next to the executable)",
-         [](Options& o, const std::string& v) -> Reason {
-             o.assets = v;
-             return std::nullopt;
-         },
+         text(&Options::assets),
          nullptr, [](const Options& o) { return o.assets.empty() ? std::string() : "--assets " + o.assets; }, true},
         {"--script", "FILE", "run the commands of FILE, then stop",
-         [](Options& o, const std::string& v) -> Reason {
-             o.script = v;
-             return std::nullopt;
-         }},
+         text(&Options::script)},
         {"--trace", "FILE", "write what happens as JSON Lines",
-         [](Options& o, const std::string& v) -> Reason {
-             o.trace = v;
-             return std::nullopt;
-         }},
+         text(&Options::trace)},
         {"--seconds", "S", "with --headless and no script, autoplay or monkey: stop after S simulated\nseconds (default 30)",
          [](Options& o, const std::string& v) -> Reason {
              double seconds = 0;
@@ -162,20 +182,10 @@ const std::vector<OptionSpec>& optionTable() {
                     "themselves";
          }},
         {"--fullscreen", nullptr, "fill the desktop (the screen keeps its shape)",
-         [](Options& o, const std::string&) -> Reason {
-             o.fullscreen = true;
-             return std::nullopt;
-         },
-         [](const Options& o) -> Reason {
-             if (o.headless) return "--fullscreen needs the window, not --headless";
-             return std::nullopt;
-         }},
+         flag(&Options::fullscreen),
+         refusedWhen([](const Options& o) { return o.headless; }, "--fullscreen needs the window, not --headless")},
         {"--shots", "DIR", "save a PNG of the screen into DIR every --shot-every seconds",
-         [](Options& o, const std::string& v) -> Reason {
-             if (v.empty()) return "--shots expects a folder";
-             o.shotsDir = v;
-             return std::nullopt;
-         }},
+         filled(&Options::shotsDir, "--shots expects a folder")},
         {"--shot-every", "S", "seconds between those screenshots (default 1)",
          [](Options& o, const std::string& v) -> Reason {
              double seconds = 0;
@@ -185,23 +195,14 @@ const std::vector<OptionSpec>& optionTable() {
              o.shotEvery = seconds;
              return std::nullopt;
          },
-         [](const Options& o) -> Reason {
-             if (o.shotsDir.empty()) return "--shot-every needs --shots DIR";
-             return std::nullopt;
-         }},
+         refusedWhen([](const Options& o) { return o.shotsDir.empty(); }, "--shot-every needs --shots DIR")},
         {"--check-assets", nullptr,
          "open every file of the asset folder as the game would; list what is\nmissing, corrupt or unused",
-         [](Options& o, const std::string&) -> Reason {
-             o.checkAssets = true;
-             return std::nullopt;
-         },
+         flag(&Options::checkAssets),
          nullptr, nullptr, true},
         {"--autoplay", nullptr,
          "play by following the hints (after the --script, if any), until the level\nor the whole game is finished",
-         [](Options& o, const std::string&) -> Reason {
-             o.autoplay = true;
-             return std::nullopt;
-         }},
+         flag(&Options::autoplay)},
         {"--level", "N", "start in treatment level N (1 to {last}), skipping the menus",
          [](Options& o, const std::string& v) -> Reason {
              if (!parseLevel(v, o.level))
@@ -216,10 +217,7 @@ const std::vector<OptionSpec>& optionTable() {
              else return expected("--character expects boy or girl", v);
              return std::nullopt;
          },
-         [](const Options& o) -> Reason {
-             if (!o.level && !o.autoplay) return "--character needs --level or --autoplay";
-             return std::nullopt;
-         },
+         refusedWhen([](const Options& o) { return !o.level && !o.autoplay; }, "--character needs --level or --autoplay"),
          // The patient of a level started at once; the menus' choice is in the record itself.
          [](const Options& o) {
              return o.level ? std::string("--character ") + (o.character == 2 ? "girl" : "boy") : std::string();
@@ -229,41 +227,19 @@ const std::vector<OptionSpec>& optionTable() {
              if (!parseEvents(v, o.monkey)) return expected("--monkey expects a number of events from 1 to 100000000", v);
              return std::nullopt;
          },
-         [](const Options& o) -> Reason {
-             if (!o.headless) return "--monkey needs --headless";
-             return std::nullopt;
-         }},
+         refusedWhen([](const Options& o) { return !o.headless; }, "--monkey needs --headless")},
         {"--interleave", nullptr,
          "with --monkey and --autoplay: the random events go between the autoplay's\ngestures, and its gestures are "
          "bent (lifted early, shaken, repeated)",
-         [](Options& o, const std::string&) -> Reason {
-             o.interleave = true;
-             return std::nullopt;
-         },
-         [](const Options& o) -> Reason {
-             if (!o.monkey || !o.autoplay) return "--interleave needs --monkey and --autoplay";
-             return std::nullopt;
-         }},
+         flag(&Options::interleave),
+         refusedWhen([](const Options& o) { return !o.monkey || !o.autoplay; }, "--interleave needs --monkey and --autoplay")},
         {"--record", "FILE", "with --headless: write every input of the run as a script that replays it",
-         [](Options& o, const std::string& v) -> Reason {
-             if (v.empty()) return "--record expects a file";
-             o.record = v;
-             return std::nullopt;
-         },
-         [](const Options& o) -> Reason {
-             if (!o.headless) return "--record needs --headless";
-             return std::nullopt;
-         }},
+         filled(&Options::record, "--record expects a file"),
+         refusedWhen([](const Options& o) { return !o.headless; }, "--record needs --headless")},
         {"--help", nullptr, "show this text",
-         [](Options& o, const std::string&) -> Reason {
-             o.help = true;
-             return std::nullopt;
-         }},
+         flag(&Options::help)},
         {"--version", nullptr, "show the version",
-         [](Options& o, const std::string&) -> Reason {
-             o.version = true;
-             return std::nullopt;
-         }},
+         flag(&Options::version)},
     };
     return table;
 }
