@@ -135,7 +135,8 @@ const std::vector<OptionSpec>& optionTable() {
                         "1080x1920), not '" + v + "'";
              return std::nullopt;
          },
-         nullptr, [](const Options& o) { return "--size " + std::to_string(o.width) + "x" + std::to_string(o.height); }},
+         nullptr,
+         [](const Options& o) { return "--size " + std::to_string(o.width) + "x" + std::to_string(o.height); }},
         {"--platform", "NAME", "desktop, android or ios (default desktop)",
          [](Options& o, const std::string& v) -> Reason {
              for (int p = 0; p < 3; ++p)
@@ -169,7 +170,8 @@ const std::vector<OptionSpec>& optionTable() {
          text(&Options::script)},
         {"--trace", "FILE", "write what happens as JSON Lines",
          text(&Options::trace)},
-        {"--seconds", "S", "with --headless and no script, autoplay or monkey: stop after S simulated\nseconds (default 30)",
+        {"--seconds", "S",
+         "with --headless and no script, autoplay or monkey: stop after S simulated\nseconds (default 30)",
          [](Options& o, const std::string& v) -> Reason {
              double seconds = 0;
              if (!parseSeconds(v, seconds)) return expected("--seconds expects a number of seconds", v);
@@ -217,14 +219,16 @@ const std::vector<OptionSpec>& optionTable() {
              else return expected("--character expects boy or girl", v);
              return std::nullopt;
          },
-         refusedWhen([](const Options& o) { return !o.level && !o.autoplay; }, "--character needs --level or --autoplay"),
+         refusedWhen([](const Options& o) { return !o.level && !o.autoplay; },
+                     "--character needs --level or --autoplay"),
          // The patient of a level started at once; the menus' choice is in the record itself.
          [](const Options& o) {
              return o.level ? std::string("--character ") + (o.character == 2 ? "girl" : "boy") : std::string();
          }},
         {"--monkey", "N", "with --headless: play N random events (before the --autoplay, if any)",
          [](Options& o, const std::string& v) -> Reason {
-             if (!parseEvents(v, o.monkey)) return expected("--monkey expects a number of events from 1 to 100000000", v);
+             if (!parseEvents(v, o.monkey))
+                 return expected("--monkey expects a number of events from 1 to 100000000", v);
              return std::nullopt;
          },
          refusedWhen([](const Options& o) { return !o.headless; }, "--monkey needs --headless")},
@@ -232,7 +236,8 @@ const std::vector<OptionSpec>& optionTable() {
          "with --monkey and --autoplay: the random events go between the autoplay's\ngestures, and its gestures are "
          "bent (lifted early, shaken, repeated)",
          flag(&Options::interleave),
-         refusedWhen([](const Options& o) { return !o.monkey || !o.autoplay; }, "--interleave needs --monkey and --autoplay")},
+         refusedWhen([](const Options& o) { return !o.monkey || !o.autoplay; },
+                     "--interleave needs --monkey and --autoplay")},
         {"--record", "FILE", "with --headless: write every input of the run as a script that replays it",
          filled(&Options::record, "--record expects a file"),
          refusedWhen([](const Options& o) { return !o.headless; }, "--record needs --headless")},
