@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 #include "levels/level2_elbow/Elbow.h"
 #include "levels/level3_finger/Finger.h"
@@ -15,14 +16,14 @@
 
 void registerScenes() {
     registerScene("Ad_Popup", &Ad_Popup::scene);
-    registerScene("Elbow", &Elbow::scene);
-    registerScene("Finger", &Finger::scene);
-    registerScene("FrontHand", &FrontHand::scene);
-    registerScene("HandBack", &HandBack::scene);
     registerScene("LevelScreen", &LevelScreen::scene);
     registerScene("LoadingScreen", &LoadingScreen::scene);
     registerScene("MainScreen", &MainScreen::scene);
-    registerScene("Morvane", &Morvane::scene);
-    registerScene("NailSurgery", &NailSurgery::scene);
     registerScene("SubLevelScreen", &SubLevelScreen::scene);
+    // The levels in the order they are played.
+    const LevelEntry levels[] = {
+        {1, "HandBack", &HandBack::scene}, {2, "Elbow", &Elbow::scene},           {3, "Finger", &Finger::scene},
+        {4, "Morvane", &Morvane::scene},   {5, "NailSurgery", &NailSurgery::scene}, {6, "FrontHand", &FrontHand::scene},
+    };
+    for (const LevelEntry& level : levels) registerLevel(level);
 }

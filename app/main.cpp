@@ -14,6 +14,8 @@
 #include "engine/assets.h"
 
 int main(int argc, char** argv) {
+    // The options name the levels the game holds.
+    registerScenes();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = parseOptions(args, error);
@@ -29,7 +31,6 @@ int main(int argc, char** argv) {
         std::puts("morvane " MORVANE_VERSION);
         return 0;
     }
-    registerScenes();
     if (options->level && !hasLevel(options->level)) {
         std::fprintf(stderr, "morvane: level %d is not in this game yet\n%s", options->level, usageText());
         return 2;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/LevelList.h"
 #include "engine/director.h"
 
 using engine::Ptr;
@@ -31,15 +32,12 @@ void switchToLevel(int level, float fade) {
     if (Ptr<Scene> next = createLevelScene(level)) engine::Director::instance().replaceScene(next.get(), fade);
 }
 
-namespace {
-
-const char* const kByNumber[] = {"", "HandBack", "Elbow", "Finger", "Morvane", "NailSurgery", "FrontHand", "LevelScreen"};
-
-}  // namespace
-
 Ptr<Scene> createLevelScene(int level) {
-    if (level < 1 || level > 7) return nullptr;
-    return createScene(kByNumber[level]);
+    if (const LevelEntry* entry = findLevel(level)) return createScene(entry->className);
+    return level == lastLevel() + 1 ? createScene("LevelScreen") : nullptr;
 }
 
-bool hasLevel(int level) { return level >= 1 && level <= 6 && table().count(kByNumber[level]) != 0; }
+bool hasLevel(int level) {
+    const LevelEntry* entry = findLevel(level);
+    return entry && table().count(entry->className) != 0;
+}

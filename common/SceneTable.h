@@ -16,7 +16,8 @@ engine::Ptr<engine::Scene> createScene(const std::string& name);
 void switchToScene(const std::string& name, float fade = 0);
 // The same with the scene of `createLevelScene`.
 void switchToLevel(int level, float fade = 0);
-// The treatment level numbered `level` (1 to 6), or the level select screen for 7.
+// The treatment level numbered `level` (common/LevelList.h), or the level
+// select screen for the number after the last level's.
 engine::Ptr<engine::Scene> createLevelScene(int level);
-// Whether the table holds treatment level `level` (1 to 6), without making it.
+// Whether the table holds treatment level `level`, without making it.
 bool hasLevel(int level);

@@ -26,6 +26,11 @@ Vec2 Director::screenToWorld(Vec2 px) const {
     return {px.x / sx, (frame_.height - px.y) / sy};
 }
 
+Rect Director::screenInWorld() const {
+    const Vec2 low = screenToWorld({0, frame_.height}), high = screenToWorld({frame_.width, 0});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 Vec2 Director::worldToScreen(Vec2 world) const {
     const float sx = view_ ? view_->scaleX() : 1.0f, sy = view_ ? view_->scaleY() : 1.0f;
     return {world.x * sx, frame_.height - world.y * sy};

@@ -40,6 +40,8 @@ public:
     // Screen pixels (origin top-left, y down) to world coordinates (design units, y up) and back.
     Vec2 screenToWorld(Vec2 pixels) const;
     Vec2 worldToScreen(Vec2 world) const;
+    // The whole screen in world coordinates.
+    Rect screenInWorld() const;
 
     // --- scenes (each change happens at the start of the next frame) ---
     void runWithScene(Scene* scene);

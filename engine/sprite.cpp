@@ -19,7 +19,8 @@ void Sprite::setTexture(const std::string& file) { setTexture(TextureCache::shar
 void Sprite::setTexture(std::shared_ptr<Texture> texture, const std::string& file) {
     texture_ = std::move(texture);
     file_ = file;
-    if (texture_) setContentSize({float(texture_->width()), float(texture_->height())});
+    const Size size = TextureCache::shared().sizeOf(file, texture_.get());
+    if (size.width > 0 && size.height > 0) setContentSize(size);
 }
 
 void Sprite::draw(RenderContext& ctx, const Mat3& toScreen) {

@@ -26,6 +26,12 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     return texture;
 }
 
+Size TextureCache::sizeOf(const std::string& name, const Texture* texture) const {
+    if (texture) return {float(texture->width()), float(texture->height())};
+    auto it = declared_.find(name);
+    return it == declared_.end() ? Size{} : it->second;
+}
+
 void TextureCache::releaseUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

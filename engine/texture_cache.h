@@ -16,6 +16,12 @@ public:
     Renderer* renderer() const { return renderer_; }
     // The texture of an asset image; null (logged once) when it is missing or unreadable.
     std::shared_ptr<Texture> get(const std::string& name);
+    // The sizes the game's asset list gives its images: a picture that is
+    // missing or cannot be read keeps its declared size, showing nothing, so
+    // what is tested against its box still works.
+    void setDeclaredSizes(std::unordered_map<std::string, Size> sizes) { declared_ = std::move(sizes); }
+    // The size of a node showing image `name`: its texture's, else the declared one (zero when neither is known).
+    Size sizeOf(const std::string& name, const Texture* texture) const;
     void releaseUnused();
     void clear();
     size_t residentBytes() const;
@@ -24,6 +30,7 @@ public:
 private:
     Renderer* renderer_ = nullptr;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::unordered_map<std::string, Size> declared_;
 };
 
 }  // namespace engine

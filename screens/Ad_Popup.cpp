@@ -65,6 +65,11 @@ bool Ad_Popup::onTouchBegan(Vec2 at) {
     return true;
 }
 
+Sprite* Ad_Popup::readyAnswer(bool yes) const {
+    if (!stillOpen()) return nullptr;
+    return yes ? yesButton : noButton;
+}
+
 bool Ad_Popup::stillOpen() const { return yesButton->opacity() == kReady && noButton->opacity() == kReady; }
 
 void Ad_Popup::leaveLevel() {

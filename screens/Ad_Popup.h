@@ -12,6 +12,8 @@ public:
     static engine::Ptr<engine::Scene> scene();
     Ad_Popup();
     const char* className() const override { return "Ad_Popup"; }
+    // Yes (leave the level) or No (stay), while both still answer a press; else null.
+    engine::Sprite* readyAnswer(bool yes) const;
 
 private:
     bool onTouchBegan(engine::Vec2 at);

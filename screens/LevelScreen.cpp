@@ -22,7 +22,7 @@ constexpr uint8_t kReady = 255, kDimmed = 100, kMorePressed = 250, kPressed = 25
 constexpr float kPageWidth = 768;
 
 // Page 1 holds levels 1 to 3, page 2 levels 4 to 6, one page width to the right.
-const Vec2 kTileAt[7] = {{0, 0}, {215, 640}, {570, 640}, {384, 215}, {983, 640}, {1338, 640}, {1152, 215}};
+const Vec2 kTileAt[LevelScreen::kTiles + 1] = {{0, 0}, {215, 640}, {570, 640}, {384, 215}, {983, 640}, {1338, 640}, {1152, 215}};
 
 }  // namespace
 
@@ -57,12 +57,12 @@ LevelScreen::LevelScreen() {
 
     background->runAction(sequence(delayTime(1.0), callback([this] { busy = false; })));
 
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= kTiles; ++n) {
         tiles[n] = Gen->GetSprite(this, 1, "MVR_010421LSFrameShd.png", kParked);
         tilePictures[n] = Gen->GetSprite(tiles[n], 1, "MVR_010421LSL" + std::to_string(n) + "Hand.png",
                                          Gen->GetCenter(tiles[n]));
     }
-    for (int n = 1; n <= 6; ++n) tiles[n]->setPosition(kTileAt[n]);
+    for (int n = 1; n <= kTiles; ++n) tiles[n]->setPosition(kTileAt[n]);
 
     previews.build(tiles);
 
@@ -75,11 +75,15 @@ LevelScreen::LevelScreen() {
 
 void LevelScreen::PlayParAny(Vec2 at) { playScreenBurst(this, at); }
 
+bool LevelScreen::openLevel(int level) {
+    LEVEL_NO = level;
+    Ptr<Scene> scene = createLevelScene(level);
+    if (scene) Director::instance().replaceScene(scene.get(), 0);
+    return bool(scene);
+}
+
 void LevelScreen::Replace(float) {
-    if (Ptr<Scene> level = createLevelScene(LEVEL_NO)) {
-        Director::instance().replaceScene(level.get(), 0);
-        return;
-    }
+    if (openLevel(LEVEL_NO)) return;
     // A level not in the game yet: the screen answers again instead of waiting for good.
     tiles[LEVEL_NO]->setOpacity(kReady);
     busy = false;
@@ -120,7 +124,7 @@ bool LevelScreen::onTouchBegan(Vec2 at) {
         turnPage(kPageWidth);
         return true;
     }
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= kTiles; ++n) {
         if (inside(tiles[n]) && !busy) {
             chooseTile(n);
             break;
@@ -132,7 +136,7 @@ bool LevelScreen::onTouchBegan(Vec2 at) {
 void LevelScreen::turnPage(float by) {
     busy = true;
     Audio::play("Other button.mp3", false, float(MUSIC));
-    for (int n = 1; n <= 6; ++n) tiles[n]->runAction(moveBy(0.5, {by, 0}));
+    for (int n = 1; n <= kTiles; ++n) tiles[n]->runAction(moveBy(0.5, {by, 0}));
     background->runAction(sequence(delayTime(0.5), callback([this] { busy = false; })));
 }
 

@@ -17,6 +17,13 @@ public:
     void PlayParAny(engine::Vec2 at);
     // Opens the level numbered LEVEL_NO.
     void Replace(float elapsed);
+    // The way into a level, a chosen tile's and the command's: LEVEL_NO is
+    // set and the level replaces the running scene; false when the game cannot make it.
+    static bool openLevel(int level);
+    // Level `n`'s tile, and the arrow that turns to the next page or back, for whoever presses them.
+    engine::Sprite* tile(int n) const { return tiles[n]; }
+    engine::Sprite* pageArrow(bool next) const { return next ? nextPageButton : prevPageButton; }
+    static constexpr int kTiles = 6;  // two pages of three
 
 private:
     bool onTouchBegan(engine::Vec2 at);
@@ -29,8 +36,8 @@ private:
     engine::Sprite* nextPageButton = nullptr;
     engine::Sprite* prevPageButton = nullptr;
     // Indexed by level number; [0] is unused.
-    engine::Sprite* tiles[7] = {};
-    engine::Sprite* tilePictures[7] = {};
+    engine::Sprite* tiles[kTiles + 1] = {};
+    engine::Sprite* tilePictures[kTiles + 1] = {};
     LevelPreviews previews;
     engine::Sprite* homeButton = nullptr;
     engine::Sprite* moreButton = nullptr;

@@ -105,6 +105,8 @@ bool LoadingScreen::onTouchBegan(Vec2 at) {
     return true;
 }
 
+Sprite* LoadingScreen::readyPlayButton() const { return playButton->opacity() == kReady ? playButton : nullptr; }
+
 void LoadingScreen::Replace(float) {
     switchToLevel(LEVEL_NO);
 }

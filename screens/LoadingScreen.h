@@ -12,6 +12,8 @@ public:
 
     // Runs the level numbered LEVEL_NO, or the level select screen after the last.
     void Replace(float elapsed);
+    // The Play button once it answers a press, else null.
+    engine::Sprite* readyPlayButton() const;
 
 private:
     void reveal();

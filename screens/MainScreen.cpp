@@ -88,6 +88,8 @@ MainScreen::MainScreen() {
     iconAdFrame = showIconAdWithFrame(this, 668);
 }
 
+Sprite* MainScreen::readyPlayButton() const { return playButton->opacity() == kReady ? playButton : nullptr; }
+
 void MainScreen::CharacterIdle() {
     const char* reaction = kReactions[Random::shared().intIn(1, 6) - 1];
     const float next = playReactionThenIdle(character, reaction);

@@ -15,6 +15,8 @@ public:
 
     // One random reaction, then the happy idle; reschedules itself.
     void CharacterIdle();
+    // The Play button once it answers a press, else null.
+    engine::Sprite* readyPlayButton() const;
 
 private:
     bool onTouchBegan(engine::Vec2 at);

@@ -29,6 +29,8 @@ const char* randomFidget() { return kFidgets[Random::shared().intIn(1, 6) - 1]; 
 
 }  // namespace
 
+Rect SubLevelScreen::patientArea(int charNo) { return charNo == 2 ? kGirlArea : kBoyArea; }
+
 void SubLevelScreen::onEnter() {
     Layer::onEnter();
     // The level select screen's home button switched dispatching off on its way here.

@@ -20,6 +20,8 @@ public:
     void PlayParAny(engine::Vec2 at);
     // Moves on to the level select screen.
     void Replace(float elapsed);
+    // Where a press chooses the patient `charNo` (1 boy, 2 girl), in this layer's units.
+    static engine::Rect patientArea(int charNo);
 
 private:
     bool onTouchBegan(engine::Vec2 at);

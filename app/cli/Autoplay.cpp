@@ -4,11 +4,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/cli/GameView.h"
 #include "common/Globals.h"
-#include "common/SceneTable.h"
+#include "common/LevelList.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "levels/frame/TreatmentScene.h"
+#include "screens/Ad_Popup.h"
+#include "screens/LevelScreen.h"
+#include "screens/LoadingScreen.h"
+#include "screens/MainScreen.h"
+#include "screens/SubLevelScreen.h"
 
 using namespace engine;
 
@@ -20,40 +26,12 @@ constexpr float kRubReach = 12;
 // A menu button is pressed once the screen has settled.
 constexpr double kMenuSettle = 1.5;
 constexpr double kMenuRetry = 1.0;
-constexpr int kLastLevel = 6;
-
-TreatmentScene* levelIn(Scene* scene) {
-    if (!scene) return nullptr;
-    for (const auto& child : scene->children())
-        if (auto* level = dynamic_cast<TreatmentScene*>(child.get())) return level;
-    return nullptr;
-}
-
-TreatmentScene* runningLevel() { return levelIn(Director::instance().runningScene()); }
-
-// The scene under the one on top: the level beneath the leave popup.
-Scene* sceneBeneath() {
-    const auto& stack = Director::instance().sceneStack();
-    return stack.size() < 2 ? nullptr : stack[stack.size() - 2].get();
-}
 
 Node* findImage(Node* node, const std::string& image) {
     if (node->imageName() == image) return node;
     for (const auto& child : node->children())
         if (Node* found = findImage(child.get(), image)) return found;
     return nullptr;
-}
-
-// The screen in world units, less `insetX` and `insetY` at each edge.
-Rect screenArea(float insetX, float insetY) {
-    const Director& director = Director::instance();
-    const Size frame = director.frameSize();
-    const Vec2 low = director.screenToWorld({0, frame.height}), high = director.screenToWorld({frame.width, 0});
-    return {low.x + insetX, low.y + insetY, high.x - low.x - 2 * insetX, high.y - low.y - 2 * insetY};
-}
-
-Vec2 clampInto(const Rect& area, Vec2 p) {
-    return {std::clamp(p.x, area.minX(), area.maxX()), std::clamp(p.y, area.minY(), area.maxY())};
 }
 
 Vec2 middleInWorld(const Node* node) {
@@ -75,8 +53,8 @@ bool Autoplay::wants(int n) const {
 
 int Autoplay::nextLevel() const {
     if (scope_ == Scope::OneLevel) return level_ == 0 ? 1 : level_;
-    for (int n = 1; n <= kLastLevel; ++n)
-        if (!levelsFinished_.count(n)) return n;
+    for (const LevelEntry& level : gameLevels())
+        if (!levelsFinished_.count(level.number)) return level.number;
     return 0;
 }
 
@@ -96,7 +74,11 @@ void Autoplay::step() {
     if (scene != scene_) {
         lift();
         scene_ = scene;
-        progressed();
+        ops_.clear();
+        menuReadyAt_ = director.time() + kMenuSettle;
+        // The leave popup over a level, and that level again beneath it, are
+        // still its stage's time: only a level's own progress counts there.
+        if (!runningLevel() && !levelIn(sceneBeneath())) progressed();
     }
     TreatmentScene* level = runningLevel();
     if (level && level->isComplete()) {
@@ -106,8 +88,10 @@ void Autoplay::step() {
     if (director.time() - since_ > bound_) {
         lift();
         state_ = State::Stuck;
-        const std::string where = level ? "level " + std::to_string(level->levelNumber()) + " stage " +
-                                              std::to_string(level->currentStage())
+        // Over the leave popup, it is the level beneath that did not advance.
+        const TreatmentScene* stuck = level ? level : levelIn(sceneBeneath());
+        const std::string where = stuck ? "level " + std::to_string(stuck->levelNumber()) + " stage " +
+                                              std::to_string(stuck->currentStage())
                                         : "scene " + (scene ? scene->name() : std::string("(none)"));
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.0f", bound_);
@@ -171,7 +155,8 @@ void Autoplay::playLevel(TreatmentScene& level) {
         if (panel.videoPopup->opacity() == DesignPanel::kPopupShown) press(panel.videoNo);
         return;
     }
-    if (level.stageReached() != stage_) {
+    if (&level != levelPlayed_ || level.stageReached() != stage_) {
+        levelPlayed_ = &level;
         stage_ = level.stageReached();
         progressed();
     }
@@ -189,10 +174,8 @@ void Autoplay::plan(TreatmentScene& level) {
     const Hint hint = level.shownHint();
     strokeStage_ = stage_;
     strokeCurrent_ = level.currentStage();
-    const int points = hint.kind == HintKind::Tap ? 1 : hint.kind == HintKind::Move ? 2 : 3;
-    const Vec2 shown[] = {hint.a, hint.b, hint.c};
-    for (int i = 0; hint.kind != HintKind::None && i < points; ++i)
-        if (!onScreen(level, level.convertToWorldSpace(shown[i]))) return;
+    for (const Vec2 point : hintPoints(hint))
+        if (!onScreen(level, level.convertToWorldSpace(point))) return;
     switch (hint.kind) {
         case HintKind::None: return;
         case HintKind::Tap:
@@ -255,7 +238,7 @@ void Autoplay::run(TreatmentScene& level) {
             // Across the point where the finger landed, back and forth.
             const float side = (frame % 4 < 2 ? 1.0f : -1.0f) * kRubReach;
             const float lift = (frame % 2 == 0 ? 0.5f : -0.5f) * kRubReach;
-            touch(kMoved, clampInto(screenArea(0, 0), landAt_ + Vec2{side, lift}));
+            touch(kMoved, clampInto(screenArea(), landAt_ + Vec2{side, lift}));
             done = frame + 1 >= op.frames;
             break;
         }
@@ -273,7 +256,7 @@ void Autoplay::lift() {
 }
 
 Vec2 Autoplay::landingOnScreen(TreatmentScene& level, Vec2 world) const {
-    if (screenArea(0, 0).containsPoint(world)) return world;
+    if (screenArea().containsPoint(world)) return world;
     const Vec2 edge = clampInto(screenArea(kRubReach, kRubReach / 2), world);
     // The probe's box in world units: the finger may stop short of the landing
     // by as much, where the probe's box still meets a target as large around the
@@ -338,22 +321,23 @@ void Autoplay::playMenu() {
     auto& director = Director::instance();
     Scene* scene = director.runningScene();
     if (!scene || director.time() < menuReadyAt_) return;
-    const std::string& name = scene->name();
-
     Node* target = nullptr;
     Vec2 at;
-    if (name == "LoadingScreen" || name == "MainScreen") {
-        // Their Play buttons are ready at opacity 254.
-        target = findImage(scene, name == "LoadingScreen" ? "MVR_010421LoadingPlayBtn.png" : "MVR_010421MSPlayBtn.png");
-        if (!target || target->opacity() != 254) return;
+    Node* screen = scene->children().empty() ? nullptr : scene->children().front().get();
+    if (auto* loading = dynamic_cast<LoadingScreen*>(screen)) {
+        target = loading->readyPlayButton();
+        if (!target) return;
         at = middleInWorld(target);
-    } else if (name == "SubLevelScreen") {
-        // The patient's touch rectangle: the boy's on the left, the girl's on the right.
-        const Node* screen = scene->children().empty() ? nullptr : scene->children().front().get();
-        if (!screen) return;
-        at = screen->convertToWorldSpace(character_ == 2 ? Vec2{585, 490} : Vec2{200, 490});
+    } else if (auto* title = dynamic_cast<MainScreen*>(screen)) {
+        target = title->readyPlayButton();
+        if (!target) return;
+        at = middleInWorld(target);
+    } else if (dynamic_cast<SubLevelScreen*>(screen)) {
+        // The patient's own rectangle: the boy's on the left, the girl's on the right.
+        const Rect area = SubLevelScreen::patientArea(character_);
+        at = screen->convertToWorldSpace({area.midX(), area.midY()});
         target = scene;
-    } else if (name == "LevelScreen") {
+    } else if (auto* levelSelect = dynamic_cast<LevelScreen*>(screen)) {
         // Back here with every level finished, the whole game has been played.
         const int n = nextLevel();
         if (n == 0) {
@@ -361,17 +345,15 @@ void Autoplay::playMenu() {
             message_ = "autoplay: the whole game finished";
             return;
         }
-        target = levelSelectTarget(scene, n);
+        target = levelSelectTarget(*levelSelect, n);
         if (!target) return;
         at = middleInWorld(target);
-    } else if (name == "Ad_Popup") {
+    } else if (auto* popup = dynamic_cast<Ad_Popup*>(screen)) {
         // Back to a level it wants, away from one it does not.
         TreatmentScene* beneath = levelIn(sceneBeneath());
         const bool stay = beneath && wants(beneath->levelNumber()) && !beneath->isComplete();
-        Node* yes = findImage(scene, "AdPopupYes.png");
-        Node* no = findImage(scene, "AdPopupNo.png");
-        if (!yes || !no || yes->opacity() != 255 || no->opacity() != 255) return;
-        target = stay ? no : yes;
+        target = popup->readyAnswer(!stay);
+        if (!target) return;
         at = middleInWorld(target);
     }
     if (!target) return;
@@ -380,19 +362,17 @@ void Autoplay::playMenu() {
     menuReadyAt_ = director.time() + kMenuRetry;
 }
 
-Node* Autoplay::levelSelectTarget(Node* screen, int n) {
-    Node* picture = findImage(screen, "MVR_010421LSL" + std::to_string(n) + "Hand.png");
-    Node* tile = picture ? picture->parent() : nullptr;
-    if (!tile) return nullptr;
+Node* Autoplay::levelSelectTarget(const LevelScreen& screen, int n) {
+    if (n < 1 || n > LevelScreen::kTiles) return nullptr;
+    Node* tile = screen.tile(n);
     // The other page's tiles lie a page width to one side: its arrow turns to them.
     const float x = Director::instance().worldToScreen(middleInWorld(tile)).x;
-    if (x > Director::instance().frameSize().width) return findImage(screen, "MVR_010421LSNext.png");
-    if (x < 0) return findImage(screen, "MVR_010421LSPrev.png");
+    if (x > Director::instance().frameSize().width) return screen.pageArrow(true);
+    if (x < 0) return screen.pageArrow(false);
     return tile;
 }
 
 void startInLevel(int level, int character) {
     CharNo = character;
-    LEVEL_NO = level;
-    if (Ptr<Scene> scene = createLevelScene(level)) Director::instance().replaceScene(scene.get(), 0);
+    LevelScreen::openLevel(level);
 }

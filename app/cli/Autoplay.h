@@ -22,6 +22,7 @@
 
 #include "engine/math.h"
 
+class LevelScreen;
 class TreatmentScene;
 namespace engine {
 class Node;
@@ -72,7 +73,7 @@ private:
     // A press and release on the middle of a node's picture.
     void press(const engine::Node* node);
     // What to press on the level select screen: the tile, or the arrow to its page.
-    engine::Node* levelSelectTarget(engine::Node* screen, int n);
+    engine::Node* levelSelectTarget(const LevelScreen& screen, int n);
     void plan(TreatmentScene& level);
     void run(TreatmentScene& level);
     void lift();
@@ -99,8 +100,9 @@ private:
     engine::Vec2 slideFrom_, landAt_;
     engine::Vec2 finger_;  // world units
     bool down_ = false;
-    // What counts as progress: the scene on top and the furthest stage reached.
+    // What counts as progress: a menu on top, another level, or a stage further in it.
     const void* scene_ = nullptr;
+    const void* levelPlayed_ = nullptr;
     int stage_ = 0, strokeStage_ = 0;
     int strokeCurrent_ = 0;  // the first stage not done when the stroke began
     double since_ = 0;

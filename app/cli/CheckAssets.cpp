@@ -1,12 +1,10 @@
 #include "app/cli/CheckAssets.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <filesystem>
 #include <functional>
 #include <iostream>
 
+#include "engine/audio/sound_file.h"
 #include "engine/log.h"
 #include "engine/particles/emitter_config.h"
 #include "engine/render/image_file.h"
@@ -53,37 +51,6 @@ void checkSkeleton(const fs::path& root, const std::string& name, std::string& w
     });
 }
 
-// The mixer reads sounds into the format of its device; SDL's silent driver is device enough.
-class SilentMixer {
-public:
-    SilentMixer() {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    }
-    ~SilentMixer() {
-        if (open_) Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    SilentMixer(const SilentMixer&) = delete;
-    SilentMixer& operator=(const SilentMixer&) = delete;
-
-    std::string problem(const fs::path& path) const {
-        if (!open_) return "the mixer cannot be opened to read it";
-        SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
-        Mix_Chunk* sound = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-        if (file) SDL_RWclose(file);
-        if (sound) {
-            Mix_FreeChunk(sound);
-            return {};
-        }
-        return std::string("unreadable sound: ") + Mix_GetError();
-    }
-
-private:
-    bool open_ = false;
-};
-
 }  // namespace
 
 int checkAssets(const std::string& rootText) {
@@ -104,9 +71,9 @@ int checkAssets(const std::string& rootText) {
             checkSkeleton(root, name, why);
             if (!why.empty()) report.corrupt.push_back({assets::skeletonJsonName(name), why});
         }
-        const SilentMixer mixer;
         for (const std::string& name : report.sounds)
-            if (std::string problem = mixer.problem(root / name); !problem.empty()) report.corrupt.push_back({name, problem});
+            if (std::string problem = SilentMixer::shared().problem((root / name).string()); !problem.empty())
+                report.corrupt.push_back({name, "unreadable sound: " + problem});
         assets::writeCheckReport(std::cout, report);
         return report.ok() ? 0 : 1;
     } catch (const std::exception& e) {

@@ -44,8 +44,13 @@ void Driver::touch(ScriptCommand::Kind kind, Vec2 world, int finger) {
     perform(c);
 }
 
+void Driver::liftHeld() {
+    for (const ScriptCommand& up : held_.lifts()) perform(up);
+}
+
 void Driver::perform(const ScriptCommand& c) {
     recorder_.command(c);
+    held_.note(c);
     ++inCommand_;
     auto px = [&](Vec2 world) { return rt_.toPixels(world); };
     switch (c.kind) {

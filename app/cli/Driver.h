@@ -31,6 +31,10 @@ public:
     void move(engine::Vec2 world, int finger = 1) { touch(ScriptCommand::Move, world, finger); }
     void up(engine::Vec2 world, int finger = 1) { touch(ScriptCommand::Up, world, finger); }
 
+    // Lifts every finger the commands so far left pressed, as commands of its own.
+    void liftHeld();
+    int fingersHeld() const { return held_.count(); }
+
     // A script's shot could not be saved.
     bool shotFailed() const { return shotFailed_; }
 
@@ -43,6 +47,7 @@ private:
     TimedShots& shots_;
     engine::OffscreenTarget* target_;
     Recorder& recorder_;
+    HeldFingers held_;
     int inCommand_ = 0;  // frames inside a command are the command's, not waits of their own
     bool shotFailed_ = false;
 };

@@ -26,18 +26,10 @@ bool wantsPictures(const Options& o, const std::vector<ScriptCommand>* script) {
                                  [](const ScriptCommand& c) { return c.kind == ScriptCommand::Shot; });
 }
 
-// The options a recorded run is replayed with, as the record's first lines say.
+// The record's first lines: the command that replays it.
 std::string replayHeader(const Options& o) {
-    static const char* const kPlatforms[] = {"desktop", "android", "ios"};
-    std::string command = "morvane --headless --size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
-                          " --platform " + kPlatforms[int(o.platform)] + " --seed " +
-                          std::to_string(o.seed.value_or(1));
-    if (!o.ads.empty()) command += " --ads " + o.ads;
-    if (!o.assets.empty()) command += " --assets " + o.assets;
-    if (o.level)
-        command += " --level " + std::to_string(o.level) + " --character " + (o.character == 2 ? "girl" : "boy");
-    return "# The input of a headless run, written as it was played. Replay it with\n#   " + command + " --script " +
-           o.record + "\n# and add --autoplay to let the autoplay go on from where it ends.\n";
+    return "# The input of a headless run, written as it was played. Replay it with\n#   " + replayCommand(o) +
+           " --script " + o.record + "\n# and add --autoplay to let the autoplay go on from where it ends.\n";
 }
 
 // Plays until the autoplay finishes or gives up; then lets the next button come up.
@@ -108,15 +100,22 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
         }
     std::optional<Monkey> monkey;
     if (o.monkey) monkey.emplace(driver, o.seed.value_or(1), o.monkey);
+    int leftDown = -1;  // the fingers the random play left pressed, when it plays first
     if (monkey && !o.interleave) {
         while (monkey->left() > 0 && !director.hasEnded()) monkey->event();
-        monkey->tidy();
+        leftDown = driver.fingersHeld();
     }
-    if (o.autoplay) status = autoplay(driver, o, o.interleave ? &*monkey : nullptr);
+    if (o.autoplay) {
+        // It plays with no finger down: what the script or the monkey left pressed is let go first.
+        driver.liftHeld();
+        status = autoplay(driver, o, o.interleave ? &*monkey : nullptr);
+    }
     else if (!script && !monkey) driver.seconds(o.seconds.value_or(30.0));
     if (monkey) {
         std::printf("monkey: %ld random events\n", monkey->played());
-        Trace::emit({{"ev", "monkey"}, {"events", monkey->played()}});
+        nlohmann::ordered_json e{{"ev", "monkey"}, {"events", monkey->played()}};
+        if (leftDown >= 0) e["fingersDown"] = leftDown;
+        Trace::emit(e);
     }
     if (director.hasEnded()) Trace::emit({{"ev", "quit"}});
     if (!recorder.close(error)) {

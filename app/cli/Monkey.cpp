@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/cli/Driver.h"
+#include "app/cli/GameView.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "levels/frame/TreatmentScene.h"
@@ -20,24 +21,6 @@ constexpr float kShake = 12;
 
 // A mixing constant, so the monkey's numbers are not the game's own for the same seed.
 constexpr uint32_t kMonkeyStream = 0x6d6f6e6bu;
-
-TreatmentScene* runningLevel() {
-    Scene* scene = Director::instance().runningScene();
-    if (!scene) return nullptr;
-    for (const auto& child : scene->children())
-        if (auto* level = dynamic_cast<TreatmentScene*>(child.get())) return level;
-    return nullptr;
-}
-
-// The screen in world units: bottom-left and top-right.
-Rect screenInWorld() {
-    const Director& d = Director::instance();
-    const Vec2 low = d.screenToWorld({0, d.frameSize().height});
-    const Vec2 high = d.screenToWorld({d.frameSize().width, 0});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-Vec2 clampTo(const Rect& r, Vec2 p) { return {std::clamp(p.x, r.minX(), r.maxX()), std::clamp(p.y, r.minY(), r.maxY())}; }
 
 // Every node that shows something on the screen, as its box in world units.
 void collect(Node* node, const Rect& screen, std::vector<Rect>& out) {
@@ -61,12 +44,12 @@ Monkey::Monkey(Driver& driver, uint32_t seed, long events) : driver_(driver), le
 
 std::vector<Rect> Monkey::targets() const {
     std::vector<Rect> out;
-    if (Scene* scene = Director::instance().runningScene()) collect(scene, screenInWorld(), out);
+    if (Scene* scene = Director::instance().runningScene()) collect(scene, screenArea(), out);
     return out;
 }
 
 Vec2 Monkey::anywhere() {
-    const Rect s = screenInWorld();
+    const Rect s = screenArea();
     return {s.minX() + random_.unit() * s.size.width, s.minY() + random_.unit() * s.size.height};
 }
 
@@ -74,12 +57,10 @@ Vec2 Monkey::point() {
     const float r = random_.unit();
     if (r < 0.15f)
         if (TreatmentScene* level = runningLevel()) {
-            const Hint hint = level->shownHint();
-            if (hint.kind != HintKind::None) {
-                const Vec2 shown[] = {hint.a, hint.b, hint.c};
-                const int points = hint.kind == HintKind::Tap ? 1 : hint.kind == HintKind::Move ? 2 : 3;
-                const Vec2 p = level->convertToWorldSpace(shown[random_.intIn(0, points - 1)]);
-                return clampTo(screenInWorld(), p + Vec2{random_.range(-10, 10), random_.range(-10, 10)});
+            const std::vector<Vec2> shown = hintPoints(level->shownHint());
+            if (!shown.empty()) {
+                const Vec2 p = level->convertToWorldSpace(shown[size_t(random_.intIn(0, int(shown.size()) - 1))]);
+                return clampInto(screenArea(), p + Vec2{random_.range(-10, 10), random_.range(-10, 10)});
             }
         }
     if (r < 0.75f) {
@@ -87,7 +68,7 @@ Vec2 Monkey::point() {
         if (!boxes.empty()) {
             const Rect& box = boxes[size_t(random_.intIn(0, int(boxes.size()) - 1))];
             const Vec2 p{box.minX() + random_.unit() * box.size.width, box.minY() + random_.unit() * box.size.height};
-            return clampTo(screenInWorld(), p);
+            return clampInto(screenArea(), p);
         }
     }
     return anywhere();
@@ -130,7 +111,7 @@ void Monkey::drag(bool longOne) {
         c.steps = random_.intIn(8, 40);
     } else {
         const float reach = random_.range(10, 120), turn = random_.range(0, 6.2831853f);
-        c.b = clampTo(screenInWorld(), c.a + Vec2{reach * std::cos(turn), reach * std::sin(turn)});
+        c.b = clampInto(screenArea(), c.a + Vec2{reach * std::cos(turn), reach * std::sin(turn)});
         c.steps = random_.intIn(2, 8);
     }
     driver_.perform(c);
@@ -154,7 +135,7 @@ void Monkey::moveOpen() {
     }
     const int finger = open[random_.intIn(0, count - 1)];
     Vec2& at = fingers_[finger].at;
-    at = chance(0.3f) ? point() : clampTo(screenInWorld(), at + Vec2{random_.range(-40, 40), random_.range(-40, 40)});
+    at = chance(0.3f) ? point() : clampInto(screenArea(), at + Vec2{random_.range(-40, 40), random_.range(-40, 40)});
     driver_.move(at, finger);
 }
 
@@ -210,7 +191,7 @@ void Monkey::secondFingerEvent() {
         if (!fingers_[2].down) press(2);
         else {
             Vec2& at = fingers_[2].at;
-            at = clampTo(screenInWorld(), at + Vec2{random_.range(-40, 40), random_.range(-40, 40)});
+            at = clampInto(screenArea(), at + Vec2{random_.range(-40, 40), random_.range(-40, 40)});
             driver_.move(at, 2);
         }
     } else if (r == 9) {

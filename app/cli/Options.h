@@ -34,3 +34,6 @@ struct Options {
 // Reads the options; on a mistake returns nothing and sets `error` to a one-line reason.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 const char* usageText();
+// The options a headless run of these is replayed with, as `morvane ...`: what
+// the run's record does not hold itself (the screen, the platform, the seed...).
+std::string replayCommand(const Options& o);

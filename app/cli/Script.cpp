@@ -1,5 +1,6 @@
 #include "app/cli/Script.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "engine/render/picture_format.h"
+#include "tools/assetgen/printable.h"
 
 namespace {
 
@@ -21,6 +23,37 @@ bool number(const std::string& word, double& out) {
 constexpr double kLongestWait = 1e6;
 
 }  // namespace
+
+void HeldFingers::note(const ScriptCommand& c) {
+    switch (c.kind) {
+        case ScriptCommand::Down:
+        case ScriptCommand::Move:
+            // A move of a finger that is not down presses nothing.
+            if (c.kind == ScriptCommand::Down) down_[c.finger] = true;
+            at_[c.finger] = c.a;
+            break;
+        case ScriptCommand::Up: down_[c.finger] = false; break;
+        // A tap or a drag is finger 1's whole touch: pressed before, it is pressed anew and lifted.
+        case ScriptCommand::Tap:
+        case ScriptCommand::Drag: down_[1] = false; break;
+        default: break;
+    }
+}
+
+std::vector<ScriptCommand> HeldFingers::lifts() const {
+    std::vector<ScriptCommand> out;
+    for (int finger = 1; finger <= kFingers; ++finger)
+        if (down_[finger]) {
+            ScriptCommand up{};
+            up.kind = ScriptCommand::Up;
+            up.a = at_[finger];
+            up.finger = finger;
+            out.push_back(up);
+        }
+    return out;
+}
+
+int HeldFingers::count() const { return int(std::count(down_ + 1, down_ + kFingers + 1, true)); }
 
 std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, const std::string& fileName,
                                                       std::string& error) {
@@ -96,7 +129,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, c
             c.file = w[1];
         } else {
             return fail("a command (wait, tap, down, move, up, drag, key, background, foreground, dump, shot), not '" +
-                        verb + "'");
+                        morvane::assets::printableWord(verb) + "'");
         }
         commands.push_back(c);
     }

@@ -21,6 +21,19 @@ struct ScriptCommand {
     int line = 0;
 };
 
+// The fingers a run of commands leaves pressed, and the lifts that let them go
+// where they last were: whatever plays next starts with no finger down.
+class HeldFingers {
+public:
+    void note(const ScriptCommand& c);
+    std::vector<ScriptCommand> lifts() const;
+    int count() const;
+
+private:
+    bool down_[kFingers + 1] = {};
+    engine::Vec2 at_[kFingers + 1] = {};
+};
+
 // A script longer than this is no script: a recorded monkey run of 200,000 events is far shorter.
 inline constexpr size_t kLongestScript = size_t(64) << 20;
 

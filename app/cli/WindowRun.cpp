@@ -117,7 +117,14 @@ int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
     };
 
     bool shotFailed = false;
-    std::vector<Step> steps = script ? unroll(*script, *rt, app, shotFailed) : std::vector<Step>{};
+    // The autoplay plays with no finger down: what the script leaves pressed is let go at its end.
+    std::vector<ScriptCommand> commands = script ? *script : std::vector<ScriptCommand>{};
+    if (o.autoplay) {
+        HeldFingers held;
+        for (const ScriptCommand& c : commands) held.note(c);
+        for (const ScriptCommand& up : held.lifts()) commands.push_back(up);
+    }
+    std::vector<Step> steps = script ? unroll(commands, *rt, app, shotFailed) : std::vector<Step>{};
     size_t next = 0;
     long wait = steps.empty() ? 0 : steps[0].framesBefore;
     auto& director = Director::instance();

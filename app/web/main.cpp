@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/GameApp.h"
+#include "app/Scenes.h"
 #include "app/cli/Autoplay.h"
 #include "app/cli/Session.h"
 #include "app/web/FramePacer.h"
@@ -69,6 +70,8 @@ void frame(void* arg) {
 }  // namespace
 
 int main() {
+    // The address names the levels the game holds.
+    registerScenes();
     std::string error;
     const char* query = emscripten_run_script_string("location.search");
     std::optional<PageStart> start = readPageAddress(query ? query : "", error);

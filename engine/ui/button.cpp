@@ -37,7 +37,8 @@ Ptr<Button> Button::create(const std::string& normalImage) {
 void Button::loadTextureNormal(const std::string& image) {
     file_ = image;
     texture_ = TextureCache::shared().get(image);
-    if (texture_) setContentSize({float(texture_->width()), float(texture_->height())});
+    const Size size = TextureCache::shared().sizeOf(image, texture_.get());
+    if (size.width > 0 && size.height > 0) setContentSize(size);
 }
 
 void Button::fire(TouchEventType type) {

@@ -63,12 +63,16 @@ Stage carryStage(FormHost& host, const Carrying& c) {
         host.finish(s, nullptr, carry->done);
     };
     st.returned = [&host, carry](Stage& s) {
-        if (carry->tweezers->opacity() == Carrying::kEmpty) host.plainReturn(s);
-        else host.scheduleTouch(0);
+        if (carry->tweezers->opacity() == Carrying::kEmpty) {
+            host.plainReturn(s);
+            return;
+        }
+        host.keepInReach(carry->tweezers);
+        host.scheduleTouch(0);
     };
     st.customHint = [&host, carry](const Stage&) {
         if (carry->tweezers->opacity() != Carrying::kEmpty)
-            return Hint{HintKind::Move, host.inLayer(carry->tweezers), host.inLayer(carry->dropHint)};
+            return Hint{HintKind::Move, host.withinReach(carry->tweezers), host.inLayer(carry->dropHint)};
         const Node* from = carry->icon ? carry->icon : carry->tweezers;
         for (Sprite* item : carry->items)
             if (item->isVisible())

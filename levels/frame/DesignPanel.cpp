@@ -64,15 +64,21 @@ void DesignPanel::open() {
     doneButton->runAction(sequence(delayTime(1.0), easeBackOut(scaleTo(0.25, 1.0f))));
     ScrollView* strip = designPanel;
     designPanel->runAction(sequence(delayTime(1.0), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, 500})),
-                                    callback([strip] {
+                                    callback([this, strip] {
                                         strip->scrollToLeft(0.5f, false);
                                         strip->setEnabled(true);
-                                    }),
-                                    // The hint waits for the scroll, so that it points where the design has come to rest;
-                                    // a design chosen meanwhile has its hint on Done, and a closed panel none.
-                                    delayTime(0.5), callback([this] {
-                                        if (doneButton->opacity() == kNoChoice && !popupShowing()) hintFirstFreeDesign();
+                                        hintAtRest();
                                     })));
+}
+
+void DesignPanel::hintAtRest() {
+    // The hint waits for the scroll, so that it points where the design has come to rest.
+    if (designPanel->innerContainer()->numberOfRunningActions() > 0) {
+        designPanel->scheduleOnce([this](float) { hintAtRest(); }, 0, "hintAtRest");
+        return;
+    }
+    // A design chosen meanwhile has its hint on Done, and a closed panel none.
+    if (doneButton->opacity() == kNoChoice && !popupShowing()) hintFirstFreeDesign();
 }
 
 void DesignPanel::hintFirstFreeDesign() {

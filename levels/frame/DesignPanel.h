@@ -57,6 +57,7 @@ private:
     void offer(int design);
     void closePopup();
     // A child's hint for the panel: the first free design, then Done.
+    void hintAtRest();
     void hintFirstFreeDesign();
     void hintDone();
 

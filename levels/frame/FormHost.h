@@ -21,6 +21,10 @@ public:
     virtual void pickUp(Stage& stage, engine::Vec2 p, engine::Node* hidden) = 0;
     virtual void plainReturn(Stage& stage) = 0;
     virtual void scheduleTouch(float delay) = 0;
+    // A tool left lying where it was let go is moved in, if need be, so that a
+    // fingertip's grip of it stays on the screen; and where a finger takes it up again.
+    virtual void keepInReach(engine::Node* tool) = 0;
+    virtual engine::Vec2 withinReach(const engine::Node* tool) const = 0;
     // Nothing more is touched until the touches open again, and the hint goes.
     virtual void lockTouches() = 0;
     virtual void finish(Stage& stage, engine::ActionPtr motion, std::function<void()> then) = 0;

@@ -1,12 +1,14 @@
 #include "levels/frame/TreatmentScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ads/Quillop.h"
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
 #include "engine/audio/audio.h"
+#include "engine/director.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/trace.h"
@@ -415,6 +417,68 @@ Vec2 TreatmentScene::inLayer(const Node* node) const {
     const Node* parent = node->parent();
     if (!parent || parent == this) return node->position();
     return convertToNodeSpace(parent->convertToWorldSpace(node->position()));
+}
+
+namespace {
+
+// A child's fingertip, in design units: this much of a tool left lying stays on the screen.
+constexpr float kGrip = 60;
+
+Rect spanning(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}; }
+
+// How far [lo, hi] moves so that `grip` of it (or all of it, if shorter) lies in [low, high].
+float intoReach(float lo, float hi, float low, float high) {
+    const float grip = std::min(kGrip, hi - lo);
+    if (hi < low + grip) return low + grip - hi;
+    if (lo > high - grip) return high - grip - lo;
+    return 0;
+}
+
+}  // namespace
+
+Rect TreatmentScene::screenInLayer() const {
+    const Rect s = Director::instance().screenInWorld();
+    return spanning(convertToNodeSpace(s.origin), convertToNodeSpace({s.maxX(), s.maxY()}));
+}
+
+Rect TreatmentScene::boxInLayer(const Node* node) const {
+    const Rect b = node->boundingBox();
+    const Node* parent = node->parent();
+    if (!parent || parent == this) return b;
+    auto toLayer = [&](Vec2 p) { return convertToNodeSpace(parent->convertToWorldSpace(p)); };
+    return spanning(toLayer(b.origin), toLayer({b.maxX(), b.maxY()}));
+}
+
+void TreatmentScene::keepInReach(Node* tool) {
+    const Rect box = boxInLayer(tool), screen = screenInLayer();
+    const Vec2 shift{intoReach(box.minX(), box.maxX(), screen.minX(), screen.maxX()),
+                     intoReach(box.minY(), box.maxY(), screen.minY(), screen.maxY())};
+    if (shift.x == 0 && shift.y == 0) return;
+    const Vec2 at = inLayer(tool) + shift;
+    const Node* parent = tool->parent();
+    tool->setPosition(!parent || parent == this ? at : parent->convertToNodeSpace(convertToWorldSpace(at)));
+}
+
+Vec2 TreatmentScene::withinReach(const Node* tool) const {
+    const Rect box = boxInLayer(tool), screen = screenInLayer();
+    const Vec2 at = inLayer(tool);
+    const float point[2] = {at.x, at.y};
+    const float boxLo[2] = {box.minX(), box.minY()}, boxHi[2] = {box.maxX(), box.maxY()};
+    const float screenLo[2] = {screen.minX(), screen.minY()}, screenHi[2] = {screen.maxX(), screen.maxY()};
+    // Its own point, unless that lies within half a fingertip of the screen's edge or beyond.
+    bool inside = true;
+    for (int axis = 0; axis < 2; ++axis)
+        inside = inside && point[axis] >= screenLo[axis] + kGrip / 2 && point[axis] <= screenHi[axis] - kGrip / 2;
+    if (inside) return at;
+    // Else the nearest point of the part on the screen, half a fingertip inside it where it is wide enough.
+    float out[2];
+    for (int axis = 0; axis < 2; ++axis) {
+        const float lo = std::max(boxLo[axis], screenLo[axis]), hi = std::min(boxHi[axis], screenHi[axis]);
+        if (lo > hi) return at;
+        const float inset = std::min(kGrip / 2, (hi - lo) / 2);
+        out[axis] = std::clamp(point[axis], lo + inset, hi - inset);
+    }
+    return {out[0], out[1]};
 }
 
 void TreatmentScene::showHint(const Hint& hint) {

@@ -86,6 +86,9 @@ public:
     // A node's position in this layer's space, whatever it is a child of
     // (a close-up picture, a tray, a panel).
     engine::Vec2 inLayer(const engine::Node* node) const override;
+    // Where a finger takes up again a tool left lying: its own point, or the
+    // nearest point of the part of it on the screen.
+    engine::Vec2 withinReach(const engine::Node* tool) const override;
     bool isTouchLocked() const { return touchLocked; }
     bool isReturnPending() const { return returnPending; }
     bool isComplete() const { return complete_; }
@@ -142,12 +145,18 @@ protected:
     // and its pictures share their space).
     bool probeMeets(const engine::Node* target) const;
     bool probeMeets(const engine::Rect& area) const;
+    // The screen, and a node's box, in this layer's units.
+    engine::Rect screenInLayer() const;
+    engine::Rect boxInLayer(const engine::Node* node) const;
     // Opacity down by `step`, not below 0.
     static void fade(engine::Node* node, int step);
     void addProgress(float percent) { progressBar->setPercentage(progressBar->percentage() + percent); }
     void burst(const engine::Node* at) override;
     void burst(engine::Vec2 at) override;
     void scheduleTouch(float delay) override;
+    // A tool left lying where it was let go is moved in, if need be, so that a
+    // fingertip's grip of it stays on the screen.
+    void keepInReach(engine::Node* tool) override;
     // Picks a stage's tool up: flags, hint cleared, sound, `hidden` hidden
     // (never the tool itself, when it is picked up where it lies), the
     // pick-up point kept, the tool at p and turned as the stage says.

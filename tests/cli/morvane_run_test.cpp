@@ -1,16 +1,19 @@
 // Whole runs of the built executable, as a newcomer or CI would start it.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Scenes.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 
 namespace fs = std::filesystem;
@@ -176,7 +179,7 @@ TEST_F(MorvaneRun, AScriptGivenWithTheAutoplayRunsFirstAndTheAutoplayFinishesThe
 
 TEST_F(MorvaneRun, ALevelThatIsNotInTheGameIsRefused) {
     registerScenes();
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= lastLevel(); ++n) {
         const std::string args = "--headless --seconds 0 --level " + std::to_string(n);
         const int status = run(args);
         if (hasLevel(n)) {
@@ -205,6 +208,26 @@ TEST_F(MorvaneRun, CheckAssetsOpensEveryFileAsTheGameDoesAndNamesTheCorruptOnes)
     for (const char* name : {"UI_Done.png", "PC_Particle1.plist", "MVR_30321_girl.json", "CharSadSnd1.wav"})
         EXPECT_NE(out.find(std::string("corrupt: ") + name + ": "), std::string::npos) << name << "\n" << out;
     EXPECT_NE(out.find("0 missing, 4 corrupt, 0 unused"), std::string::npos) << out;
+}
+
+// A manifest file that is a folder, a fifo or a link to an endless device
+// would leave its entries out of the check: it is named, and the check fails.
+TEST_F(MorvaneRun, CheckAssetsNamesAManifestFileThatIsNotARegularFile) {
+    const fs::path root = path("assets");
+    fs::copy(fs::path(MORVANE_BINARY).parent_path() / "assets", root, fs::copy_options::recursive);
+    const fs::path list = root / "manifest" / "level1.txt";
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"folder", [&] { fs::create_directory(list); }},
+        {"fifo", [&] { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", list); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        fs::remove_all(list);
+        make();
+        EXPECT_EQ(run("--check-assets --assets " + q(root)), 1) << kind << "\n" << out << err;
+        EXPECT_NE(err.find("level1.txt"), std::string::npos) << kind << "\n" << err;
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << kind << "\n" << err;
+    }
 }
 
 TEST_F(MorvaneRun, APictureThatCannotBeWrittenFailsTheRunWithTheReason) {
@@ -279,6 +302,19 @@ struct MonkeyThenAutoplay {
     int level;
     const char* extra;
 };
+
+// A script that ends with fingers pressed (one on the ice pack's icon): the
+// autoplay lets them go where they are, in the record too, and then plays.
+TEST_F(MorvaneRun, FingersTheScriptLeavesDownAreLiftedBeforeTheAutoplayPlays) {
+    const fs::path script = file("held.txt", "wait 1.6\ndown 190 150\ndown 500 500 2\nmove 510 505 2\n");
+    const fs::path record = path("held-record.txt");
+    ASSERT_EQ(run("--headless --level 1 --autoplay --script " + q(script) + " --record " + q(record)), 0) << err;
+    EXPECT_NE(out.find("autoplay: level 1 finished"), std::string::npos) << out;
+    const std::string recorded = slurp(record);
+    EXPECT_NE(recorded.find("move 510 505 2\nup 190 150\nup 510 505 2\n"), std::string::npos) << recorded;
+    // The replay of the record with the autoplay is the same run.
+    ASSERT_EQ(run("--headless --level 1 --autoplay --script " + q(record)), 0) << err;
+}
 
 TEST_F(MorvaneRun, AfterTheMonkeyOrBesideItTheAutoplayFinishesTheLevel) {
     registerScenes();

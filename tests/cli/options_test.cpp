@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Scenes.h"
 #include "app/cli/Options.h"
 
 using engine::TargetPlatform;
 
 namespace {
+
+// The options name the levels the game holds, filled in at the start of `morvane` as here.
+class GameLevels : public ::testing::Environment {
+    void SetUp() override { registerScenes(); }
+};
+const ::testing::Environment* const kGameLevels = ::testing::AddGlobalTestEnvironment(new GameLevels);
 
 std::optional<Options> parse(std::vector<std::string> args, std::string& error) { return parseOptions(args, error); }
 
@@ -33,7 +40,7 @@ TEST(Options, NoArgumentsGiveThePortraitDesktopDefaults) {
 
 TEST(Options, EveryOptionIsRead) {
     std::string error;
-    auto o = parse({"--headless", "--size", "1920x1080", "--platform", "android", "--ads", "icon,banner=50@2", "--seed",
+    auto o = parse({"--headless", "--size", "1080x1920", "--platform", "android", "--ads", "icon,banner=50@2", "--seed",
                     "7", "--assets", "/a", "--script", "s.txt", "--trace", "t.jsonl", "--seconds", "2.5", "--help",
                     "--version", "--check-assets", "--monkey", "9", "--interleave", "--record", "r.txt"},
                    error);
@@ -42,8 +49,8 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_TRUE(o->help);
     EXPECT_TRUE(o->version);
     EXPECT_TRUE(o->checkAssets);
-    EXPECT_EQ(o->width, 1920);
-    EXPECT_EQ(o->height, 1080);
+    EXPECT_EQ(o->width, 1080);
+    EXPECT_EQ(o->height, 1920);
     EXPECT_EQ(o->platform, TargetPlatform::Android);
     EXPECT_EQ(o->ads, "icon,banner=50@2");
     EXPECT_EQ(o->seed, 7u);
@@ -64,9 +71,11 @@ struct GoodValue {
 
 TEST(Options, ValuesAtTheEdgesOfTheirRangesAreTaken) {
     const GoodValue cases[] = {
-        {{"--size", "16x16"}, [](const Options& o) { return o.width == 16 && o.height == 16; }, "smallest screen"},
-        {{"--size", "16384x16384"}, [](const Options& o) { return o.width == 16384 && o.height == 16384; },
+        {{"--size", "16x17"}, [](const Options& o) { return o.width == 16 && o.height == 17; }, "smallest screen"},
+        {{"--size", "16383x16384"}, [](const Options& o) { return o.width == 16383 && o.height == 16384; },
          "largest screen"},
+        {{"--level", "1"}, [](const Options& o) { return o.level == 1; }, "first level"},
+        {{"--level", "6"}, [](const Options& o) { return o.level == 6; }, "last level"},
         {{"--platform", "ios"}, [](const Options& o) { return o.platform == TargetPlatform::IOS; }, "ios"},
         {{"--platform", "desktop"}, [](const Options& o) { return o.platform == TargetPlatform::Desktop; }, "desktop"},
         {{"--seed", "0"}, [](const Options& o) { return o.seed == 0u; }, "seed 0"},
@@ -104,6 +113,23 @@ TEST(Options, AMistakeGivesNothingAndAOneLineReason) {
         {{"--size", "-768x1024"}, "--size expects WxH in pixels, such as 768x1024, not '-768x1024'"},
         {{"--size", "99999999999999999999x16"},
          "--size expects WxH in pixels, such as 768x1024, not '99999999999999999999x16'"},
+        // Landscape and square screens: the levels are laid out upright only.
+        {{"--size", "1024x768"},
+         "--size: the game plays on portrait screens, taller than they are wide (such as 768x1024 or 1080x1920), not "
+         "'1024x768'"},
+        {{"--size", "768x768"},
+         "--size: the game plays on portrait screens, taller than they are wide (such as 768x1024 or 1080x1920), not "
+         "'768x768'"},
+        {{"--size", "16384x16384"},
+         "--size: the game plays on portrait screens, taller than they are wide (such as 768x1024 or 1080x1920), not "
+         "'16384x16384'"},
+        // Levels by the game's list of them, whatever their number of digits.
+        {{"--level", "0"}, "--level expects a level from 1 to 6, not '0'"},
+        {{"--level", "7"}, "--level expects a level from 1 to 6, not '7'"},
+        {{"--level", "10"}, "--level expects a level from 1 to 6, not '10'"},
+        {{"--level", "-1"}, "--level expects a level from 1 to 6, not '-1'"},
+        {{"--level", "99999999999"}, "--level expects a level from 1 to 6, not '99999999999'"},
+        {{"--level", "2x"}, "--level expects a level from 1 to 6, not '2x'"},
         {{"--platform", "windows"}, "--platform expects desktop, android or ios, not 'windows'"},
         {{"--platform", "Android"}, "--platform expects desktop, android or ios, not 'Android'"},
         {{"--ads", "iconx"}, "--ads: unknown ad item \"iconx\": expected icon, overlay or banner=HEIGHT@SECONDS"},

@@ -124,6 +124,12 @@ TEST(Script, AMalformedLineRejectsTheWholeScriptNamingFileLineAndWhatWasExpected
         {"jump 1 2", "s.txt:1: expected " + command + "'jump'"},
         {"Wait 1", "s.txt:1: expected " + command + "'Wait'"},
         {"wait 1\n\n# fine so far\ntap 1", "s.txt:4: expected 'tap X Y' with two numbers"},
+        // The word as it is read, escaped and shortened: nothing reaches the terminal raw.
+        {"\x1b[2J\x07" "bell", "s.txt:1: expected " + command + "'\\x1b[2J\\x07bell'"},
+        {std::string("\0\0\0", 3), "s.txt:1: expected " + command + "'\\x00\\x00\\x00'"},
+        {"back\\slash", "s.txt:1: expected " + command + "'back\\x5cslash'"},
+        {std::string(20 << 20, 'z'),
+         "s.txt:1: expected " + command + "'" + std::string(40, 'z') + "... (20971520 bytes)'"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -62,6 +62,22 @@ TEST_F(Sound, BackendRecordsEveryCallWithItsDetails) {
     EXPECT_EQ(backend().count("play", "theme.mp3"), 1);
 }
 
+// A long run keeps its latest calls and the counts of all of them, not every call.
+TEST_F(Sound, ALongRunKeepsTheLatestCallsAndCountsThemAll) {
+    const size_t kept = RecordingAudio::kKeptCalls;
+    for (size_t i = 0; i < 3 * kept; ++i) Audio::stop(Audio::play(i % 2 ? "tick.mp3" : "tock.mp3"));
+    const int last = Audio::play("bell.mp3");
+    EXPECT_EQ(backend().calls().size(), kept);
+    EXPECT_EQ(backend().calls().back().id, last);
+    EXPECT_EQ(backend().calls().back().file, "bell.mp3");
+    EXPECT_EQ(backend().count("play"), int(3 * kept + 1));
+    EXPECT_EQ(backend().count("play", "tick.mp3"), int(3 * kept / 2));
+    EXPECT_EQ(backend().count("stop"), int(3 * kept));
+    backend().clear();
+    EXPECT_EQ(backend().count("play"), 0);
+    EXPECT_TRUE(backend().calls().empty());
+}
+
 TEST_F(Sound, StopOfAnUnknownOrFinishedIdChangesNothing) {
     Audio::play("theme.mp3", true);
     const int click = Audio::play("click.mp3");

@@ -6,7 +6,9 @@
 #include <map>
 
 #include "app/cli/Autoplay.h"
+#include "app/Scenes.h"
 #include "common/Globals.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 #include "tests/levels/frame/level_fixture.h"
 
@@ -142,16 +144,15 @@ TEST_P(LevelAutoplay, FinishesTheLevelToItsNextButton) {
     for (const auto& [id, file] : going) ADD_FAILURE() << file << " (sound " << id << ") is never stopped";
 }
 
-// A level joins the table by its number here.
-constexpr int kLevels[] = {1, 2, 3, 4, 5, 6};
-
-// Each level on the desktop and squeezed on a phone, for both patients, with sound on and off.
+// Each level of the game on the desktop and squeezed on a phone, for both patients, with sound on and off.
 std::vector<Setting> runs() {
+    registerScenes();
     std::vector<Setting> list;
-    for (int level : kLevels)
+    for (const LevelEntry& entry : gameLevels())
         for (bool phone : {false, true})
             for (int music : {1, 0})
                 for (int charNo : {1, 2}) {
+                    const int level = entry.number;
                     const std::string name = "L" + std::to_string(level) + (charNo == 1 ? "Boy" : "Girl") +
                                              (phone ? "Android" : "Desktop") + (music == 1 ? "" : "Silent");
                     list.push_back({name, level, charNo, music, phone ? Size{1080, 1920} : Size{768, 1024},
@@ -208,9 +209,10 @@ TEST_P(WholeGameAutoplay, PlaysEveryLevelInTurnAndEndsOnTheLevelSelect) {
     playToEnd(player);
     EXPECT_EQ(player.message(), "autoplay: the whole game finished");
     EXPECT_EQ(CharNo, game.charNo);
-    std::vector<int> completed;
+    std::vector<int> completed, levels;
     for (const auto& e : events("complete")) completed.push_back(e["level"].get<int>());
-    EXPECT_EQ(completed, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    for (const LevelEntry& level : gameLevels()) levels.push_back(level.number);
+    EXPECT_EQ(completed, levels);
     // Each level after the first is entered from the one before: its next
     // button, then the loading screen, and no other screen between.
     int finished = 0;
@@ -219,10 +221,10 @@ TEST_P(WholeGameAutoplay, PlaysEveryLevelInTurnAndEndsOnTheLevelSelect) {
         if (e["ev"] == "complete") {
             finished = e["level"].get<int>();
             scenesSince.clear();
-        } else if (e["ev"] == "scene" && finished > 0 && finished < 6) {
+        } else if (e["ev"] == "scene" && finished > 0 && finished < lastLevel()) {
             scenesSince.push_back(e["scene"].get<std::string>());
         } else if (e["ev"] == "sound" && e["op"] == "play" && e["file"] == "Other button.mp3" && finished > 0 &&
-                   finished < 6 && scenesSince.empty()) {
+                   finished < lastLevel() && scenesSince.empty()) {
             scenesSince.push_back("next button");
         } else if (e["ev"] == "stage" && e["level"].get<int>() == finished + 1 && finished > 0) {
             ASSERT_EQ(scenesSince.size(), 3u) << "level " << finished + 1;
@@ -231,10 +233,10 @@ TEST_P(WholeGameAutoplay, PlaysEveryLevelInTurnAndEndsOnTheLevelSelect) {
             finished = 0;
         }
     }
-    ASSERT_EQ(player.finished().size(), 6u);
-    EXPECT_EQ(player.finished()[5], "autoplay: level 6 finished");
+    ASSERT_EQ(player.finished().size(), levels.size());
+    EXPECT_EQ(player.finished().back(), "autoplay: level " + std::to_string(lastLevel()) + " finished");
     EXPECT_EQ(runningSceneName(), "LevelScreen");
-    EXPECT_EQ(LEVEL_NO, 7);
+    EXPECT_EQ(LEVEL_NO, lastLevel() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WholeGameAutoplay,
@@ -253,10 +255,8 @@ class AutoplayFindsItsLevel : public LevelFixture {
 protected:
     // The highest level in the game: on the second page once there are four or more.
     static int lastLevel() {
-        int last = 1;
-        for (int n = 1; n <= 6; ++n)
-            if (hasLevel(n)) last = n;
-        return last;
+        registerScenes();
+        return ::lastLevel();
     }
     int scenesNamed(const std::string& name) const {
         int n = 0;

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/headless/recording_audio.h"
 #include "engine/audio/sdl/mixer_audio.h"
+#include "engine/log.h"
 
 using engine::MixerAudio;
 
@@ -115,6 +117,40 @@ TEST_F(Mixer, MissingAndUnreadableFilesStaySilent) {
     std::ofstream(junk) << "not a sound";
     audio_->play(2, "junk.mp3", junk, true, 1.0f);
     EXPECT_FALSE(audio_->isPlaying(2));
+}
+
+// Broken sound files, each in a folder of its own for the window's mixer and
+// for the headless backend: both name the same files, once each.
+TEST_F(Mixer, ABrokenSoundIsNamedOnceByTheWindowAndHeadlessAlike) {
+    const std::string good = writeWav("good.wav", 0.2);
+    std::ifstream in(good, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::RecordingAudio headless;
+    const std::pair<const char*, engine::AudioBackend*> backends[] = {{"window", audio_.get()}, {"headless", &headless}};
+    for (const auto& [way, backend] : backends) {
+        const std::filesystem::path dir = std::string(MORVANE_RENDER_OUTPUT) + "/" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + way;
+        std::filesystem::create_directories(dir);
+        const std::pair<const char*, std::string> files[] = {
+            {"Chime.mp3", ""},  // an empty file beside a good one of the same stem
+            {"Chime.wav", whole},
+            {"Drum.wav", ""},
+            {"Tap Button.wav", whole.substr(0, 40)},  // cut short inside its header
+            {"Bell.wav", whole},
+        };
+        for (const auto& [name, bytes] : files) std::ofstream(dir / name, std::ios::binary) << bytes;
+        std::vector<std::string> named;
+        engine::setLogSink([&](std::string_view line) { named.emplace_back(line); });
+        int id = 0;
+        for (int round = 0; round < 2; ++round)
+            for (const char* name : {"Chime.mp3", "Drum.wav", "Tap Button.wav", "Bell.wav"})
+                backend->play(++id, name, (dir / name).string(), false, 1.0f);
+        engine::setLogSink(nullptr);
+        std::vector<std::string> expected;
+        for (const char* name : {"Chime.mp3", "Drum.wav", "Tap Button.wav"})
+            expected.push_back("unreadable sound: " + (dir / name).string());
+        EXPECT_EQ(named, expected) << way;
+    }
 }
 
 TEST(MixerWithoutDevice, RunsSilent) {

@@ -13,7 +13,7 @@ using namespace engine;
 void GameFixture::boot(Size screen, TargetPlatform platform, const std::string& adList) {
     resetSharedGlobals();
     createToolkit();
-    Assets::setRoot(MORVANE_TEST_ASSETS);
+    Assets::setRoot(assetRoot_);
     Random::shared().seed(1);
     runtime_ = std::make_unique<HeadlessRuntime>(screen, platform);
     Trace::setClock([] { return Director::instance().time(); });

@@ -41,6 +41,8 @@ protected:
     T* layer() const;
 
     GameApp app_;
+    // The asset folder the game is booted with: the generated one unless a test gives its own.
+    std::string assetRoot_ = MORVANE_TEST_ASSETS;
 
 private:
     std::unique_ptr<engine::HeadlessRuntime> runtime_;

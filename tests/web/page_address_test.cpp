@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Scenes.h"
 #include "app/web/PageAddress.h"
 
 using engine::TargetPlatform;
 
 namespace {
+
+// The options name the levels the game holds, filled in at the start of `morvane` as here.
+class GameLevels : public ::testing::Environment {
+    void SetUp() override { registerScenes(); }
+};
+const ::testing::Environment* const kGameLevels = ::testing::AddGlobalTestEnvironment(new GameLevels);
 
 struct Good {
     const char* query;
@@ -68,6 +75,9 @@ TEST(PageAddress, AMistakeGivesNothingAndAOneLineReason) {
         {"?level", "the page's address: 'level' needs a value, as in level=..."},
         {"?level=7", "the page's address: --level expects a level from 1 to 6, not '7'"},
         {"?character=cat", "the page's address: --character expects boy or girl, not 'cat'"},
+        {"?size=1024x768",
+         "the page's address: --size: the game plays on portrait screens, taller than they are wide (such as 768x1024 "
+         "or 1080x1920), not '1024x768'"},
         {"?size=big", "the page's address: --size expects WxH in pixels, such as 768x1024, not 'big'"},
         {"?speed=0", "the page's address: speed expects a whole number from 1 to 100, not '0'"},
         {"?speed=101", "the page's address: speed expects a whole number from 1 to 100, not '101'"},

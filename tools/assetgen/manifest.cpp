@@ -491,8 +491,12 @@ Manifest parseManifest(std::string_view text, const std::string& fileName) {
 
 Manifest loadManifestDir(const fs::path& dir) {
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(dir))
-    if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".txt") continue;
+    // A folder, a fifo or a device in a manifest file's place would leave its entries out unseen, or never end.
+    if (!entry.is_regular_file()) throw ManifestError({entry.path().string(), 0}, "not a regular file");
+    files.push_back(entry.path());
+  }
   if (files.empty()) throw ManifestError({dir.string(), 0}, "no manifest files (*.txt)");
   std::sort(files.begin(), files.end());
   Manifest all;
@@ -587,21 +591,6 @@ CheckReport checkAssetRoot(const Manifest& manifest, const fs::path& root) {
   for (const auto& file : files)
     if (!used.count(file)) report.unused.push_back(file);
   return report;
-}
-
-std::string printable(const std::string& text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7f && c != '\\') {
-      out += char(c);
-    } else {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
 }
 
 void writeCheckReport(std::ostream& out, const CheckReport& report) {

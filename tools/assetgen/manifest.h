@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/assetgen/printable.h"
+
 namespace morvane::assets {
 
 struct Rgba {
@@ -164,9 +166,6 @@ struct CheckReport {
 // textures, skeleton pages and the copied manifest are not reported unused.
 CheckReport checkAssetRoot(const Manifest& manifest, const std::filesystem::path& root);
 
-// Printable ASCII as it is, every other byte (and the backslash) as \xHH:
-// names and reasons from a garbage file cannot write to the terminal.
-std::string printable(const std::string& text);
 
 // Human-readable listing of a report, one name a line, each name and reason printable.
 void writeCheckReport(std::ostream& out, const CheckReport& report);

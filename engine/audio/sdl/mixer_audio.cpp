@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/sound_file.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -36,11 +37,9 @@ MixerAudio::~MixerAudio() {
 
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    // The file is closed here: SDL_mixer 2.6 leaks it when it cannot read the sound.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Chunk* loaded = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-    if (file) SDL_RWclose(file);
-    if (!loaded) logOnce("unreadable sound: " + path);
+    std::string why;
+    Mix_Chunk* loaded = readSound(path, why);
+    if (!loaded) logOnce(unreadableSound(path));
     // A file that cannot be read stays silent without being tried again.
     chunks_.emplace(path, loaded);
     return loaded;

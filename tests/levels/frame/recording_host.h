@@ -24,6 +24,8 @@ public:
     void pickUp(Stage& st, engine::Vec2, engine::Node*) override { st.toolHeld = true; }
     void plainReturn(Stage&) override { ++plainReturns; }
     void scheduleTouch(float) override { ++touchesOpened; }
+    void keepInReach(engine::Node*) override {}
+    engine::Vec2 withinReach(const engine::Node* tool) const override { return tool->position(); }
     void lockTouches() override {}
     void finish(Stage& st, engine::ActionPtr, std::function<void()> then) override {
         st.stepDone = true;

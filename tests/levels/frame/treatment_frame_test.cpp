@@ -5,6 +5,7 @@
 // visits, germs swatted several at a time; and on every level, one finger at
 // a time and a held tool whose touch the leave-level popup took.
 #include "common/Globals.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 #include "app/Scenes.h"
 #include "app/cli/Autoplay.h"
@@ -141,6 +142,27 @@ TEST_F(TreatmentFrame, StripAnswersOnceItIsUpWhileItStillScrollsLeft) {
     EXPECT_LT(panel.designPanel->innerContainer()->position().x, 0);
     seconds(0.5);
     EXPECT_EQ(panel.designPanel->innerContainer()->position().x, 0);
+}
+
+TEST_F(TreatmentFrame, TheStripsHintPointsWhereTheFirstFreeDesignComesToRest) {
+    startLevel(1);
+    Autoplay player;
+    const DesignPanel& panel = level()->designPanel();
+    playWhile(player, [&] { return !panel.designPanel->isEnabled(); });
+    Hint hint;
+    for (int i = 0; i < 120 && hint.kind == HintKind::None; ++i) {
+        frames(1);
+        hint = level()->shownHint();
+    }
+    ASSERT_EQ(hint.kind, HintKind::Tap);
+    // The strip has come to its left end when the hint comes, and stays there.
+    EXPECT_EQ(panel.designPanel->innerContainer()->position().x, 0);
+    seconds(1);
+    EXPECT_EQ(panel.designPanel->innerContainer()->position().x, 0);
+    // Design 2, the first free one, at the middle of its box.
+    const Button* two = panel.button(2);
+    const Size size = two->contentSize();
+    EXPECT_EQ(hint.a, level()->convertToNodeSpace(two->convertToWorldSpace({size.width / 2, size.height / 2})));
 }
 
 TEST_F(TreatmentFrame, TheStripDraggedFromADesignScrollsAndChoosesNothing) {
@@ -359,8 +381,7 @@ protected:
 std::vector<int> levelsInTable() {
     registerScenes();
     std::vector<int> levels;
-    for (int n = 1; n <= 6; ++n)
-        if (hasLevel(n)) levels.push_back(n);
+    for (const LevelEntry& level : gameLevels()) levels.push_back(level.number);
     return levels;
 }
 

@@ -105,4 +105,31 @@ TEST_F(AutoplayBound, StageThatDoesNotAdvanceInTimeStopsWithLevelAndStage) {
     EXPECT_FALSE(player.touching());
 }
 
+// A stage whose hint leads the autoplay to the leave popup again and again
+// (a hint on a corner button): each trip there and back is still the stage's time.
+TEST_F(AutoplayBound, TripsToTheLeavePopupCountInTheStagesTime) {
+    startLevel(1);
+    Autoplay player(1, 10.0);
+    // The level's touches go nowhere; the popup's are played.
+    player.setInput([this](Autoplay::Phase phase, Vec2 world) {
+        auto& director = Director::instance();
+        if (runningSceneName() != "Ad_Popup") return;
+        const Vec2 px = director.worldToScreen(world);
+        if (phase == Autoplay::kBegan) director.touchBegan(0, px);
+        else if (phase == Autoplay::kMoved) director.touchMoved(0, px);
+        else director.touchEnded(0, px);
+    });
+    const double start = Director::instance().time();
+    int frame = 0;
+    playWhile(player, [&] {
+        if (++frame % 120 == 0 && runningSceneName() == "HandBack") back();
+        return true;
+    });
+    EXPECT_EQ(player.state(), Autoplay::State::Stuck);
+    EXPECT_EQ(player.message(), "autoplay: level 1 stage 1 did not advance within 10 s");
+    // The stage comes up after the level's opening, 1.5 s.
+    EXPECT_LT(Director::instance().time() - start, 12.0);
+    EXPECT_GT(events("scene").size(), 6u);
+}
+
 }  // namespace

@@ -1,16 +1,48 @@
 // Level 1's awkward moments played by hand: the autoplay brings the level to
 // a stage, then the test's own finger does what a child might.
+#include <filesystem>
+
 #include "common/Globals.h"
 #include "app/cli/Autoplay.h"
 #include "engine/particle_system.h"
 #include "levels/level1_hand_back/HandBack.h"
+#include "tests/assets/temp_folder.h"
 #include "tests/levels/frame/level_fixture.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
 class HandBackEdges : public LevelFixture {};
+
+// The generated assets, but for one picture cut to half its length.
+class HandBackBrokenPicture : public LevelFixture {
+protected:
+    static constexpr const char* kHand = "MVR_010421_V1Hand.png";
+    void SetUp() override {
+        for (const auto& entry : fs::directory_iterator(MORVANE_TEST_ASSETS))
+            if (entry.path().filename() != kHand) fs::create_symlink(entry.path(), folder_ / entry.path().filename().string());
+        const std::string whole = morvane::assets::testing::readFile(fs::path(MORVANE_TEST_ASSETS) / kHand);
+        morvane::assets::testing::writeFile(folder_ / kHand, whole.substr(0, whole.size() / 2));
+        assetRoot_ = folder_.path().string();
+    }
+    morvane::assets::testing::TempFolder folder_;
+};
+
+TEST_F(HandBackBrokenPicture, IsNamedOnceAndKeepsItsDeclaredSizeSoTheLevelCanBeFinished) {
+    testing::internal::CaptureStderr();
+    startLevel(1);
+    Autoplay player;
+    playToEnd(player);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(kHand), std::string::npos) << err;
+    // Nothing is drawn, but the hand keeps the 460 x 600 of the asset list.
+    Node* hand = findImage(kHand);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->contentSize(), Size(460, 600));
+}
 
 TEST_F(HandBackEdges, LaserSoundAndParticlesRunFromTheFirstHitUntilTheFingerIsLifted) {
     reach(1, 2);

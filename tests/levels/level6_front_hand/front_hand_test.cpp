@@ -138,6 +138,64 @@ TEST_F(FrontHandEdges, TheFingerRubStartsOnTheHandButCountsOnlyOverTheBlood) {
     EXPECT_FALSE(level()->stage(12).toolHeld);
 }
 
+// Tweezers let go holding a splinter near an edge of the screen: they hang
+// below and left of the finger, so they would lie mostly off the screen.
+struct EdgeDrop {
+    const char* name;
+    friend void PrintTo(const EdgeDrop& c, std::ostream* os) { *os << c.name; }
+    Vec2 finger;  // screen fractions: (0, 0) bottom left, (1, 1) top right
+    Size screen;
+    TargetPlatform platform;
+};
+
+class FrontHandTweezersAtTheEdge : public FrontHandEdges, public ::testing::WithParamInterface<EdgeDrop> {};
+
+TEST_P(FrontHandTweezersAtTheEdge, StayWithinReachAndTheHintStartsOnThem) {
+    const EdgeDrop& c = GetParam();
+    startLevel(6, 1, c.screen, c.platform);
+    LevelFixture::reach(player_, 4);
+    const Vec2 panel = level()->shownHint().a;
+    const Vec2 tips{-100, -200};
+    const Vec2 onSplinter = Vec2{245, 490} - tips;
+    Node* tweezers = findImage("MVR_010421_V6TwizzerU1.png");
+    ASSERT_NE(tweezers, nullptr);
+    down(panel);
+    slide(panel, onSplinter);
+    ASSERT_EQ(tweezers->opacity(), 254);
+    const Rect screen = Director::instance().screenInWorld();
+    const Vec2 edge = level()->convertToNodeSpace(
+        {screen.minX() + c.finger.x * screen.size.width, screen.minY() + c.finger.y * screen.size.height});
+    slide(onSplinter, edge);
+    up(edge);
+    frames(2);
+    EXPECT_EQ(tweezers->opacity(), 254);
+    const Hint toTray = level()->shownHint();
+    ASSERT_EQ(toTray.kind, HintKind::Move);
+    // The hint starts on the tweezers, on the screen, with a fingertip's room around it.
+    EXPECT_TRUE(tweezers->boundingBox().containsPoint(toTray.a)) << toTray.a.x << ", " << toTray.a.y;
+    const Vec2 at = world(toTray.a);
+    EXPECT_GE(at.x, screen.minX() + 20);
+    EXPECT_LE(at.x, screen.maxX() - 20);
+    EXPECT_GE(at.y, screen.minY() + 20);
+    EXPECT_LE(at.y, screen.maxY() - 20);
+    down(toTray.a);
+    frames(1);
+    EXPECT_TRUE(level()->stage(4).toolHeld);
+    up(toTray.a);
+    frames(2);
+    playToEnd(player_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, FrontHandTweezersAtTheEdge,
+    ::testing::Values(EdgeDrop{"Bottom", {0.4f, 0.002f}, {768, 1024}, TargetPlatform::Desktop},
+                      EdgeDrop{"Left", {0.002f, 0.5f}, {768, 1024}, TargetPlatform::Desktop},
+                      EdgeDrop{"BottomRight", {0.998f, 0.002f}, {768, 1024}, TargetPlatform::Desktop},
+                      EdgeDrop{"RightTop", {0.998f, 0.998f}, {768, 1024}, TargetPlatform::Desktop},
+                      EdgeDrop{"BottomOfAPhone", {0.4f, 0.002f}, {1080, 1920}, TargetPlatform::Android},
+                      EdgeDrop{"LeftOfAPhone", {0.002f, 0.5f}, {1080, 1920}, TargetPlatform::Android}),
+    [](const ::testing::TestParamInfo<EdgeDrop>& info) { return std::string(info.param.name); });
+
 TEST_F(FrontHandEdges, TheNextButtonLeadsThroughTheLoadingScreenToTheLevelSelect) {
     startLevel(6);
     playToEnd(player());
