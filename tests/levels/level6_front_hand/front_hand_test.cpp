@@ -152,8 +152,7 @@ class FrontHandTweezersAtTheEdge : public FrontHandEdges, public ::testing::With
 
 TEST_P(FrontHandTweezersAtTheEdge, StayWithinReachAndTheHintStartsOnThem) {
     const EdgeDrop& c = GetParam();
-    startLevel(6, 1, c.screen, c.platform);
-    LevelFixture::reach(player_, 4);
+    reach(6, 4, c.screen, c.platform);
     const Vec2 panel = level()->shownHint().a;
     const Vec2 tips{-100, -200};
     const Vec2 onSplinter = Vec2{245, 490} - tips;
@@ -183,7 +182,7 @@ TEST_P(FrontHandTweezersAtTheEdge, StayWithinReachAndTheHintStartsOnThem) {
     EXPECT_TRUE(level()->stage(4).toolHeld);
     up(toTray.a);
     frames(2);
-    playToEnd(player_);
+    playToEnd(player());
 }
 
 INSTANTIATE_TEST_SUITE_P(
