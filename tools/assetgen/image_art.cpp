@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "tools/assetgen/draw/placement.h"
-#include "tools/assetgen/drawings/tool_parts.h"
+#include "tools/assetgen/drawings/designs.h"
 #include "tools/assetgen/seeded_random.h"
 
 namespace morvane::assets {

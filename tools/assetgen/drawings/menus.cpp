@@ -4,6 +4,7 @@
 // sound), the title logo, the captions, the banners, the level tiles and
 // the hint's white glove. No words: a child who cannot read yet plays by
 // these signs; digits stay where the number is the point (the level tiles).
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -13,6 +14,7 @@
 #include "tools/assetgen/draw/drawing.h"
 #include "tools/assetgen/drawings/families.h"
 #include "tools/assetgen/drawings/colours.h"
+#include "tools/assetgen/drawings/designs.h"
 
 namespace morvane::assets {
 
@@ -497,12 +499,13 @@ void fingerShape(const Pen& pen, double cx, double cy, double s, bool bigNail) {
   }
 }
 
-// The level's number in a gold badge at the tile's top right.
-void numberBadge(const Pen& pen, double cx, double cy, const std::string& digit) {
-  ellipsePath(pen.cr, cx, cy, 36, 36);
+// A number in a gold badge of radius r: the level's on its tile, the
+// design's on its button.
+void numberBadge(const Pen& pen, double cx, double cy, double r, const std::string& digit) {
+  ellipsePath(pen.cr, cx, cy, r, r);
   pen.paint(kGold);
   cairo_select_font_face(pen.cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(pen.cr, 50);
+  cairo_set_font_size(pen.cr, r * 1.4);
   cairo_text_extents_t e;
   cairo_text_extents(pen.cr, digit.c_str(), &e);
   cairo_save(pen.cr);
@@ -528,7 +531,27 @@ Drawing levelTile() {
     if (part == "hand" || part == "palm") handShape(pen, 150, 160, 95, part == "palm");
     if (part == "arm") armShape(pen, 150, 170, 100);
     if (part == "finger" || part == "nail") fingerShape(pen, 136, 200, 90, part == "nail");
-    numberBadge(pen, 248, 350, pen.params.text("number", "1"));
+    numberBadge(pen, 248, 350, 36, pen.params.text("number", "1"));
+  };
+  return d;
+}
+
+// A bandage design's button: a swatch of the design (design=, in the
+// entry's colour) with its number in a badge at the top right, in the
+// proportions of the panel's buttons.
+Drawing designButton(const char* name, double w, double h) {
+  Drawing d{name, w, h, {}, {}};
+  d.paint = [w, h](const Pen& pen) {
+    double r = std::min(w, h) * 0.2;
+    roundRectPath(pen.cr, 4, 4, w - 4, h - 4, r);
+    pen.paint(pen.colour);
+    cairo_save(pen.cr);
+    roundRectPath(pen.cr, 4 + pen.line, 4 + pen.line, w - 4 - pen.line, h - 4 - pen.line, r);
+    cairo_clip(pen.cr);
+    designPattern(pen, 4, 4, w - 4, h - 4);
+    cairo_restore(pen.cr);
+    double badge = std::min(w, h) * 0.24;
+    numberBadge(pen, w - badge - 6, h - badge - 6, badge, pen.params.text("design", "1"));
   };
   return d;
 }
@@ -636,6 +659,8 @@ void addMenuDrawings(std::vector<Drawing>& out) {
       {"play", playSign},   {"levels", gridSign},     {"yes", tickSign},          {"no", crossSign},
       {"more", plusSign},   {"home", houseSign},      {"next", arrowSign},        {"sound-on", soundOnSign},
       {"sound-off", soundOffSign}, {"video", videoSign}};
+  out.push_back(designButton("design-button", 170, 90));
+  out.push_back(designButton("design-button-tall", 170, 160));
   for (const auto& [name, sign] : signs) {
     out.push_back(roundButton(name, sign));
     out.push_back(pillButton(name, sign));

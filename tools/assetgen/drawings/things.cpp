@@ -1,7 +1,6 @@
 // What lies on and in the body: dirt, germs, dust, rashes and bruises,
-// cuts and blood, stitches, cream, drops, the marker's lines (splinters
-// and glass are the drawings tools hold, tools.cpp),
-// bones and their pieces, the plate, holes, screws and the bolt, and the
+// cuts and blood, stitches, cream, drops, the marker's lines, glass and
+// wooden splinters, bones and their pieces, the plate, holes, screws and the bolt, and the
 // nail's close-up parts. Friendly-gross: bold outlines, bright fills, a
 // shine on everything wet.
 #include <array>
@@ -730,6 +729,23 @@ Drawing nailBlood() {
   });
 }
 
+// A shard of glass, and a wooden splinter (the tweezers hold them too).
+Drawing glass() {
+  return thing("glass", 40, 24, [](const Pen& pen) {
+    polygonPath(pen.cr, {{2, 8}, {14, 22}, {38, 18}, {30, 2}});
+    pen.paint(Rgba{190, 232, 255, 235});
+    polygonPath(pen.cr, {{12, 16}, {16, 19}, {30, 16}, {27, 14}});
+    pen.flat(Rgba{255, 255, 255, 200});
+  });
+}
+
+Drawing splinter() {
+  return thing("splinter", 48, 12, [](const Pen& pen) {
+    polygonPath(pen.cr, {{2, 6}, {10, 10}, {46, 8}, {46, 4}, {10, 2}});
+    pen.paint(Rgba{222, 170, 110, 255});
+  });
+}
+
 // Half of the cut nail, the cut edge on the right (flip=1 for the other half).
 Drawing nailPiece() {
   return thing("nail-piece", 90, 80, [](const Pen& pen) {
@@ -750,7 +766,7 @@ Drawing nailPiece() {
 void addThingDrawings(std::vector<Drawing>& out) {
   for (Drawing (*make)() : {dirt, germ, germBlink, germHorns, germTongue, dust, rashSpots, bruise, swelling, pimple,
                             redSpot, graze, peel, drySkin, cut, stitch, drop, injectionPoint, bone,
-                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece})
+                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece, glass, splinter})
     out.push_back(make());
   out.push_back(thing("blood", 100, 130, [](const Pen& pen) { paintBlood(pen, 100, 130, true); }));
   out.push_back(thing("blood-pool", 150, 130, [](const Pen& pen) { paintBlood(pen, 150, 130, false); }));

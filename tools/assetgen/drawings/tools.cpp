@@ -459,47 +459,13 @@ Drawing dropperLiquid() {
   return d;
 }
 
-// Things a tool holds: a glass splinter, a bone piece, a nail piece, a
-// wooden splinter, in the held colour of accent=.
-Drawing heldGlass() {
-  Drawing d{"held-glass", 40, 24, {}, {}};
-  d.paint = [](const Pen& pen) {
-    polygonPath(pen.cr, {{2, 8}, {14, 22}, {38, 18}, {30, 2}});
-    pen.paint(Rgba{190, 232, 255, 235});
-    polygonPath(pen.cr, {{12, 16}, {16, 19}, {30, 16}, {27, 14}});
-    pen.flat(Rgba{255, 255, 255, 200});
-  };
-  return d;
-}
-
-Drawing heldPiece() {
-  Drawing d{"held-piece", 40, 30, {}, {}};
-  d.paint = [](const Pen& pen) {
-    cairo_move_to(pen.cr, 4, 12);
-    cairo_curve_to(pen.cr, 6, 30, 34, 30, 36, 14);
-    cairo_curve_to(pen.cr, 34, 2, 8, 0, 4, 12);
-    cairo_close_path(pen.cr);
-    pen.paint(pen.colour);
-  };
-  return d;
-}
-
-Drawing heldSplinter() {
-  Drawing d{"held-splinter", 48, 12, {}, {}};
-  d.paint = [](const Pen& pen) {
-    polygonPath(pen.cr, {{2, 6}, {10, 10}, {46, 8}, {46, 4}, {10, 2}});
-    pen.paint(kWood);
-  };
-  return d;
-}
-
 }  // namespace
 
 void addToolDrawings(std::vector<Drawing>& out) {
   for (Drawing d : {tweezers(),     plucker(),     scissors(),      boneCutter(), scalpel(),    marker(),
                     needle(),       syringe(),     magnifier(),     skinTool(),   pimpleTool(), scraper(),
                     cottonBall(),   swabStick(),   swabStain(),     swabDish(),   towel(),      sprayBottle(),
-                    dropperFront(), dropperBack(), dropperLiquid(), heldGlass(),  heldPiece(),  heldSplinter()})
+                    dropperFront(), dropperBack(), dropperLiquid()})
     out.push_back(std::move(d));
   addMachineDrawings(out);
   addDressingDrawings(out);
