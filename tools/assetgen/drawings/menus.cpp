@@ -475,6 +475,38 @@ void handShape(const Pen& pen, double cx, double cy, double s, bool palm) {
   }
 }
 
+// The bones inside handShape's hand of the same centre and size: three
+// bones up each finger, two in the thumb, the palm's long bones, the wrist's
+// pebbles and the two forearm bones.
+void handBones(const Pen& pen, double cx, double cy, double s) {
+  const Rgba bone{240, 244, 255, 255};
+  auto rod = [&](Point a, Point b, double r) {
+    capsulePath(pen.cr, a, b, r);
+    pen.paint(bone, 0.6);
+  };
+  const double r = s * 0.055;
+  for (int i = 0; i < 4; ++i) {
+    double x = cx - s * 0.45 + i * s * 0.3, top = cy + s * (i == 1 || i == 2 ? 1.25 : 1.1) - s * 0.09;
+    rod({cx + (x - cx) * 0.7, cy - s * 0.42}, {x, cy + s * 0.12}, r);
+    double base = cy + s * 0.24, joint = (top - base) / 3;
+    for (int k = 0; k < 3; ++k) rod({x, base + k * joint + r}, {x, base + (k + 1) * joint - r}, r * (1 - 0.12 * k));
+  }
+  cairo_save(pen.cr);
+  cairo_translate(pen.cr, cx - s * 0.62, cy + s * 0.05);
+  cairo_rotate(pen.cr, 0.7);
+  rod({0, -s * 0.38}, {0, -s * 0.02}, r);
+  rod({0, s * 0.06}, {0, s * 0.22}, r);
+  rod({0, s * 0.3}, {0, s * 0.44}, r * 0.9);
+  cairo_restore(pen.cr);
+  for (int i = 0; i < 6; ++i) {
+    double x = cx - s * 0.3 + (i % 3) * s * 0.3, y = cy - s * 0.55 - (i / 3) * s * 0.14;
+    ellipsePath(pen.cr, x, y, s * 0.1, s * 0.065);
+    pen.paint(bone, 0.6);
+  }
+  rod({cx - s * 0.2, cy - s * 0.82}, {cx - s * 0.22, cy - s * 1.45}, r * 1.3);
+  rod({cx + s * 0.2, cy - s * 0.82}, {cx + s * 0.22, cy - s * 1.45}, r * 1.3);
+}
+
 // An arm bent at the elbow, the elbow in the middle.
 void armShape(const Pen& pen, double cx, double cy, double s) {
   cairo_set_line_join(pen.cr, CAIRO_LINE_JOIN_ROUND);
@@ -552,6 +584,18 @@ Drawing designButton(const char* name, double w, double h) {
     cairo_restore(pen.cr);
     double badge = std::min(w, h) * 0.24;
     numberBadge(pen, w - badge - 6, h - badge - 6, badge, pen.params.text("design", "1"));
+  };
+  return d;
+}
+
+// The bones tile 3's scanner finds: a 180 x 340 picture centred at
+// (141, 235) of the tile, laid exactly on the tile's hand (drawn at
+// (150, 160), 95 large, in a tile the margin shrinks to 293 of its 300).
+Drawing tileHandBones() {
+  Drawing d{"tile-hand-bones", 180, 340, {}, {}};
+  d.paint = [](const Pen& pen) {
+    const double k = 293.0 / 300.0;
+    handBones(pen, 150 - 51, 200 + (160 - 200) * k - 65, 95 * k);
   };
   return d;
 }
@@ -659,6 +703,7 @@ void addMenuDrawings(std::vector<Drawing>& out) {
       {"play", playSign},   {"levels", gridSign},     {"yes", tickSign},          {"no", crossSign},
       {"more", plusSign},   {"home", houseSign},      {"next", arrowSign},        {"sound-on", soundOnSign},
       {"sound-off", soundOffSign}, {"video", videoSign}};
+  out.push_back(tileHandBones());
   out.push_back(designButton("design-button", 170, 90));
   out.push_back(designButton("design-button-tall", 170, 160));
   for (const auto& [name, sign] : signs) {
