@@ -569,7 +569,8 @@ Drawing levelTile() {
 }
 
 // A bandage design's button: a swatch of the design (design=, in the
-// entry's colour) with its number in a badge at the top right, in the
+// entry's colour) with its number in a badge at the top left (the lock
+// of a design still to unlock sits at the top right), in the
 // proportions of the panel's buttons.
 Drawing designButton(const char* name, double w, double h) {
   Drawing d{name, w, h, {}, {}};
@@ -583,7 +584,7 @@ Drawing designButton(const char* name, double w, double h) {
     designPattern(pen, 4, 4, w - 4, h - 4);
     cairo_restore(pen.cr);
     double badge = std::min(w, h) * 0.24;
-    numberBadge(pen, w - badge - 6, h - badge - 6, badge, pen.params.text("design", "1"));
+    numberBadge(pen, badge + 6, h - badge - 6, badge, pen.params.text("design", "1"));
   };
   return d;
 }
