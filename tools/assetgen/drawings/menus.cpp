@@ -15,6 +15,7 @@
 #include "tools/assetgen/drawings/families.h"
 #include "tools/assetgen/drawings/colours.h"
 #include "tools/assetgen/drawings/designs.h"
+#include "tools/assetgen/seeded_random.h"
 
 namespace morvane::assets {
 
@@ -405,6 +406,32 @@ void stars(const Pen& pen) {
     }
 }
 
+// The skin seen close up through the magnifier, where the germs are
+// hunted: pores and fine lines in the skin, the lens's rim darkening the
+// edges.
+void skinClose(const Pen& pen) {
+  SeededRandom random("close skin");
+  for (int i = 0; i < 90; ++i) {
+    double x = random.range(0, 768), y = random.range(0, 1024), r = random.range(3, 7);
+    ellipsePath(pen.cr, x, y, r, r * 0.8);
+    pen.flat(withAlpha(darker(pen.colour, 0.22), 110));
+  }
+  cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 9; ++i) {
+    double y = 80 + i * 110 + random.range(-20, 20);
+    cairo_move_to(pen.cr, -20, y);
+    cairo_curve_to(pen.cr, 200, y + random.range(-40, 40), 560, y + random.range(-40, 40), 790, y);
+    pen.stroke(withAlpha(darker(pen.colour, 0.15), 120), 1.2);
+  }
+  cairo_pattern_t* rim = cairo_pattern_create_radial(384, 512, 330, 384, 512, 700);
+  cairo_pattern_add_color_stop_rgba(rim, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(rim, 1, 0.1, 0.06, 0.1, 0.55);
+  cairo_rectangle(pen.cr, 0, 0, 768, 1024);
+  cairo_set_source(pen.cr, rim);
+  cairo_fill(pen.cr);
+  cairo_pattern_destroy(rim);
+}
+
 // A wooden table top seen from the front: the top's edge and the grain.
 Drawing table() {
   Drawing d{"table", 768, 300, {}, {}};
@@ -735,6 +762,7 @@ void addMenuDrawings(std::vector<Drawing>& out) {
   out.push_back(backdrop("clouds", clouds));
   out.push_back(backdrop("confetti", confetti));
   out.push_back(backdrop("stars", stars));
+  out.push_back(backdrop("skin-close", skinClose));
   out.push_back(table());
   out.push_back(tray());
   out.push_back(smallTray());

@@ -10,6 +10,7 @@
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/drawings/body_shapes.h"
 #include "tools/assetgen/drawings/families.h"
+#include "tools/assetgen/drawings/tool_parts.h"
 #include "tools/assetgen/seeded_random.h"
 
 namespace morvane::assets {
@@ -742,7 +743,7 @@ Drawing glass() {
 Drawing splinter() {
   return thing("splinter", 48, 12, [](const Pen& pen) {
     polygonPath(pen.cr, {{2, 6}, {10, 10}, {46, 8}, {46, 4}, {10, 2}});
-    pen.paint(Rgba{222, 170, 110, 255});
+    pen.paint(kWood);
   });
 }
 
