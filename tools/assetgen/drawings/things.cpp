@@ -720,6 +720,31 @@ Drawing nailPlate() {
   });
 }
 
+// The back of a fingertip near, its nail at the top: tile 5's finger,
+// widening from the tile's finger (66 of its 120 across, at its bottom
+// edge, left open so the two join) to the tip where the rash is.
+Drawing fingerBack() {
+  return thing("finger-back", 120, 150, [](const Pen& pen) {
+    auto outline = [&] {
+      cairo_move_to(pen.cr, 27, 0);
+      cairo_curve_to(pen.cr, 20, 30, 4, 50, 4, 80);
+      cairo_curve_to(pen.cr, 4, 150, 116, 150, 116, 80);
+      cairo_curve_to(pen.cr, 116, 50, 100, 30, 93, 0);
+    };
+    outline();
+    cairo_close_path(pen.cr);
+    pen.flat(pen.colour);
+    outline();
+    pen.stroke(kInk, 1);
+    cairo_save(pen.cr);
+    cairo_translate(pen.cr, 32, 92);
+    nailPlatePath(pen.cr, 56, 46);
+    cairo_restore(pen.cr);
+    pen.paint(Rgba{255, 214, 220, 255}, 0.7);
+    pen.shine(28, 70, 5, 16, -8);
+  });
+}
+
 // Blood under the nail: a dark red blotch, seen through it.
 Drawing nailBlood() {
   return thing("nail-blood", 220, 200, [](const Pen& pen) {
@@ -767,7 +792,7 @@ Drawing nailPiece() {
 void addThingDrawings(std::vector<Drawing>& out) {
   for (Drawing (*make)() : {dirt, germ, germBlink, germHorns, germTongue, dust, rashSpots, bruise, swelling, pimple,
                             redSpot, graze, peel, drySkin, cut, stitch, drop, injectionPoint, bone,
-                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece, glass, splinter})
+                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece, fingerBack, glass, splinter})
     out.push_back(make());
   out.push_back(thing("blood", 100, 130, [](const Pen& pen) { paintBlood(pen, 100, 130, true); }));
   out.push_back(thing("blood-pool", 150, 130, [](const Pen& pen) { paintBlood(pen, 150, 130, false); }));
