@@ -71,6 +71,22 @@ TEST(Drawings, EveryEntryPutsThePointsItDeclaresOnItsDrawing) {
   EXPECT_GT(drawn, 0);
 }
 
+// A backdrop (the screens' ...BG pictures) reaches its edges: a margin left round it
+// shows as a black frame on every screen.
+TEST(Drawings, BackdropsCoverTheScreenToItsCorners) {
+  Manifest manifest = loadManifestDir(MORVANE_MANIFEST_DIR);
+  int backdrops = 0;
+  for (const ImageAsset& image : manifest.images) {
+    bool backdrop = image.name.size() > 6 && image.name.compare(image.name.size() - 6, 6, "BG.png") == 0;
+    if (image.shape != "drawing" || !backdrop) continue;
+    ++backdrops;
+    Canvas canvas = drawImage(image);
+    for (auto [x, y] : {std::pair{0, 0}, {image.width - 1, 0}, {0, image.height - 1}, {image.width - 1, image.height - 1}})
+      EXPECT_EQ(canvas.at(x, y).a, 255) << image.name << " at its corner (" << x << ", " << y << ")";
+  }
+  EXPECT_GT(backdrops, 0);
+}
+
 TEST(Drawings, HeldPlacementPutsGripAndTipWhereTheEntrySays) {
   // Turned, mirrored and stretched, the two points still land exactly.
   for (const char* options : {"", " flip=1", " across=1.5", " flip=1 across=0.7"}) {

@@ -94,7 +94,7 @@ TEST_F(Generate, PngsHaveTheManifestSize) {
     PngInfo info = readPngHeader(out / image.name);
     EXPECT_EQ(info.width, static_cast<png_uint_32>(image.width)) << image.name;
     EXPECT_EQ(info.height, static_cast<png_uint_32>(image.height)) << image.name;
-    EXPECT_EQ(info.colourType, PNG_COLOR_TYPE_PALETTE) << image.name;
+    EXPECT_TRUE(info.colourType == PNG_COLOR_TYPE_PALETTE || info.colourType == PNG_COLOR_TYPE_RGBA) << image.name;
     EXPECT_EQ(info.bitDepth, 8) << image.name;
   }
 }

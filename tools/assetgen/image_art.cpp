@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "tools/assetgen/draw/placement.h"
-#include "tools/assetgen/drawings/tool_parts.h"
+#include "tools/assetgen/drawings/designs.h"
 #include "tools/assetgen/seeded_random.h"
 
 namespace morvane::assets {
@@ -104,25 +104,6 @@ void drawBar(Shape& s) {
   }
 }
 
-// A hand pointing with the index finger; the fingertip is the hint's place.
-void drawPointer(Shape& s) {
-  Point tip = s.image.params.point("tip", {s.w / 2, s.h});
-  double dx = s.w / 2 - tip.x, dy = s.h / 2 - tip.y, len = std::hypot(dx, dy);
-  if (len < 1) dx = 0, dy = -1, len = 1;
-  double ux = dx / len, uy = dy / len, finger = s.m * 0.1, reach = std::hypot(s.w, s.h) * 0.5;
-  Point knuckle{tip.x + ux * reach * 0.55, tip.y + uy * reach * 0.55};
-  Point palm{tip.x + ux * reach * 0.85, tip.y + uy * reach * 0.85};
-  double palmRadius = s.m * 0.3;
-  for (int pass = 0; pass < 2; ++pass) {
-    Rgba c = pass == 0 ? s.outline : s.colour;
-    double grow = pass == 0 ? s.stroke() : 0;
-    s.canvas.fillCapsule({tip.x + ux * finger, tip.y + uy * finger}, knuckle, finger + grow, c);
-    s.canvas.fillEllipse(palm.x, palm.y, palmRadius + grow, palmRadius * 0.9 + grow, c);
-  }
-  s.canvas.fillEllipse(tip.x + ux * finger * 1.2, tip.y + uy * finger * 1.2, finger * 0.6, finger * 0.6,
-                       lighter(s.colour, 0.5));
-}
-
 void drawArrow(Shape& s) {
   std::string dir = s.image.params.text("dir", "down");
   // Built pointing down, then turned.
@@ -178,12 +159,6 @@ void drawTool(Shape& s) {
   drawTip(s, tip, grip);
 }
 
-// A block-shaped tool (ice pack, cotton, bottle) with its working point marked.
-void drawPack(Shape& s) {
-  drawRect(s);
-  drawTip(s, s.image.params.point("tip", {s.w / 2, s.h / 2}), {s.w / 2, s.h / 2});
-}
-
 // The patient's hand seen from the back, fingers up; one layer of it.
 void drawHand(Shape& s) {
   std::string layer = s.image.params.text("layer", "skin");
@@ -233,16 +208,6 @@ void drawBlob(Shape& s) {
   s.canvas.fillEllipse(s.w * 0.42, s.h * 0.58, rx * 0.2, ry * 0.2, lighter(s.colour, 0.35));
 }
 
-// A cut along the picture's longer side.
-void drawSlash(Shape& s) {
-  bool tall = s.h >= s.w;
-  double thick = s.image.params.number("thick", (tall ? s.w : s.h) * 0.5);
-  Point a = tall ? Point{s.w / 2, thick / 2 + 1} : Point{thick / 2 + 1, s.h / 2};
-  Point b = tall ? Point{s.w / 2, s.h - thick / 2 - 1} : Point{s.w - thick / 2 - 1, s.h / 2};
-  s.canvas.fillCapsule(a, b, thick / 2, s.colour);
-  s.canvas.fillCapsule(a, b, std::max(1.0, thick * 0.12), s.outline);
-}
-
 // One bandage layer: a strip across the picture at height y, in its
 // design (design=) or plain striped.
 void drawBand(Shape& s) {
@@ -263,69 +228,12 @@ void drawBand(Shape& s) {
     s.canvas.fillCapsule({x, y0 + line * 2}, {x + thick * 0.4, y1 - line * 2}, 2, stripe);
 }
 
-// A panel with a window (the X-ray scanner): the front leaves the window
-// open, the back fills it with dark glass.
-void drawWindow(Shape& s) {
-  Rect hole = s.image.params.rect("hole", {s.w * 0.25, s.h * 0.25, s.w * 0.75, s.h * 0.75});
-  bool back = s.image.params.text("layer", "front") == "back";
-  drawRect(s);
-  if (back) {
-    s.canvas.fillRoundRect(hole.x0, hole.y0, hole.x1, hole.y1, 0, Rgba{16, 32, 64, 230});
-  } else {
-    s.canvas.clearRect(hole.x0, hole.y0, hole.x1, hole.y1);
-    if (s.image.params.has("glass")) {
-      // A faint glass with cross hairs where the scanner looks (`tip`, else the middle).
-      s.canvas.fillRoundRect(hole.x0, hole.y0, hole.x1, hole.y1, 0, Rgba{200, 230, 255, 40});
-      Point at = s.image.params.point("tip", {(hole.x0 + hole.x1) / 2, (hole.y0 + hole.y1) / 2});
-      double cx = at.x, cy = at.y, arm = std::min(hole.x1 - hole.x0, hole.y1 - hole.y0) / 6;
-      s.canvas.fillRoundRect(cx - arm, cy - 1.5, cx + arm, cy + 1.5, 0, kTipColour);
-      s.canvas.fillRoundRect(cx - 1.5, cy - arm, cx + 1.5, cy + arm, 0, kTipColour);
-    }
-    s.canvas.strokeRoundRect(hole.x0, hole.y0, hole.x1, hole.y1, 0, 3, s.image.params.colour("accent", s.outline));
-  }
-}
-
 // Loading dots: the n-th frame shows n dots on the right of the caption.
 void drawDots(Shape& s) {
   int count = static_cast<int>(s.image.params.number("n", 1));
   double radius = std::min(s.h * 0.1, s.w * 0.02);
   for (int i = 0; i < count; ++i)
     s.canvas.fillEllipse(s.w * 0.84 + i * radius * 3, s.h * 0.35, radius, radius, s.colour);
-}
-
-// The bones of a hand, seen in the X-ray window.
-void drawBones(Shape& s) {
-  double w = s.w, h = s.h, r = std::max(2.5, w * 0.025);
-  for (int i = 0; i < 5; ++i) {
-    double baseX = w * (0.22 + 0.14 * i), tipX = w * (0.12 + 0.19 * i);
-    double baseY = h * 0.25, tipY = i == 0 ? h * 0.55 : h * (0.85 + (i == 2 ? 0.1 : 0.03));
-    Point previous{baseX, baseY};
-    for (int joint = 1; joint <= 4; ++joint) {
-      double t = joint / 4.0;
-      Point next{baseX + (tipX - baseX) * t, baseY + (tipY - baseY) * t};
-      s.canvas.fillCapsule(previous, next, r, s.colour);
-      s.canvas.fillEllipse(next.x, next.y, r * 1.4, r * 1.4, s.colour);
-      previous = next;
-    }
-  }
-  s.canvas.fillEllipse(w * 0.5, h * 0.15, w * 0.25, h * 0.08, s.colour);
-}
-
-void drawHammer(Shape& s) {
-  Rgba handle = s.image.params.colour("accent", Rgba{150, 100, 50, 255});
-  s.canvas.fillCapsule({s.w / 2, s.h * 0.06}, {s.w / 2, s.h * 0.72}, s.w * 0.14, handle);
-  s.canvas.fillRoundRect(s.w * 0.04, s.h * 0.72, s.w * 0.96, s.h * 0.96, s.w * 0.1, s.outline);
-  s.canvas.fillRoundRect(s.w * 0.08, s.h * 0.74, s.w * 0.92, s.h * 0.94, s.w * 0.08, s.colour);
-}
-
-// A bolt sinking in: later frames show less of it.
-void drawBolt(Shape& s) {
-  double shown = 1 - 0.65 * frameFraction(s.image.params);
-  double top = s.h, bottom = s.h * (1 - shown);
-  s.canvas.fillRoundRect(s.w * 0.3, bottom, s.w * 0.7, top - s.h * 0.12, 1, s.colour);
-  for (double y = bottom + 4; y < top - s.h * 0.14; y += 6)
-    s.canvas.fillCapsule({s.w * 0.3, y}, {s.w * 0.7, y + 2}, 1, s.outline);
-  s.canvas.fillRoundRect(0, top - s.h * 0.14, s.w, top, 3, s.outline);
 }
 
 // An injury on skin: a slit that opens and closes over the frames. With
@@ -355,29 +263,6 @@ void drawWound(Shape& s) {
   s.canvas.fillPolygon(slit, s.colour);
 }
 
-// Scissors pointing left, blades opening by frame; the blade tips are marked.
-void drawScissors(Shape& s) {
-  double open = 0.05 + 0.4 * (1 - std::abs(2 * frameFraction(s.image.params) - 1));
-  Point pivot{s.w * 0.55, s.h / 2};
-  double blade = s.w * 0.5, ring = s.h * 0.2;
-  for (double side : {-1.0, 1.0}) {
-    double a = std::numbers::pi + side * open;
-    Point tip{pivot.x + std::cos(a) * blade, pivot.y + std::sin(a) * blade * 0.9};
-    s.canvas.fillCapsule(pivot, tip, s.h * 0.06 + 1, s.outline);
-    s.canvas.fillCapsule(pivot, tip, s.h * 0.06, s.colour);
-    s.canvas.strokeEllipse(s.w - ring - 3, s.h / 2 + side * ring, ring * 0.8, ring * 0.8, ring * 0.35,
-                           s.image.params.colour("accent", s.outline));
-  }
-  drawTip(s, {pivot.x - blade, pivot.y}, pivot);
-}
-
-void drawDrop(Shape& s) {
-  double r = std::min(s.w / 2, s.h * 0.33) - 1;
-  s.canvas.fillPolygon({{s.w / 2, s.h - 1}, {s.w / 2 - r * 0.9, r * 1.4}, {s.w / 2 + r * 0.9, r * 1.4}}, s.colour);
-  s.canvas.fillEllipse(s.w / 2, r + 1, r, r, s.colour);
-  s.canvas.fillEllipse(s.w / 2 - r * 0.35, r * 1.3, r * 0.25, r * 0.25, lighter(s.colour, 0.6));
-}
-
 // The video lock badge: a small play sign in the top-right corner of an
 // otherwise clear picture the size of the button it marks.
 void drawBadge(Shape& s) {
@@ -402,32 +287,6 @@ void drawStar(Shape& s) {
   s.canvas.fillPolygon(inner, s.colour);
 }
 
-// A dropper's rubber bulb in the top of the picture, squeezed by frame.
-void drawBulb(Shape& s) {
-  double squeeze = frameFraction(s.image.params), rx = s.w * (0.45 - 0.15 * squeeze), ry = s.h * 0.17;
-  s.canvas.fillEllipse(s.w / 2, s.h - ry - 1, rx + 1.5, ry + 1.5, s.outline);
-  s.canvas.fillEllipse(s.w / 2, s.h - ry - 1, rx, ry, s.colour);
-}
-
-// Parts laid over a germ: blinking eyes, horns or a tongue.
-void drawFace(Shape& s) {
-  std::string layer = s.image.params.text("layer", "eyes");
-  if (layer == "eyes") {
-    for (double side : {-1.0, 1.0}) {
-      s.canvas.fillEllipse(s.w * (0.5 + side * 0.15), s.h * 0.56, s.w * 0.1, s.h * 0.11, s.colour);
-      s.canvas.fillEllipse(s.w * (0.5 + side * 0.15), s.h * 0.54, s.w * 0.045, s.h * 0.05, kInk);
-    }
-  } else if (layer == "horns") {
-    for (double side : {-1.0, 1.0})
-      s.canvas.fillPolygon({{s.w * (0.5 + side * 0.12), s.h * 0.8},
-                            {s.w * (0.5 + side * 0.28), s.h * 0.8},
-                            {s.w * (0.5 + side * 0.3), s.h - 1}},
-                           s.colour);
-  } else {
-    s.canvas.fillEllipse(s.w * 0.5, s.h * 0.3, s.w * 0.1, s.h * 0.12, s.colour);
-  }
-}
-
 // A picture drawn from the catalogue, placed as the entry says.
 void drawDrawing(Shape& s) {
   auto cr = s.canvas.context();
@@ -436,13 +295,10 @@ void drawDrawing(Shape& s) {
 
 const std::map<std::string, std::function<void(Shape&)>>& painters() {
   static const std::map<std::string, std::function<void(Shape&)>> table = {
-      {"rect", drawRect},         {"round", drawRound},   {"ring", drawRing},       {"frame", drawFrame},
-      {"shade", drawShade},       {"bar", drawBar},       {"pointer", drawPointer}, {"arrow", drawArrow},
-      {"tool", drawTool},         {"pack", drawPack},     {"hand", drawHand},       {"blob", drawBlob},
-      {"slash", drawSlash},       {"band", drawBand},     {"window", drawWindow},   {"dots", drawDots},
-      {"bones", drawBones},       {"hammer", drawHammer}, {"bolt", drawBolt},       {"wound", drawWound},
-      {"scissors", drawScissors}, {"drop", drawDrop},     {"badge", drawBadge},     {"star", drawStar},
-      {"bulb", drawBulb},         {"face", drawFace},     {"drawing", drawDrawing},
+      {"rect", drawRect}, {"round", drawRound}, {"ring", drawRing},   {"frame", drawFrame}, {"shade", drawShade},
+      {"bar", drawBar},   {"arrow", drawArrow}, {"tool", drawTool},   {"hand", drawHand},   {"blob", drawBlob},
+      {"band", drawBand}, {"dots", drawDots},   {"wound", drawWound}, {"badge", drawBadge}, {"star", drawStar},
+      {"drawing", drawDrawing},
   };
   return table;
 }

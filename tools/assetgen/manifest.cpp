@@ -431,10 +431,8 @@ Rgba Params::colour(const std::string& key, Rgba fallback) const {
 }
 
 const std::vector<std::string>& imageShapes() {
-  static const std::vector<std::string> shapes = {"rect",   "round", "ring",  "frame",  "shade", "bar",   "pointer",
-                                                  "arrow",  "tool",  "pack",  "hand",   "blob",  "slash", "band",
-                                                  "window", "dots",  "bones", "hammer", "bolt",  "wound", "scissors",
-                                                  "drop",   "badge", "star",  "bulb",   "face",  "drawing"};
+  static const std::vector<std::string> shapes = {"rect", "round", "ring",  "frame", "shade", "bar",  "arrow", "tool",
+                                                  "hand", "blob",  "band",  "dots",  "wound", "badge", "star",  "drawing"};
   return shapes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace morvane::assets {
@@ -112,6 +113,18 @@ Palette fitPalette(const std::vector<std::uint8_t>& rgba) {
   palette.indices.resize(pixels);
   for (size_t i = 0; i < pixels; ++i) palette.indices[i] = indexOf.at(keyOf(&rgba[i * 4]));
   return palette;
+}
+
+double paletteError(const std::vector<std::uint8_t>& rgba, const Palette& palette) {
+  std::uint64_t sum = 0, shown = 0;
+  for (size_t i = 0; i < palette.indices.size(); ++i) {
+    const std::uint8_t* p = &rgba[i * 4];
+    if (p[3] == 0) continue;
+    const Rgba& c = palette.colours[palette.indices[i]];
+    sum += std::max({std::abs(c.r - p[0]), std::abs(c.g - p[1]), std::abs(c.b - p[2]), std::abs(c.a - p[3])});
+    ++shown;
+  }
+  return shown ? double(sum) / double(shown) : 0;
 }
 
 }  // namespace morvane::assets

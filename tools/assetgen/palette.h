@@ -21,4 +21,11 @@ struct Palette {
 // `rgba` holds 4 bytes a pixel, straight alpha.
 Palette fitPalette(const std::vector<std::uint8_t>& rgba);
 
+// How far the palette's pixels are from the picture's, on average over the
+// pixels that show: each pixel's largest difference in any channel, 0..255.
+// Flat fills with soft edges stay near 1; soft shading over a large area
+// (the patients' faces and shirts) cut into 256 colours comes out in bands
+// a few levels apart, which the average shows.
+double paletteError(const std::vector<std::uint8_t>& rgba, const Palette& palette);
+
 }  // namespace morvane::assets

@@ -4,6 +4,7 @@
 // sound), the title logo, the captions, the banners, the level tiles and
 // the hint's white glove. No words: a child who cannot read yet plays by
 // these signs; digits stay where the number is the point (the level tiles).
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -13,6 +14,8 @@
 #include "tools/assetgen/draw/drawing.h"
 #include "tools/assetgen/drawings/families.h"
 #include "tools/assetgen/drawings/colours.h"
+#include "tools/assetgen/drawings/designs.h"
+#include "tools/assetgen/seeded_random.h"
 
 namespace morvane::assets {
 
@@ -403,6 +406,32 @@ void stars(const Pen& pen) {
     }
 }
 
+// The skin seen close up through the magnifier, where the germs are
+// hunted: pores and fine lines in the skin, the lens's rim darkening the
+// edges.
+void skinClose(const Pen& pen) {
+  SeededRandom random("close skin");
+  for (int i = 0; i < 90; ++i) {
+    double x = random.range(0, 768), y = random.range(0, 1024), r = random.range(3, 7);
+    ellipsePath(pen.cr, x, y, r, r * 0.8);
+    pen.flat(withAlpha(darker(pen.colour, 0.22), 110));
+  }
+  cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 9; ++i) {
+    double y = 80 + i * 110 + random.range(-20, 20);
+    cairo_move_to(pen.cr, -20, y);
+    cairo_curve_to(pen.cr, 200, y + random.range(-40, 40), 560, y + random.range(-40, 40), 790, y);
+    pen.stroke(withAlpha(darker(pen.colour, 0.15), 120), 1.2);
+  }
+  cairo_pattern_t* rim = cairo_pattern_create_radial(384, 512, 330, 384, 512, 700);
+  cairo_pattern_add_color_stop_rgba(rim, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(rim, 1, 0.1, 0.06, 0.1, 0.55);
+  cairo_rectangle(pen.cr, 0, 0, 768, 1024);
+  cairo_set_source(pen.cr, rim);
+  cairo_fill(pen.cr);
+  cairo_pattern_destroy(rim);
+}
+
 // A wooden table top seen from the front: the top's edge and the grain.
 Drawing table() {
   Drawing d{"table", 768, 300, {}, {}};
@@ -473,6 +502,38 @@ void handShape(const Pen& pen, double cx, double cy, double s, bool palm) {
   }
 }
 
+// The bones inside handShape's hand of the same centre and size: three
+// bones up each finger, two in the thumb, the palm's long bones, the wrist's
+// pebbles and the two forearm bones.
+void handBones(const Pen& pen, double cx, double cy, double s) {
+  const Rgba bone{240, 244, 255, 255};
+  auto rod = [&](Point a, Point b, double r) {
+    capsulePath(pen.cr, a, b, r);
+    pen.paint(bone, 0.6);
+  };
+  const double r = s * 0.055;
+  for (int i = 0; i < 4; ++i) {
+    double x = cx - s * 0.45 + i * s * 0.3, top = cy + s * (i == 1 || i == 2 ? 1.25 : 1.1) - s * 0.09;
+    rod({cx + (x - cx) * 0.7, cy - s * 0.42}, {x, cy + s * 0.12}, r);
+    double base = cy + s * 0.24, joint = (top - base) / 3;
+    for (int k = 0; k < 3; ++k) rod({x, base + k * joint + r}, {x, base + (k + 1) * joint - r}, r * (1 - 0.12 * k));
+  }
+  cairo_save(pen.cr);
+  cairo_translate(pen.cr, cx - s * 0.62, cy + s * 0.05);
+  cairo_rotate(pen.cr, 0.7);
+  rod({0, -s * 0.38}, {0, -s * 0.02}, r);
+  rod({0, s * 0.06}, {0, s * 0.22}, r);
+  rod({0, s * 0.3}, {0, s * 0.44}, r * 0.9);
+  cairo_restore(pen.cr);
+  for (int i = 0; i < 6; ++i) {
+    double x = cx - s * 0.3 + (i % 3) * s * 0.3, y = cy - s * 0.55 - (i / 3) * s * 0.14;
+    ellipsePath(pen.cr, x, y, s * 0.1, s * 0.065);
+    pen.paint(bone, 0.6);
+  }
+  rod({cx - s * 0.2, cy - s * 0.82}, {cx - s * 0.22, cy - s * 1.45}, r * 1.3);
+  rod({cx + s * 0.2, cy - s * 0.82}, {cx + s * 0.22, cy - s * 1.45}, r * 1.3);
+}
+
 // An arm bent at the elbow, the elbow in the middle.
 void armShape(const Pen& pen, double cx, double cy, double s) {
   cairo_set_line_join(pen.cr, CAIRO_LINE_JOIN_ROUND);
@@ -497,12 +558,13 @@ void fingerShape(const Pen& pen, double cx, double cy, double s, bool bigNail) {
   }
 }
 
-// The level's number in a gold badge at the tile's top right.
-void numberBadge(const Pen& pen, double cx, double cy, const std::string& digit) {
-  ellipsePath(pen.cr, cx, cy, 36, 36);
+// A number in a gold badge of radius r: the level's on its tile, the
+// design's on its button.
+void numberBadge(const Pen& pen, double cx, double cy, double r, const std::string& digit) {
+  ellipsePath(pen.cr, cx, cy, r, r);
   pen.paint(kGold);
   cairo_select_font_face(pen.cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(pen.cr, 50);
+  cairo_set_font_size(pen.cr, r * 1.4);
   cairo_text_extents_t e;
   cairo_text_extents(pen.cr, digit.c_str(), &e);
   cairo_save(pen.cr);
@@ -528,7 +590,40 @@ Drawing levelTile() {
     if (part == "hand" || part == "palm") handShape(pen, 150, 160, 95, part == "palm");
     if (part == "arm") armShape(pen, 150, 170, 100);
     if (part == "finger" || part == "nail") fingerShape(pen, 136, 200, 90, part == "nail");
-    numberBadge(pen, 248, 350, pen.params.text("number", "1"));
+    numberBadge(pen, 248, 350, 36, pen.params.text("number", "1"));
+  };
+  return d;
+}
+
+// A bandage design's button: a swatch of the design (design=, in the
+// entry's colour) with its number in a badge at the top left (the lock
+// of a design still to unlock sits at the top right), in the
+// proportions of the panel's buttons.
+Drawing designButton(const char* name, double w, double h) {
+  Drawing d{name, w, h, {}, {}};
+  d.paint = [w, h](const Pen& pen) {
+    double r = std::min(w, h) * 0.2;
+    roundRectPath(pen.cr, 4, 4, w - 4, h - 4, r);
+    pen.paint(pen.colour);
+    cairo_save(pen.cr);
+    roundRectPath(pen.cr, 4 + pen.line, 4 + pen.line, w - 4 - pen.line, h - 4 - pen.line, r);
+    cairo_clip(pen.cr);
+    designPattern(pen, 4, 4, w - 4, h - 4);
+    cairo_restore(pen.cr);
+    double badge = std::min(w, h) * 0.24;
+    numberBadge(pen, badge + 6, h - badge - 6, badge, pen.params.text("design", "1"));
+  };
+  return d;
+}
+
+// The bones tile 3's scanner finds: a 180 x 340 picture centred at
+// (141, 235) of the tile, laid exactly on the tile's hand (drawn at
+// (150, 160), 95 large, in a tile the margin shrinks to 293 of its 300).
+Drawing tileHandBones() {
+  Drawing d{"tile-hand-bones", 180, 340, {}, {}};
+  d.paint = [](const Pen& pen) {
+    const double k = 293.0 / 300.0;
+    handBones(pen, 150 - 51, 200 + (160 - 200) * k - 65, 95 * k);
   };
   return d;
 }
@@ -636,6 +731,9 @@ void addMenuDrawings(std::vector<Drawing>& out) {
       {"play", playSign},   {"levels", gridSign},     {"yes", tickSign},          {"no", crossSign},
       {"more", plusSign},   {"home", houseSign},      {"next", arrowSign},        {"sound-on", soundOnSign},
       {"sound-off", soundOffSign}, {"video", videoSign}};
+  out.push_back(tileHandBones());
+  out.push_back(designButton("design-button", 170, 90));
+  out.push_back(designButton("design-button-tall", 170, 160));
   for (const auto& [name, sign] : signs) {
     out.push_back(roundButton(name, sign));
     out.push_back(pillButton(name, sign));
@@ -664,6 +762,7 @@ void addMenuDrawings(std::vector<Drawing>& out) {
   out.push_back(backdrop("clouds", clouds));
   out.push_back(backdrop("confetti", confetti));
   out.push_back(backdrop("stars", stars));
+  out.push_back(backdrop("skin-close", skinClose));
   out.push_back(table());
   out.push_back(tray());
   out.push_back(smallTray());

@@ -1,7 +1,6 @@
 // What lies on and in the body: dirt, germs, dust, rashes and bruises,
-// cuts and blood, stitches, cream, drops, the marker's lines (splinters
-// and glass are the drawings tools hold, tools.cpp),
-// bones and their pieces, the plate, holes, screws and the bolt, and the
+// cuts and blood, stitches, cream, drops, the marker's lines, glass and
+// wooden splinters, bones and their pieces, the plate, holes, screws and the bolt, and the
 // nail's close-up parts. Friendly-gross: bold outlines, bright fills, a
 // shine on everything wet.
 #include <array>
@@ -11,6 +10,7 @@
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/drawings/body_shapes.h"
 #include "tools/assetgen/drawings/families.h"
+#include "tools/assetgen/drawings/tool_parts.h"
 #include "tools/assetgen/seeded_random.h"
 
 namespace morvane::assets {
@@ -720,6 +720,31 @@ Drawing nailPlate() {
   });
 }
 
+// The back of a fingertip near, its nail at the top: tile 5's finger,
+// widening from the tile's finger (66 of its 120 across, at its bottom
+// edge, left open so the two join) to the tip where the rash is.
+Drawing fingerBack() {
+  return thing("finger-back", 120, 150, [](const Pen& pen) {
+    auto outline = [&] {
+      cairo_move_to(pen.cr, 27, 0);
+      cairo_curve_to(pen.cr, 20, 30, 4, 50, 4, 80);
+      cairo_curve_to(pen.cr, 4, 150, 116, 150, 116, 80);
+      cairo_curve_to(pen.cr, 116, 50, 100, 30, 93, 0);
+    };
+    outline();
+    cairo_close_path(pen.cr);
+    pen.flat(pen.colour);
+    outline();
+    pen.stroke(kInk, 1);
+    cairo_save(pen.cr);
+    cairo_translate(pen.cr, 32, 92);
+    nailPlatePath(pen.cr, 56, 46);
+    cairo_restore(pen.cr);
+    pen.paint(Rgba{255, 214, 220, 255}, 0.7);
+    pen.shine(28, 70, 5, 16, -8);
+  });
+}
+
 // Blood under the nail: a dark red blotch, seen through it.
 Drawing nailBlood() {
   return thing("nail-blood", 220, 200, [](const Pen& pen) {
@@ -727,6 +752,23 @@ Drawing nailBlood() {
     pen.flat(pen.colour);
     lumpyPath(pen.cr, {100, 120}, 34, 28, 6, 0.2, "under nail 2");
     pen.flat(withAlpha(darker(pen.colour, 0.3), 160));
+  });
+}
+
+// A shard of glass, and a wooden splinter (the tweezers hold them too).
+Drawing glass() {
+  return thing("glass", 40, 24, [](const Pen& pen) {
+    polygonPath(pen.cr, {{2, 8}, {14, 22}, {38, 18}, {30, 2}});
+    pen.paint(Rgba{190, 232, 255, 235});
+    polygonPath(pen.cr, {{12, 16}, {16, 19}, {30, 16}, {27, 14}});
+    pen.flat(Rgba{255, 255, 255, 200});
+  });
+}
+
+Drawing splinter() {
+  return thing("splinter", 48, 12, [](const Pen& pen) {
+    polygonPath(pen.cr, {{2, 6}, {10, 10}, {46, 8}, {46, 4}, {10, 2}});
+    pen.paint(kWood);
   });
 }
 
@@ -750,7 +792,7 @@ Drawing nailPiece() {
 void addThingDrawings(std::vector<Drawing>& out) {
   for (Drawing (*make)() : {dirt, germ, germBlink, germHorns, germTongue, dust, rashSpots, bruise, swelling, pimple,
                             redSpot, graze, peel, drySkin, cut, stitch, drop, injectionPoint, bone,
-                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece})
+                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece, fingerBack, glass, splinter})
     out.push_back(make());
   out.push_back(thing("blood", 100, 130, [](const Pen& pen) { paintBlood(pen, 100, 130, true); }));
   out.push_back(thing("blood-pool", 150, 130, [](const Pen& pen) { paintBlood(pen, 150, 130, false); }));

@@ -38,8 +38,5 @@ void fingerRing(const Pen& pen, Point centre, double radius, double width, Rgba 
 // drawing, `size` across, centred at `at` and turned; accent= colours it.
 void paintHeld(const Pen& pen, Point at, double size, double degrees);
 
-// A bandage design on the current clip: design=1..5 of the entry
-// (1 plain, 2 stars, 3 hearts, 4 dots, 5 stripes) over the area.
-void designPattern(const Pen& pen, double x0, double y0, double x1, double y1);
 
 }  // namespace morvane::assets

@@ -410,7 +410,9 @@ Drawing sprayBottle() {
 
 // A dropper's parts, in its 60 x 280 picture (the drop leaves at the tip,
 // (30, 15)): the front (rubber bulb squeezed by frame=, glass outline, in
-// the entry's colour), the glass behind and the liquid inside.
+// the entry's colour), the glass behind and the liquid inside; the front's
+// layer=glass is the glass alone, filled in the entry's colour, under the
+// bulb alone (dropper-bulb), where the bulb squeezes over a still glass.
 void dropperGlassPath(cairo_t* cr) {
   cairo_move_to(cr, 26, 12);
   cairo_line_to(cr, 34, 12);
@@ -421,21 +423,29 @@ void dropperGlassPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+void paintDropperBulb(const Pen& pen) {
+  double squeeze = pen.frame();
+  roundRectPath(pen.cr, 10, 190, 50, 210, 6);
+  pen.paint(pen.colour);
+  ellipsePath(pen.cr, 30, 240, 28 - 8 * squeeze, 36 + 2 * squeeze);
+  pen.paint(pen.colour);
+  pen.shine(20, 252, 6, 12);
+}
+
 Drawing dropperFront() {
   Drawing d{"dropper", 60, 280, {{"grip", {30, 140}}, {"tip", {30, 15}}}, {}};
   d.paint = [](const Pen& pen) {
+    bool glassAlone = pen.params.text("layer", "whole") == "glass";
     dropperGlassPath(pen.cr);
-    pen.stroke(kInk, 1);
+    if (glassAlone) pen.paint(pen.colour);
+    else pen.stroke(kInk, 1);
     pen.shine(22, 130, 3, 40);
-    double squeeze = pen.frame();
-    roundRectPath(pen.cr, 10, 190, 50, 210, 6);
-    pen.paint(pen.colour);
-    ellipsePath(pen.cr, 30, 240, 28 - 8 * squeeze, 36 + 2 * squeeze);
-    pen.paint(pen.colour);
-    pen.shine(20, 252, 6, 12);
+    if (!glassAlone) paintDropperBulb(pen);
   };
   return d;
 }
+
+Drawing dropperBulb() { return Drawing{"dropper-bulb", 60, 280, {}, paintDropperBulb}; }
 
 Drawing dropperBack() {
   Drawing d{"dropper-glass", 60, 280, {}, {}};
@@ -459,47 +469,13 @@ Drawing dropperLiquid() {
   return d;
 }
 
-// Things a tool holds: a glass splinter, a bone piece, a nail piece, a
-// wooden splinter, in the held colour of accent=.
-Drawing heldGlass() {
-  Drawing d{"held-glass", 40, 24, {}, {}};
-  d.paint = [](const Pen& pen) {
-    polygonPath(pen.cr, {{2, 8}, {14, 22}, {38, 18}, {30, 2}});
-    pen.paint(Rgba{190, 232, 255, 235});
-    polygonPath(pen.cr, {{12, 16}, {16, 19}, {30, 16}, {27, 14}});
-    pen.flat(Rgba{255, 255, 255, 200});
-  };
-  return d;
-}
-
-Drawing heldPiece() {
-  Drawing d{"held-piece", 40, 30, {}, {}};
-  d.paint = [](const Pen& pen) {
-    cairo_move_to(pen.cr, 4, 12);
-    cairo_curve_to(pen.cr, 6, 30, 34, 30, 36, 14);
-    cairo_curve_to(pen.cr, 34, 2, 8, 0, 4, 12);
-    cairo_close_path(pen.cr);
-    pen.paint(pen.colour);
-  };
-  return d;
-}
-
-Drawing heldSplinter() {
-  Drawing d{"held-splinter", 48, 12, {}, {}};
-  d.paint = [](const Pen& pen) {
-    polygonPath(pen.cr, {{2, 6}, {10, 10}, {46, 8}, {46, 4}, {10, 2}});
-    pen.paint(kWood);
-  };
-  return d;
-}
-
 }  // namespace
 
 void addToolDrawings(std::vector<Drawing>& out) {
   for (Drawing d : {tweezers(),     plucker(),     scissors(),      boneCutter(), scalpel(),    marker(),
                     needle(),       syringe(),     magnifier(),     skinTool(),   pimpleTool(), scraper(),
                     cottonBall(),   swabStick(),   swabStain(),     swabDish(),   towel(),      sprayBottle(),
-                    dropperFront(), dropperBack(), dropperLiquid(), heldGlass(),  heldPiece(),  heldSplinter()})
+                    dropperFront(), dropperBulb(), dropperBack(), dropperLiquid()})
     out.push_back(std::move(d));
   addMachineDrawings(out);
   addDressingDrawings(out);

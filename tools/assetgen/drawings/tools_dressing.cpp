@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/drawings/designs.h"
 #include "tools/assetgen/drawings/tool_parts.h"
 
 namespace morvane::assets {

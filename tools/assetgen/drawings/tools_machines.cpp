@@ -11,6 +11,8 @@ namespace morvane::assets {
 
 namespace {
 
+constexpr double kPi = std::numbers::pi;
+
 // Draws `paint` in a frame whose x runs from `origin` towards `towards`
 // and whose y is to the left of that: parts laid along a tool's axis.
 void alongAxis(const Pen& pen, Point origin, Point towards, const std::function<void()>& paint) {
@@ -168,6 +170,33 @@ Drawing drill() {
   return d;
 }
 
+// The drill's chuck spinning, seen end on behind its nose: a hub with
+// three jaws and the blur of their sweep, turned a third round over the
+// frames (frame=i/n), so the run loops.
+Drawing drillSpin() {
+  Drawing d{"drill-spin", 70, 70, {}, {}};
+  d.paint = [](const Pen& pen) {
+    double turn = pen.frame() * 2 * kPi / 3;
+    for (int jaw = 0; jaw < 3; ++jaw) {
+      double a = turn + jaw * 2 * kPi / 3;
+      cairo_new_path(pen.cr);
+      cairo_arc(pen.cr, 35, 35, 27, a, a + 1.4);
+      cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+      pen.stroke(withAlpha(lighter(pen.colour, 0.4), 170), 1.6);
+    }
+    ellipsePath(pen.cr, 35, 35, 17, 17);
+    pen.paint(pen.colour);
+    for (int jaw = 0; jaw < 3; ++jaw) {
+      double a = turn + jaw * 2 * kPi / 3;
+      ellipsePath(pen.cr, 35 + std::cos(a) * 10, 35 + std::sin(a) * 10, 4, 4);
+      pen.flat(darker(pen.colour, 0.35));
+    }
+    ellipsePath(pen.cr, 35, 35, 4, 4);
+    pen.flat(kInk);
+  };
+  return d;
+}
+
 // A screwdriver, blade down at (40, 6): a fat grooved handle (accent=)
 // held at (40, 306), a steel shaft.
 Drawing screwdriver() {
@@ -236,7 +265,7 @@ Drawing swatter() {
 }  // namespace
 
 void addMachineDrawings(std::vector<Drawing>& out) {
-  for (Drawing d : {laser(), vacuum(), dustRemover(), suction(), drill(), screwdriver(), hammer(), swatter()})
+  for (Drawing d : {laser(), vacuum(), dustRemover(), suction(), drill(), drillSpin(), screwdriver(), hammer(), swatter()})
     out.push_back(std::move(d));
 }
 

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/draw/placement.h"
 #include "tools/assetgen/drawings/body_shapes.h"
 #include "tools/assetgen/drawings/families.h"
 
@@ -28,11 +29,18 @@ constexpr double kWindowX0 = 197, kWindowY0 = 60, kWindowX1 = 430, kWindowY1 = 2
 void windowPath(cairo_t* cr) { cairo_rectangle(cr, kWindowX0, kWindowY0, kWindowX1 - kWindowX0, kWindowY1 - kWindowY0); }
 
 // The scanner's head round the window, the handle the finger holds on its
-// left, and a carrying bar on top with a beacon.
+// left, and a carrying bar on top with a beacon. Its tray icon (layer=icon)
+// shows a bone behind the dark glass, so it says X-ray at a glance.
 Drawing scanner() {
   Drawing d{"xray-scanner", kScannerW, kScannerH, {{"grip", kScannerGrip}, {"tip", kScannerTip}}, {}};
   d.paint = [](const Pen& pen) {
     cairo_t* cr = pen.cr;
+    if (pen.params.text("layer") == "icon") {
+      windowPath(cr);
+      pen.flat(Rgba{30, 44, 70, 255});
+      paintInside(pen, "bone", {(kWindowX0 + kWindowX1) / 2, (kWindowY0 + kWindowY1) / 2}, 190, -50,
+                  Rgba{240, 244, 255, 255});
+    }
     Rgba steel{196, 204, 218, 255};
     roundRectPath(cr, 264, 330, 328, 620, 14);
     pen.paint(steel);
