@@ -91,7 +91,7 @@ test-arm: build arm-deps
 # fuzzers, briefly.
 test: build build-asan web web-test-deps arm-deps
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1 ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE jvm
+	@ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(abspath tests/sanitizer/lsan.supp) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE jvm
 	@$(BROWSER_TEST)
 	@$(ARM_TESTS)
 	@scripts/fuzz --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS)
