@@ -10,14 +10,6 @@ using namespace engine;
 
 // ---------------------------------------------------------------- taps and fingers
 
-bool TreatmentScene::tapped(Vec2 p, const Node* target) { return tapped(p, target->boundingBox()); }
-
-bool TreatmentScene::tapped(Vec2 p, const Rect& area) {
-    if (!area.containsPoint(p)) return false;
-    lockTouches();
-    return true;
-}
-
 void TreatmentScene::fingerDown(Stage& st, Vec2 p, const Node* area, const char* loop) {
     if (st.toolHeld || !area->boundingBox().containsPoint(p)) return;
     st.toolHeld = true;
@@ -26,15 +18,15 @@ void TreatmentScene::fingerDown(Stage& st, Vec2 p, const Node* area, const char*
 }
 
 void TreatmentScene::zoomTap(Stage& st, Vec2 p, const Rect& area, Node* view) {
-    if (!tapped(p, area)) return;
+    if (!tapped(*this, p, area)) return;
     zoomIn(view);
     playSound("Tap Button.mp3");
     finish(st);
 }
 
-// ---------------------------------------------------------------- rubbing and tap steps
+// ---------------------------------------------------------------- rubbing
 
-bool TreatmentScene::rubMarks(const Stage& st, const std::vector<Node*>& marks, const char* loop, float percent, int step,
+bool TreatmentScene::rubMarks(Stage& st, const std::vector<Node*>& marks, const char* loop, float percent, int step,
                               const std::function<void(Node* mark)>& each) {
     for (Node* mark : marks) {
         if (!mark->isVisible() || !probeMeets(mark)) continue;
@@ -47,69 +39,10 @@ bool TreatmentScene::rubMarks(const Stage& st, const std::vector<Node*>& marks, 
         if (each) each(mark);
         if (mark->opacity() > 5) continue;
         burst(mark);
-        ++stepIndex;
+        ++st.step;
         mark->setVisible(false);
     }
-    return stepIndex > int(marks.size());
-}
-
-void TreatmentScene::tapStep(Stage& st, Vec2 p, const TapSteps& steps, const std::function<ActionPtr(Node*)>& work,
-                             std::function<void()> then) {
-    Sprite* tool = st.tool;
-    if (!tapped(p, tool)) return;
-    const int n = stepIndex;
-    Node* item = steps.items[size_t(n - 1)];
-    Stage* stage = &st;
-    tool->runAction(sequence(work(item), callback([this, stage, tool, steps, n, item, then = std::move(then)] {
-                                 Gen->PlayCompPar(steps.burstIn ? steps.burstIn : this, item->position(), true);
-                                 if (n != int(steps.items.size())) {
-                                     ++stepIndex;
-                                     scheduleTouch(0.5f);
-                                     const Vec2 next = steps.items[size_t(n)]->position();
-                                     tool->runAction(moveTo(0.5, next + steps.waitAt));
-                                     return;
-                                 }
-                                 stepIndex = 1;
-                                 finish(*stage, steps.back ? steps.back() : nullptr, then);
-                             })));
-}
-
-// ---------------------------------------------------------------- stitches
-
-Stage TreatmentScene::needleStage(Sprite* panel, Sprite* needle, Sprite* firstStitch) {
-    Stage st{.kind = StageKind::Drag, .icon = panel, .tool = needle, .toolOffset = {-125, -125},
-             .probeOffset = {-125, -125}, .hintTarget = firstStitch,
-             .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}};
-    st.work = [this, needle, firstStitch](Stage& s, Vec2) {
-        // The needle's own box must cover the stitch.
-        if (!needle->boundingBox().intersectsRect(firstStitch->boundingBox())) return;
-        finish(s, moveTo(0.5, firstStitch->position()), [this, firstStitch] { burst(firstStitch); });
-    };
-    return st;
-}
-
-void TreatmentScene::stitchTap(Stage& st, Vec2 p, const Stitching& sewing, std::function<void()> then) {
-    Sprite* needle = st.tool;
-    if (!tapped(p, needle)) return;
-    if (sewing.tapSound) playSound("Tap Button.mp3");
-    playSound("Common_StitchSnd.mp3");
-    const int n = stepIndex;
-    const int last = int(sewing.stitches.size());
-    sewing.stitches[size_t(n - 1)]->runAction(scaleTo(0.25, 1.0f));
-    if (sewing.drawn) sewing.drawn(n);
-    Stage* stage = &st;
-    needle->runAction(sequence(
-        moveBy(0.25, sewing.pull(n)), callback([this, stage, sewing, n, last, needle, then = std::move(then)] {
-            if (n != last) {
-                ++stepIndex;
-                needle->runAction(moveTo(0.3, sewing.stitches[size_t(n)]->position()));
-                scheduleTouch(0.3f);
-                return;
-            }
-            Gen->PlayCompPar(this, sewing.seam->position(), true);
-            stepIndex = 1;
-            finish(*stage, nullptr, then);
-        })));
+    return st.step > int(marks.size());
 }
 
 // ---------------------------------------------------------------- bandage
@@ -139,30 +72,8 @@ void TreatmentScene::bandageTouch(Stage& st, Vec2 p, const std::function<void()>
 
 bool TreatmentScene::layBandage(Stage& st, const Rect& target, ActionPtr move, const Node* burstAt) {
     if (!probe->boundingBox().intersectsRect(target)) return false;
-    finish(st, std::move(move), [this, burstAt] {
-        stepIndex = 1;
-        burst(burstAt);
-    });
+    finish(st, std::move(move), [this, burstAt] { burst(burstAt); });
     return true;
-}
-
-void TreatmentScene::wrapTap(Vec2 p, Stage& st, const Wrapping& w) {
-    if (!tapped(p, w.roll)) return;
-    const int n = stepIndex;
-    if (w.reopens) st.stepDone = true;
-    w.layers[size_t(n - 1)]->runAction(fadeIn(0.5));
-    playSound("Common_BandageSnd1.mp3");
-    Stage* stage = &st;
-    w.roll->runAction(sequence(w.lay(n), callback([this, stage, w, n] {
-                                   if (n == int(w.layers.size())) {
-                                       w.done();
-                                       return;
-                                   }
-                                   ++stepIndex;
-                                   if (w.reopens) stage->stepDone = false;
-                                   scheduleTouch(0.5f);
-                                   w.roll->runAction(w.toStart(n + 1));
-                               })));
 }
 
 void TreatmentScene::dressingDone(Stage& st, const Dressing& d) {
@@ -174,7 +85,6 @@ void TreatmentScene::dressingDone(Stage& st, const Dressing& d) {
         flyHome(roll, icon, [this, roll, icon] {
             roll->setPosition(kParked);
             icon->setVisible(true);
-            stepIndex = 1;
             leave(icon, true);
             completeLevel();
         });
@@ -184,8 +94,7 @@ void TreatmentScene::dressingDone(Stage& st, const Dressing& d) {
                                  if (d.tidy) d.tidy();
                                  roll->setPosition(kParked);
                                  icon->setVisible(true);
-                                 stepIndex = 1;
-                                 sink(icon, 0.5f);
+                                                      sink(icon, 0.5f);
                              }),
                              delayTime(1.0), callback([this, d] {
                                  d.dressed->setVisible(true);

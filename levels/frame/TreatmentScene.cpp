@@ -77,7 +77,6 @@ void TreatmentScene::setUp() {
         spawn(jumpBy(1.0, {0, 0}, 5, 2), sequence(scaleTo(0.3, 0.9f, 1.0f), scaleTo(0.3, 1.0f, 0.9f), scaleTo(0.3, 1.0f))),
         delayTime(1.5))));
     nextButton = Gen->GetSprite(this, 1, "UI_Next.png", kParked, kTopZ);
-    stepIndex = 1;
 
     const LevelData& level = data();
     patient = Gen->GetSpineAnimation(this, 1, CharNo == 1 ? "MVR_30321_boy" : "MVR_30321_girl", {0, 0},

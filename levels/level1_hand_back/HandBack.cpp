@@ -223,8 +223,8 @@ void HandBack::createStages() {
         // 9 skin tool on the two flaps
         {.kind = K::Drag, .icon = icon[6], .tool = tool[6], .probeOffset = {0, 100}, .returnTurn = 0,
          .work = on(&HandBack::skinToolOn),
-         .customHint = [this](const Stage&) {
-             return Hint{HintKind::Move, toolIcons[6]->position(), skinFlaps[stepIndex]->position()};
+         .customHint = [this](const Stage& st) {
+             return Hint{HintKind::Move, toolIcons[6]->position(), skinFlaps[st.step]->position()};
          }},
         // 10 tweezers carry the glass into the tray
         glass,

@@ -221,7 +221,7 @@ void Elbow::createStages() {
         {.kind = K::Tap, .icon = scissorsPanel, .tool = scissors, .hint = H::Tap, .hintTarget = scissors,
          .began = [this](Stage& st, Vec2 p, Vec2) { letCutClose(*this, st, p, cutScissors); }},
         // 19 the needle on the first stitch
-        needleStage(needlePanel, needle, stitches[1]),
+        needleStage(*this, needlePanel, needle, stitches[1]),
         // 20 twelve stitches
         {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
          .began = tap(&Elbow::sewTap)},

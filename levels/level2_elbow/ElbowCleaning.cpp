@@ -37,8 +37,7 @@ void Elbow::iodineRub(Stage& st) {
         fade(spot, 5);
         if (spot->opacity() > 5) continue;
         spot->setVisible(false);
-        if (stepIndex++ != 3) continue;
-        stepIndex = 1;
+        if (st.step++ != 3) continue;
         burst(greenDirt[1]);
         stopLoop();
         iodineIconStain->setOpacity(iodineSwabStain->opacity());

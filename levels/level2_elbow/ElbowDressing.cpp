@@ -26,7 +26,7 @@ void Elbow::sewTap(Stage& st, Vec2 p) {
                      .pull = [](int n) { return Vec2{float(3 * n - 43), float(4 * (n - 1))}; },
                      .drawn = [this](int n) { incision->setTexture(numberedImage("MVR_010421_V2ZStichAn%i.png", n)); },
                      .tapSound = false};
-    stitchTap(st, p, sewing);
+    stitchTap(*this, st, p, sewing);
 }
 
 // ---------------------------------------------------------------- 21, 22 cream
@@ -72,5 +72,5 @@ void Elbow::wrap(Stage& st, Vec2 p) {
                                              }
                                          }});
                    }};
-    wrapTap(p, st, turns);
+    wrapTap(*this, st, p, turns);
 }

@@ -161,7 +161,7 @@ void Finger::createStages() {
     Stage scan = xrayStage(*this, xray, scannerPanel);
     scan.hintTarget = ointmentBlob;
     scan.entry.at = rightHigh;
-    Stage needleOn = needleStage(needlePanel, needle, stitches[1]);
+    Stage needleOn = needleStage(*this, needlePanel, needle, stitches[1]);
     needleOn.entry.at = rightHigh;
     Stage bonesOut = carryStage(*this, boneCarry);
     bonesOut.probe = zoomProbe;
@@ -173,7 +173,7 @@ void Finger::createStages() {
     // The new bones are taken up and let go as the old ones were.
     Stage bonesIn = bonesOut;
     bonesIn.work = on(&Finger::newBoneMove);
-    bonesIn.customHint = [this](const Stage&) { return newBoneHint(); };
+    bonesIn.customHint = [this](const Stage& st) { return newBoneHint(st); };
     bonesIn.finish.openAfter = 2.0f;
 
     stages = {

@@ -18,7 +18,7 @@ void Finger::sewTap(Stage& st, Vec2 p) {
                      .pull = [](int) { return Vec2{-40, -9}; },
                      .drawn = [this](int) { cut->runAction(scaleTo(0.25, cut->scaleX() - 0.1f, 1.0f)); },
                      .tapSound = true};
-    stitchTap(st, p, sewing);
+    stitchTap(*this, st, p, sewing);
 }
 
 // ---------------------------------------------------------------- 14, 15 ointment
@@ -54,5 +54,5 @@ void Finger::wrap(Stage& st, Vec2 p) {
                    .toStart = [this](int) { return moveTo(0.5, {215, bandageRoll->position().y - 30}); },
                    .reopens = true,
                    .done = [this, &st] { dressingDone(st, {.burstAt = bandageLayers[1]}); }};
-    wrapTap(p, st, turns);
+    wrapTap(*this, st, p, turns);
 }

@@ -184,7 +184,7 @@ void Morvane::createStages() {
         {.kind = K::Tap, .icon = scissorsPanel, .tool = scissors, .hint = H::Tap, .hintTarget = scissors,
          .began = [this](Stage& st, Vec2 p, Vec2) { letCutClose(*this, st, p, cutScissors); }},
         // 16 the needle on the first stitch
-        needleStage(needlePanel, needle, stitches[1]),
+        needleStage(*this, needlePanel, needle, stitches[1]),
         // 17 fifteen stitches
         {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
          .began = tap(&Morvane::sewTap)},

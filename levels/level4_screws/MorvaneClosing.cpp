@@ -26,7 +26,7 @@ void Morvane::sewTap(Stage& st, Vec2 p) {
                      .pull = [](int) { return Vec2{-9, 28}; },
                      .drawn = {},
                      .tapSound = true};
-    stitchTap(st, p, sewing);
+    stitchTap(*this, st, p, sewing);
 }
 
 // ---------------------------------------------------------------- 18, 19 cream
@@ -75,5 +75,5 @@ void Morvane::wrap(Stage& st, Vec2 p) {
                                              for (int k = 1; k <= kTurns; ++k) zoomBandage[k]->setVisible(true);
                                          }});
                    }};
-    wrapTap(p, st, turns);
+    wrapTap(*this, st, p, turns);
 }

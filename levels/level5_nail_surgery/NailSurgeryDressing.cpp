@@ -35,5 +35,5 @@ void NailSurgery::wrap(Stage& st, Vec2 p) {
                                              injuredFinger->setVisible(false);
                                          }});
                    }};
-    wrapTap(p, st, turns);
+    wrapTap(*this, st, p, turns);
 }

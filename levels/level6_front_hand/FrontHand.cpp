@@ -145,7 +145,7 @@ void FrontHand::createStages() {
         {.kind = K::Rub, .icon = swabPanel, .tool = swab, .targets = {bloodStain}, .back = R::Rubbing,
          .work = on(&FrontHand::swabRub)},
         // 9 the needle on the first stitch
-        needleStage(needlePanel, needle, stitches[1]),
+        needleStage(*this, needlePanel, needle, stitches[1]),
         // 10 eight stitches
         {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
          .finish = {.openAfter = 0.5f}, .began = tap(&FrontHand::sewTap)},

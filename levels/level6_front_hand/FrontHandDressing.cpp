@@ -21,7 +21,6 @@ constexpr const char* kCreamRubSound = "Common_Ointment2Snd.mp3";
 
 void FrontHand::scraperRub(Stage& st) {
     if (!rubMarks(st, st.targets, "Common_CreamRubbingSnd.mp3", 0.66f, 5)) return;
-    stepIndex = 1;
     stopLoop();
     meterLeave();
     // The meter comes straight back for the blood.
@@ -51,7 +50,7 @@ void FrontHand::sewTap(Stage& st, Vec2 p) {
                      // The cut closes a little with every stitch.
                      .drawn = [this](int) { woundCut->runAction(scaleTo(0.5, 1.0f, woundCut->scaleY() - 0.01f)); },
                      .tapSound = true};
-    stitchTap(st, p, sewing);
+    stitchTap(*this, st, p, sewing);
 }
 
 // ---------------------------------------------------------------- 11, 12 cream
