@@ -1,8 +1,9 @@
-// The nodes and numbers of the stage forms that are still operations of the
-// treatment scene (StageForms.cpp): the bandage (the first touch on its icon
-// opens the design panel, the roll is laid on, and the dressing ends) and
-// the dropper. The forms that stand alone have files of their own:
-// CarryForm, CutForms, XrayForm, ToolForms, RubForms, StitchForm, TapForms, WrapForm.
+// The nodes of the bandage forms that are still operations of the treatment
+// scene (StageForms.cpp), since they play the level's panels: the first
+// touch on the icon opens the design panel, the roll is laid on, and the
+// dressing ends. The forms that stand alone have files of their own:
+// CarryForm, CutForms, XrayForm, ToolForms, RubForms, StitchForm, TapForms,
+// WrapForm, DropperForm.
 #pragma once
 #include <functional>
 #include <optional>
@@ -23,13 +24,4 @@ struct Dressing {
     engine::Node* closeUp = nullptr;
     engine::Node* dressed = nullptr;
     std::function<void()> tidy{};
-};
-
-// A dropper: its glass, the liquid inside (a bar that each drop lowers) and
-// the glass's back. A drop leaves the glass at `dropFrom` and falls by `fall`.
-struct Dropper {
-    engine::Sprite* glass = nullptr;
-    engine::Sprite* back = nullptr;
-    engine::ProgressTimer* liquid = nullptr;
-    engine::Vec2 dropFrom{}, fall{};
 };

@@ -15,6 +15,7 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
 #include "levels/frame/DesignPanel.h"
+#include "levels/frame/DropperForm.h"
 #include "levels/frame/FormHost.h"
 #include "levels/frame/StageForms.h"
 #include "levels/frame/StageTable.h"
@@ -209,11 +210,6 @@ protected:
     // The probe of the stage's roll reached `target`: it is laid on by `move`,
     // then a burst at `burstAt`, and it stays there for the wrapping.
     bool layBandage(Stage& stage, const engine::Rect& target, engine::ActionPtr move, const engine::Node* burstAt);
-    // The dropper of levels 3, 5 and 6, parked, its liquid at 55 %.
-    Dropper createDropper(engine::Vec2 dropFrom, engine::Vec2 fall);
-    // One drop onto `spot`, which fades; the liquid goes down. Gives the
-    // glass's squeeze (1.5 s) for the level to run with what follows.
-    engine::ActionPtr drip(const Dropper& dropper, engine::Node* spot);
     // The bandage stage's hint: a tap on the icon until the designs were
     // opened, then a move from the icon to the first layer.
     Hint bandageHint(const Stage& stage, engine::Vec2 firstLayer) const;

@@ -114,7 +114,7 @@ void Finger::createLevelNodes() {
     for (int k = 1; k <= 7; ++k)
         dustSpecks[k] = Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V3Dust%i.png", k), kSpeckAt[k]);
     // Its drops leave 55 right of and 100 below the glass and fall onto their spot.
-    dropper = createDropper({55, -100}, {10, -55});
+    dropper = createDropper(this, {55, -100}, {10, -55});
     dustRemover = heldTool("MVR_010421_V3DustRemover.png", 0, {0.45f, 0.9f});
     plucker = heldTool("MVR_010421_V3Plucker.png", 70, {0.8f, 0.2f});
 

@@ -34,7 +34,7 @@ void Finger::dripTap(Stage& st, Vec2 p) {
         *this, st, p, spots,
         [this](Node* spot) {
             playSound("Tap Button.mp3");
-            return drip(dropper, spot);
+            return drip(*this, dropper, spot);
         },
         [d] { Gen->ObjExitEffect(d, 1, 0.5f, 0.5f, true); });
 }

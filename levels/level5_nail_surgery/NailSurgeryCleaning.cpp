@@ -43,7 +43,7 @@ void NailSurgery::dropTap(Stage& st, Vec2 p) {
         *this, st, p, spots,
         [this](Node* spot) {
             playSound("Tap Button.mp3");
-            return drip(dropper, spot);
+            return drip(*this, dropper, spot);
         },
         // The pair of panels leaves; the next pair comes with the close-up.
         [this] {

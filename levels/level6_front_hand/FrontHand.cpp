@@ -75,7 +75,7 @@ void FrontHand::createLevelNodes() {
 
     icePack = heldTool("MVR_010421_V1UseTool1.png", 0);
     // The drop leaves 100 below the dropper and lands 6 above the spot it waits over.
-    dropper = createDropper({0, -100}, {-5, -55});
+    dropper = createDropper(this, {0, -100}, {-5, -55});
     tweezers = heldTool("MVR_010421_V6TwizzerU1.png", -50);
     vacuum = heldTool("MVR_010421_V1UseTool5.png", 0, {0.5f, 0.5f}, 10);
     vacuum->setAnchorPoint({0.55f, 0.85f});

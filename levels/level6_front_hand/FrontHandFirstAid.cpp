@@ -28,7 +28,7 @@ void FrontHand::dropTap(Stage& st, Vec2 p) {
     const TapSteps spots{{std::begin(redSpots) + 1, std::end(redSpots)}, {5, 161}};
     tapStep(*this, st, p, spots, [this](Node* spot) {
         playSound("Tap Button.mp3");
-        return drip(dropper, spot);
+        return drip(*this, dropper, spot);
     });
 }
 
