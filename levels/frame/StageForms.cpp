@@ -26,6 +26,14 @@ void TreatmentScene::zoomTap(Stage& st, Vec2 p, const Rect& area, Node* view) {
 
 // ---------------------------------------------------------------- rubbing
 
+void TreatmentScene::wipedAway(Stage& st, Node* mark) {
+    mark->setVisible(false);
+    stopLoop();
+    burst(mark);
+    meterLeave();
+    finish(st);
+}
+
 bool TreatmentScene::rubMarks(Stage& st, const std::vector<Node*>& marks, const char* loop, float percent, int step,
                               const std::function<void(Node* mark)>& each) {
     for (Node* mark : marks) {
@@ -74,6 +82,13 @@ bool TreatmentScene::layBandage(Stage& st, const Rect& target, ActionPtr move, c
     if (!probe->boundingBox().intersectsRect(target)) return false;
     finish(st, std::move(move), [this, burstAt] { burst(burstAt); });
     return true;
+}
+
+void TreatmentScene::wrapDressing(Stage& st, Vec2 p, Wrapping turns, Dressing d) {
+    if (!d.burstAt) d.burstAt = turns.layers.front();
+    Stage* stage = &st;
+    turns.done = [this, stage, d] { dressingDone(*stage, d); };
+    wrapTap(*this, st, p, turns);
 }
 
 void TreatmentScene::dressingDone(Stage& st, const Dressing& d) {

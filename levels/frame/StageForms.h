@@ -20,7 +20,7 @@
 // put away (`tidy`), the panel sinks and 1 s later the finished dressing
 // shows on the whole limb as the close-up shrinks away.
 struct Dressing {
-    engine::Node* burstAt;
+    engine::Node* burstAt = nullptr;
     engine::Node* closeUp = nullptr;
     engine::Node* dressed = nullptr;
     std::function<void()> tidy{};

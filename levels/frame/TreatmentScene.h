@@ -215,8 +215,12 @@ protected:
     Hint bandageHint(const Stage& stage, engine::Vec2 firstLayer) const;
     // A tap on `area` opens the close-up `view`.
     void zoomTap(Stage& stage, engine::Vec2 p, const engine::Rect& area, engine::Node* view);
-    // The last turn of the stage's roll is laid: the level is complete (`Dressing`).
-    void dressingDone(Stage& stage, const Dressing& dressing);
+    // One tap on the roll: the next of the `turns`; after the last the level
+    // is complete as `dressing` says, its burst on the first turn unless it names one.
+    void wrapDressing(Stage& stage, engine::Vec2 p, Wrapping turns, Dressing dressing);
+    // A mark rubbed away ends its stage: it hides, the rub sound stops, a
+    // burst on it, the meter leaves and the stage is finished.
+    void wipedAway(Stage& stage, engine::Node* mark);
 
     // --- common members ---
     bool touchLocked = true;
@@ -251,6 +255,8 @@ private:
     void returnTool(Stage& stage);
     Hint hintFor(const Stage& stage) const;
     void traceStage();
+    // The last turn of the stage's roll is laid: the level is complete.
+    void dressingDone(Stage& stage, const Dressing& dressing);
 
     // The first later row with an icon.
     const Stage* nextWithIcon(const Stage& stage) const;

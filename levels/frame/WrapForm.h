@@ -18,7 +18,7 @@ struct Wrapping {
     std::function<engine::ActionPtr(int n)> lay;        // the roll's move while turn n (from 1) is laid
     std::function<engine::ActionPtr(int n)> toStart;    // the roll's move to the start of turn n
     bool reopens;  // the stage is marked done for each tap and opens itself again
-    std::function<void()> done;
+    std::function<void()> done{};
 };
 
 // One tap on the roll: turn `step` of the stage.

@@ -195,7 +195,6 @@ void HandBack::wrap(Stage& st, Vec2 p) {
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int) { return moveBy(1.0, {290, 0}); },
                    .toStart = [roll](int) { return moveTo(0.5, {280, roll->position().y - 55}); },
-                   .reopens = true,
-                   .done = [this, &st] { dressingDone(st, {.burstAt = bandageLayers[1]}); }};
-    wrapTap(*this, st, p, turns);
+                   .reopens = true};
+    wrapDressing(st, p, std::move(turns), {});
 }

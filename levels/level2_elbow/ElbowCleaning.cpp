@@ -76,10 +76,5 @@ void Elbow::swabRub(Stage& st) {
     // The graze fades with the cream but stays on the arm; the cream spreads as it fades.
     fade(redDirt, 2);
     woundCream->setScale(woundCream->scale() + 0.004f);
-    if (!wiped) return;
-    woundCream->setVisible(false);
-    stopLoop();
-    burst(woundCream);
-    meterLeave();
-    finish(st);
+    if (wiped) wipedAway(st, woundCream);
 }

@@ -57,20 +57,16 @@ void Elbow::wrap(Stage& st, Vec2 p) {
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int n) { return moveTo(1.0, kTurnEnd[n]); },
                    .toStart = [](int n) { return spawn(moveTo(0.5, kTurnStart[n]), rotateBy(0.5, 5)); },
-                   .reopens = false,
-                   .done = [this, &st] {
-                       dressingDone(st, {.burstAt = bandageLayers[1],
-                                         .closeUp = zoomView,
-                                         .dressed = armBandage,
-                                         .tidy = [this] {
-                                             incision->setVisible(false);
-                                             stitchCream->setVisible(false);
-                                             for (int i = 1; i <= 12; ++i) stitches[i]->setVisible(false);
-                                             for (int k = 1; k <= 6; ++k) {
-                                                 bandageLayers[k]->setVisible(false);
-                                                 zoomBandage[k]->setVisible(true);
-                                             }
-                                         }});
-                   }};
-    wrapTap(*this, st, p, turns);
+                   .reopens = false};
+    wrapDressing(st, p, std::move(turns), {.closeUp = zoomView,
+                                           .dressed = armBandage,
+                                           .tidy = [this] {
+                                               incision->setVisible(false);
+                                               stitchCream->setVisible(false);
+                                               for (int i = 1; i <= 12; ++i) stitches[i]->setVisible(false);
+                                               for (int k = 1; k <= 6; ++k) {
+                                                   bandageLayers[k]->setVisible(false);
+                                                   zoomBandage[k]->setVisible(true);
+                                               }
+                                           }});
 }

@@ -54,7 +54,8 @@ void Finger::removerToSpeck(int speck) {
 void Finger::removerOn(Stage& st) {
     if (!probeMeets(dustSpecks[1])) return;
     // The bursts of the dust stages go to the specks' close-up places taken as places on the table.
-    finish(st, sequence(moveTo(0.5, {585, -5}), callback([this] { suckSpeck(dustSpecks[1]); }), delayTime(2.0)), [this, &st] {
+    ActionPtr suck = sequence(moveTo(0.5, {585, -5}), callback([this] { suckSpeck(dustSpecks[1]); }), delayTime(2.0));
+    finish(st, std::move(suck), [this, &st] {
         // The first speck is sucked up as the remover is laid: the taps start at the second.
         burst(dustSpecks[1]);
         nextRow(st)->step = 2;

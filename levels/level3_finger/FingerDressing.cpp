@@ -52,7 +52,6 @@ void Finger::wrap(Stage& st, Vec2 p) {
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int) { return moveBy(1.0, {70, 0}); },
                    .toStart = [this](int) { return moveTo(0.5, {215, bandageRoll->position().y - 30}); },
-                   .reopens = true,
-                   .done = [this, &st] { dressingDone(st, {.burstAt = bandageLayers[1]}); }};
-    wrapTap(*this, st, p, turns);
+                   .reopens = true};
+    wrapDressing(st, p, std::move(turns), {});
 }

@@ -58,22 +58,18 @@ void Morvane::wrap(Stage& st, Vec2 p) {
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int) { return moveBy(1.0, {50, -150}); },
                    .toStart = [](int n) { return moveTo(0.5, rollAt(n)); },
-                   .reopens = true,
-                   .done = [this, &st] {
-                       dressingDone(st, {.burstAt = bandageLayers[1],
-                                         .closeUp = zoomView,
-                                         .dressed = handBandage,
-                                         .tidy = [this] {
-                                             markerLine->setVisible(false);
-                                             // The panel's exit effect and its sink run together, each with its sound.
-                                             Gen->ObjExitEffect(bandagePanel, 4, 0.5f, 0.5f, true);
-                                             incision->setVisible(false);
-                                             stitchCream->setVisible(false);
-                                             for (int n = 1; n <= kStitches; ++n) stitches[n]->setVisible(false);
-                                             for (int k = 1; k <= kTurns; ++k) bandageLayers[k]->setVisible(false);
-                                             // The finished bandage is drawn on the close-up itself.
-                                             for (int k = 1; k <= kTurns; ++k) zoomBandage[k]->setVisible(true);
-                                         }});
-                   }};
-    wrapTap(*this, st, p, turns);
+                   .reopens = true};
+    wrapDressing(st, p, std::move(turns), {.closeUp = zoomView,
+                                           .dressed = handBandage,
+                                           .tidy = [this] {
+                                               markerLine->setVisible(false);
+                                               // The panel's exit effect and its sink run together, with a sound each.
+                                               Gen->ObjExitEffect(bandagePanel, 4, 0.5f, 0.5f, true);
+                                               incision->setVisible(false);
+                                               stitchCream->setVisible(false);
+                                               for (int n = 1; n <= kStitches; ++n) stitches[n]->setVisible(false);
+                                               for (int k = 1; k <= kTurns; ++k) bandageLayers[k]->setVisible(false);
+                                               // The finished bandage is drawn on the close-up itself.
+                                               for (int k = 1; k <= kTurns; ++k) zoomBandage[k]->setVisible(true);
+                                           }});
 }

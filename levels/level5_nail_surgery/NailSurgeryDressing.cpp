@@ -24,16 +24,12 @@ void NailSurgery::wrap(Stage& st, Vec2 p) {
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int) { return moveBy(1.0, {155, 0}); },
                    .toStart = [](int n) { return moveTo(0.5, turnStart(n)); },
-                   .reopens = true,
-                   .done = [this, &st] {
-                       // The panel is sent away twice over: out of the screen and 500 lower.
-                       dressingDone(st, {.burstAt = bandageLayers[1],
-                                         .closeUp = zoomView,
-                                         .dressed = handBandage,
-                                         .tidy = [this] {
-                                             leave(bandagePanel, true);
-                                             injuredFinger->setVisible(false);
-                                         }});
-                   }};
-    wrapTap(*this, st, p, turns);
+                   .reopens = true};
+    // The panel is sent away twice over: out of the screen and 500 lower.
+    wrapDressing(st, p, std::move(turns), {.closeUp = zoomView,
+                                           .dressed = handBandage,
+                                           .tidy = [this] {
+                                               leave(bandagePanel, true);
+                                               injuredFinger->setVisible(false);
+                                           }});
 }
