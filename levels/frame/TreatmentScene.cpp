@@ -6,6 +6,7 @@
 #include "ads/Quillop.h"
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 #include "engine/audio/audio.h"
 #include "engine/director.h"
@@ -188,7 +189,7 @@ bool TreatmentScene::onTouchBegan(Vec2 world) {
         moreGamesButton->runAction(pressPulse());
         Quillop::showMoreApps();
     } else if (nextButton->boundingBox().containsPoint(p) && nextButton->opacity() == kReady) {
-        LEVEL_NO = data().level == 6 ? 7 : LEVEL_NO + 1;
+        LEVEL_NO = data().level == lastLevel() ? lastLevel() + 1 : LEVEL_NO + 1;
         nextButton->runAction(pressPulse());
         nextButton->setOpacity(kBusy);
         // A level-button pulse still running must not push the leave popup over the loading screen.
