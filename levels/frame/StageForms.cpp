@@ -78,12 +78,6 @@ void TreatmentScene::bandageTouch(Stage& st, Vec2 p, const std::function<void()>
     panel.open();
 }
 
-bool TreatmentScene::layBandage(Stage& st, const Rect& target, ActionPtr move, const Node* burstAt) {
-    if (!probe->boundingBox().intersectsRect(target)) return false;
-    finish(st, std::move(move), [this, burstAt] { burst(burstAt); });
-    return true;
-}
-
 void TreatmentScene::wrapDressing(Stage& st, Vec2 p, Wrapping turns, Dressing d) {
     if (!d.burstAt) d.burstAt = turns.layers.front();
     Stage* stage = &st;
@@ -116,9 +110,4 @@ void TreatmentScene::dressingDone(Stage& st, const Dressing& d) {
                                  completeLevel();
                                  zoomOut(d.closeUp);
                              })));
-}
-
-Hint TreatmentScene::bandageHint(const Stage& st, Vec2 firstLayer) const {
-    if (st.icon->opacity() == 255) return {HintKind::Tap, inLayer(st.icon)};
-    return {HintKind::Move, inLayer(st.icon), firstLayer};
 }

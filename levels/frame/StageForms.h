@@ -3,7 +3,7 @@
 // touch on the icon opens the design panel, the roll is laid on, and the
 // dressing ends. The forms that stand alone have files of their own:
 // CarryForm, CutForms, XrayForm, ToolForms, RubForms, StitchForm, TapForms,
-// WrapForm, DropperForm.
+// BandageForms, DropperForm.
 #pragma once
 #include <functional>
 #include <optional>

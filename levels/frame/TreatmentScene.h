@@ -21,7 +21,7 @@
 #include "levels/frame/StageTable.h"
 #include "levels/frame/StitchForm.h"
 #include "levels/frame/TapForms.h"
-#include "levels/frame/WrapForm.h"
+#include "levels/frame/BandageForms.h"
 
 // What lifting the finger does to a looping rub sound.
 enum class RubSoundOnReturn {
@@ -207,12 +207,6 @@ protected:
     // as the icon goes the level's panels' way (or as `opening` says), later
     // ones pick the roll up.
     void bandageTouch(Stage& stage, engine::Vec2 p, const std::function<void()>& opening = {});
-    // The probe of the stage's roll reached `target`: it is laid on by `move`,
-    // then a burst at `burstAt`, and it stays there for the wrapping.
-    bool layBandage(Stage& stage, const engine::Rect& target, engine::ActionPtr move, const engine::Node* burstAt);
-    // The bandage stage's hint: a tap on the icon until the designs were
-    // opened, then a move from the icon to the first layer.
-    Hint bandageHint(const Stage& stage, engine::Vec2 firstLayer) const;
     // A tap on `area` opens the close-up `view`.
     void zoomTap(Stage& stage, engine::Vec2 p, const engine::Rect& area, engine::Node* view);
     // One tap on the roll: the next of the `turns`; after the last the level

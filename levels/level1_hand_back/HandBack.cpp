@@ -279,7 +279,7 @@ void HandBack::createStages() {
         {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-200, 0},
          .finish = {.tool = T::Stays, .openAfter = 0.5f}, .work = on(&HandBack::bandageOn),
          .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
+         .customHint = [this](const Stage& st) { return bandageHint(*this, st, bandageLayers[1]->position()); }},
         // 22 wrapping the hand
         {.kind = K::Tap, .icon = icon[14], .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap,
          .began = tap(&HandBack::wrap)},

@@ -186,7 +186,7 @@ void HandBack::fingerBack() {
 // ---------------------------------------------------------------- 21, 22 bandage
 
 void HandBack::bandageOn(Stage& st) {
-    layBandage(st, bandageLayers[1]->boundingBox(), moveTo(0.5, {280, 476}), cuts[1]);
+    layBandage(*this, st, bandageLayers[1]->boundingBox(), moveTo(0.5, {280, 476}), cuts[1]);
 }
 
 void HandBack::wrap(Stage& st, Vec2 p) {

@@ -236,7 +236,7 @@ void Elbow::createStages() {
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
          .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Elbow::bandageOn),
          .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
+         .customHint = [this](const Stage& st) { return bandageHint(*this, st, bandageLayers[1]->position()); }},
         // 24 six turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
          .began = tap(&Elbow::wrap)},

@@ -48,7 +48,7 @@ void Elbow::seamRub(Stage& st) {
 // ---------------------------------------------------------------- 23, 24 bandage
 
 void Elbow::bandageOn(Stage& st) {
-    layBandage(st, bandageLayers[1]->boundingBox(), spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)),
+    layBandage(*this, st, bandageLayers[1]->boundingBox(), spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)),
                bandageLayers[1]);
 }
 

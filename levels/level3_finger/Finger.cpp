@@ -228,7 +228,7 @@ void Finger::createStages() {
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
          .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = rightHigh}, .work = on(&Finger::bandageOn),
          .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(st, inLayer(bandageLayers[1])); }},
+         .customHint = [this](const Stage& st) { return bandageHint(*this, st, inLayer(bandageLayers[1])); }},
         // 17 five turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
          .began = tap(&Finger::wrap)},

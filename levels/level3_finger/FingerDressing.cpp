@@ -43,7 +43,7 @@ void Finger::fingerRub(Stage& st) {
 // ---------------------------------------------------------------- 16, 17 bandage
 
 void Finger::bandageOn(Stage& st) {
-    layBandage(st, bandageLayers[1]->boundingBox(), moveTo(0.5, {215, 685}), cut);
+    layBandage(*this, st, bandageLayers[1]->boundingBox(), moveTo(0.5, {215, 685}), cut);
 }
 
 void Finger::wrap(Stage& st, Vec2 p) {

@@ -199,7 +199,7 @@ void Morvane::createStages() {
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-26, 97},
          .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Morvane::rollOn),
          .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
+         .customHint = [this](const Stage& st) { return bandageHint(*this, st, bandageLayers[1]->position()); }},
         // 21 five turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
          .began = tap(&Morvane::wrap)},

@@ -49,7 +49,7 @@ void Morvane::seamRub(Stage& st) {
 // ---------------------------------------------------------------- 20, 21 bandage
 
 void Morvane::rollOn(Stage& st) {
-    layBandage(st, bandageLayers[1]->boundingBox(), moveTo(0.5, rollAt(1)), bandageLayers[1]);
+    layBandage(*this, st, bandageLayers[1]->boundingBox(), moveTo(0.5, rollAt(1)), bandageLayers[1]);
 }
 
 void Morvane::wrap(Stage& st, Vec2 p) {

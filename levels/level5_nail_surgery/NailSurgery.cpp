@@ -156,7 +156,7 @@ void NailSurgery::createStages() {
          .work = on(&NailSurgery::bandageOn),
          // Its panel sinks away for the designs, as a rising panel would.
          .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p, [this] { sink(bandagePanel, 0.5f); }); },
-         .customHint = [this](const Stage& st) { return bandageHint(st, {395, 710}); }},
+         .customHint = [this](const Stage& st) { return bandageHint(*this, st, {395, 710}); }},
         // 15 five turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
          .began = tap(&NailSurgery::wrap)},

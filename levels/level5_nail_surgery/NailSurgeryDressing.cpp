@@ -16,7 +16,7 @@ Vec2 turnStart(int n) { return {475, 780.0f - 70.0f * float(n)}; }
 
 void NailSurgery::bandageOn(Stage& st) {
     // The burst goes to the layers' own place, in the close-up's units.
-    layBandage(st, Rect{370, 685, 50, 50}, moveTo(0.5, turnStart(1)), bandageLayers[1]);
+    layBandage(*this, st, Rect{370, 685, 50, 50}, moveTo(0.5, turnStart(1)), bandageLayers[1]);
 }
 
 void NailSurgery::wrap(Stage& st, Vec2 p) {

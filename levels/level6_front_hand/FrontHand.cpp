@@ -162,7 +162,7 @@ void FrontHand::createStages() {
          .finish = {.tool = T::Stays, .openAfter = Finish::kByLevel}, .entry = {.at = Vec2{384, 150}},
          .work = on(&FrontHand::bandageOn),
          .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(st, bloodStain->position()); }},
+         .customHint = [this](const Stage& st) { return bandageHint(*this, st, bloodStain->position()); }},
     };
 }
 

@@ -1,5 +1,5 @@
 // The forms that work through a row one tap at a time (stitches, a row of
-// items, the turns of a bandage) on their own: bare boxes in an empty scene
+// items, the turns of a bandage) and the roll laid on, on their own: bare boxes in an empty scene
 // and a host that records what a form asks of its level. Each row keeps its
 // own count, so two rows never disturb each other.
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "engine/scene.h"
 #include "levels/frame/StitchForm.h"
 #include "levels/frame/TapForms.h"
-#include "levels/frame/WrapForm.h"
+#include "levels/frame/BandageForms.h"
 #include "tests/levels/frame/recording_host.h"
 #include "tests/support/game_fixture.h"
 
@@ -122,6 +122,26 @@ TEST_F(RowForms, TheRollLaysEachTurnAndTheLastEndsTheDressing) {
     EXPECT_EQ(layers[1]->opacity(), 255);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(host.touchesOpened, 1);
+}
+
+// The roll is laid on only once the probe reaches the first turn's place;
+// the hint taps the icon until the designs were opened, then leads there.
+TEST_F(RowForms, TheRollIsLaidWhereTheProbeMeetsTheFirstTurn) {
+    Sprite* icon = box({600, 100});
+    Sprite* firstTurn = box({300, 300});
+    Stage st{.icon = icon, .tool = box({600, 100})};
+    EXPECT_EQ(bandageHint(host, st, firstTurn->position()).kind, HintKind::Tap);
+    icon->setOpacity(254);
+    const Hint lead = bandageHint(host, st, firstTurn->position());
+    EXPECT_EQ(lead.kind, HintKind::Move);
+    EXPECT_EQ(lead.b, firstTurn->position());
+    host.probeAt({250, 250});
+    EXPECT_FALSE(layBandage(host, st, firstTurn->boundingBox(), nullptr, firstTurn));
+    EXPECT_EQ(host.finished, 0);
+    host.probeAt({290, 290});
+    EXPECT_TRUE(layBandage(host, st, firstTurn->boundingBox(), nullptr, firstTurn));
+    EXPECT_EQ(host.finished, 1);
+    EXPECT_EQ(host.bursts, 1);
 }
 
 }  // namespace

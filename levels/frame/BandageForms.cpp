@@ -1,4 +1,4 @@
-#include "levels/frame/WrapForm.h"
+#include "levels/frame/BandageForms.h"
 
 #include "engine/actions/actions.h"
 #include "levels/frame/TapForms.h"
@@ -23,4 +23,16 @@ void wrapTap(FormHost& host, Stage& st, Vec2 p, const Wrapping& w) {
                                    h->scheduleTouch(0.5f);
                                    w.roll->runAction(w.toStart(n + 1));
                                })));
+}
+
+bool layBandage(FormHost& host, Stage& st, const Rect& target, ActionPtr move, const Node* burstAt) {
+    if (!host.probeBox(st).intersectsRect(target)) return false;
+    FormHost* h = &host;
+    host.finish(st, std::move(move), [h, burstAt] { h->burst(burstAt); });
+    return true;
+}
+
+Hint bandageHint(const FormHost& host, const Stage& st, Vec2 firstLayer) {
+    if (st.icon->opacity() == 255) return {HintKind::Tap, host.inLayer(st.icon)};
+    return {HintKind::Move, host.inLayer(st.icon), firstLayer};
 }

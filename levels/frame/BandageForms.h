@@ -1,5 +1,5 @@
-// The bandage wrapped turn after turn, as a unit that asks of its level only
-// what `FormHost` offers.
+// The bandage's roll laid on and wrapped turn after turn, as units that ask
+// of their level only what `FormHost` offers.
 #pragma once
 #include <functional>
 #include <vector>
@@ -23,3 +23,10 @@ struct Wrapping {
 
 // One tap on the roll: turn `step` of the stage.
 void wrapTap(FormHost& host, Stage& stage, engine::Vec2 p, const Wrapping& wrapping);
+// The probe of the stage's roll reached `target`: it is laid on by `move`,
+// then a burst at `burstAt`, and it stays there for the wrapping.
+bool layBandage(FormHost& host, Stage& stage, const engine::Rect& target, engine::ActionPtr move,
+                const engine::Node* burstAt);
+// The bandage stage's hint: a tap on the icon until the designs were
+// opened, then a move from the icon to the first layer.
+Hint bandageHint(const FormHost& host, const Stage& stage, engine::Vec2 firstLayer);
