@@ -2,6 +2,7 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "engine/particle_system.h"
+#include "levels/frame/RubForms.h"
 #include "levels/frame/TreatmentScene.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
@@ -25,6 +26,17 @@ void TreatmentScene::zoomTap(Stage& st, Vec2 p, const Rect& area, Node* view) {
 }
 
 // ---------------------------------------------------------------- rubbing
+
+void TreatmentScene::rubCreamIn(Stage& st, Node* cream, const Node* over, const char* loop, float growth,
+                                float percent) {
+    if (!cream->isVisible() || !probeMeets(over)) return;
+    if (loop) startLoop(loop);
+    if (!CreamRub(cream, progressBar, growth, percent).stroke()) return;
+    burst(cream);
+    stopLoop();
+    meterLeave();
+    finish(st);
+}
 
 void TreatmentScene::wipedAway(Stage& st, Node* mark) {
     mark->setVisible(false);

@@ -212,6 +212,11 @@ protected:
     // One tap on the roll: the next of the `turns`; after the last the level
     // is complete as `dressing` says, its burst on the first turn unless it names one.
     void wrapDressing(Stage& stage, engine::Vec2 p, Wrapping turns, Dressing dressing);
+    // One stroke of a finger rubbing `cream` in where the probe meets `over`:
+    // `loop` starts (if named) and the cream grows (`CreamRub`); grown to its
+    // full size, a burst on it, the loop stops, the meter leaves and the stage is finished.
+    void rubCreamIn(Stage& stage, engine::Node* cream, const engine::Node* over, const char* loop, float growth,
+                    float percent);
     // A mark rubbed away ends its stage: it hides, the rub sound stops, a
     // burst on it, the meter leaves and the stage is finished.
     void wipedAway(Stage& stage, engine::Node* mark);

@@ -4,7 +4,6 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level2_elbow/Elbow.h"
-#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
 
@@ -37,12 +36,8 @@ void Elbow::seamCreamOn(Stage& st) {
 }
 
 void Elbow::seamRub(Stage& st) {
-    if (!stitchCream->isVisible() || !probeMeets(stitchCream)) return;
-    if (!CreamRub(stitchCream, progressBar, 0.00375f, 0.5f).stroke()) return;
-    burst(stitchCream);
-    stopLoop();
-    meterLeave();
-    finish(st);
+    // The finger's touch started the sound.
+    rubCreamIn(st, stitchCream, stitchCream, nullptr, 0.00375f, 0.5f);
 }
 
 // ---------------------------------------------------------------- 23, 24 bandage

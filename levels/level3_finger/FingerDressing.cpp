@@ -4,7 +4,6 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level3_finger/Finger.h"
-#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
@@ -30,14 +29,8 @@ void Finger::ointmentOn(Stage& st) {
 }
 
 void Finger::fingerRub(Stage& st) {
-    if (!ointmentBlob->isVisible() || !probeMeets(ointmentBlob)) return;
-    startLoop("Common_Ointment2Snd.mp3");
     // The end is the blob's size, not the meter, which is full a move earlier.
-    if (!CreamRub(ointmentBlob, progressBar, 0.0075f, 1).stroke()) return;
-    burst(ointmentBlob);
-    stopLoop();
-    meterLeave();
-    finish(st);
+    rubCreamIn(st, ointmentBlob, ointmentBlob, "Common_Ointment2Snd.mp3", 0.0075f, 1);
 }
 
 // ---------------------------------------------------------------- 16, 17 bandage

@@ -5,7 +5,6 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level4_screws/Morvane.h"
-#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
 
@@ -37,13 +36,7 @@ void Morvane::seamCreamOn(Stage& st) {
 }
 
 void Morvane::seamRub(Stage& st) {
-    if (!stitchCream->isVisible() || !probeMeets(stitchCream)) return;
-    startLoop("Common_Ointment2Snd.mp3");
-    if (!CreamRub(stitchCream, progressBar, 0.0075f, 1).stroke()) return;
-    burst(stitchCream);
-    stopLoop();
-    meterLeave();
-    finish(st);
+    rubCreamIn(st, stitchCream, stitchCream, "Common_Ointment2Snd.mp3", 0.0075f, 1);
 }
 
 // ---------------------------------------------------------------- 20, 21 bandage

@@ -62,13 +62,7 @@ void FrontHand::creamOn(Stage& st) {
 
 void FrontHand::fingerRub(Stage& st) {
     // The rub starts anywhere on the hand but works only over the cut.
-    if (!woundCream->isVisible() || !probeMeets(bloodStain)) return;
-    startLoop(kCreamRubSound);
-    if (!CreamRub(woundCream, progressBar, 0.0075f, 1).stroke()) return;
-    burst(woundCream);
-    stopLoop();
-    meterLeave();
-    finish(st);
+    rubCreamIn(st, woundCream, bloodStain, kCreamRubSound, 0.0075f, 1);
 }
 
 // ---------------------------------------------------------------- 13 bandage
