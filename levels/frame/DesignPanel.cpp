@@ -115,7 +115,7 @@ void DesignPanel::hintDone() {
 }
 
 void DesignPanel::offer(int design) {
-    scene_.stepIndex = design;
+    offered_ = design;
     designPanel->setEnabled(false);
     // The hand would point through the popup at a strip that cannot be touched.
     Gen->ClearInstruction(&scene_);
@@ -133,7 +133,7 @@ void DesignPanel::popupTouch(Vec2 world) {
     if (videoYes->boundingBox().containsPoint(q)) {
         Quillop::showRewardAds();
         // Unlocked at once: the video's outcome is never waited for.
-        const int design = scene_.stepIndex;
+        const int design = offered_;
         VID_CHECK[LEVEL_NO][design] = 1;
         designLocks[design]->setVisible(false);
         scene_.playSound("Other button.mp3");

@@ -62,4 +62,5 @@ private:
     void hintDone();
 
     TreatmentScene& scene_;
+    int offered_ = 0;  // the locked design whose video is offered
 };

@@ -2,6 +2,7 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "engine/particle_system.h"
+#include "levels/frame/RubForms.h"
 #include "levels/frame/TreatmentScene.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
@@ -9,14 +10,6 @@
 using namespace engine;
 
 // ---------------------------------------------------------------- taps and fingers
-
-bool TreatmentScene::tapped(Vec2 p, const Node* target) { return tapped(p, target->boundingBox()); }
-
-bool TreatmentScene::tapped(Vec2 p, const Rect& area) {
-    if (!area.containsPoint(p)) return false;
-    lockTouches();
-    return true;
-}
 
 void TreatmentScene::fingerDown(Stage& st, Vec2 p, const Node* area, const char* loop) {
     if (st.toolHeld || !area->boundingBox().containsPoint(p)) return;
@@ -26,15 +19,34 @@ void TreatmentScene::fingerDown(Stage& st, Vec2 p, const Node* area, const char*
 }
 
 void TreatmentScene::zoomTap(Stage& st, Vec2 p, const Rect& area, Node* view) {
-    if (!tapped(p, area)) return;
+    if (!tapped(*this, p, area)) return;
     zoomIn(view);
     playSound("Tap Button.mp3");
     finish(st);
 }
 
-// ---------------------------------------------------------------- rubbing and tap steps
+// ---------------------------------------------------------------- rubbing
 
-bool TreatmentScene::rubMarks(const Stage& st, const std::vector<Node*>& marks, const char* loop, float percent, int step,
+void TreatmentScene::rubCreamIn(Stage& st, Node* cream, const Node* over, const char* loop, float growth,
+                                float percent) {
+    if (!cream->isVisible() || !probeMeets(over)) return;
+    if (loop) startLoop(loop);
+    if (!CreamRub(cream, progressBar, growth, percent).stroke()) return;
+    burst(cream);
+    stopLoop();
+    meterLeave();
+    finish(st);
+}
+
+void TreatmentScene::wipedAway(Stage& st, Node* mark) {
+    mark->setVisible(false);
+    stopLoop();
+    burst(mark);
+    meterLeave();
+    finish(st);
+}
+
+bool TreatmentScene::rubMarks(Stage& st, const std::vector<Node*>& marks, const char* loop, float percent, int step,
                               const std::function<void(Node* mark)>& each) {
     for (Node* mark : marks) {
         if (!mark->isVisible() || !probeMeets(mark)) continue;
@@ -47,69 +59,10 @@ bool TreatmentScene::rubMarks(const Stage& st, const std::vector<Node*>& marks, 
         if (each) each(mark);
         if (mark->opacity() > 5) continue;
         burst(mark);
-        ++stepIndex;
+        ++st.step;
         mark->setVisible(false);
     }
-    return stepIndex > int(marks.size());
-}
-
-void TreatmentScene::tapStep(Stage& st, Vec2 p, const TapSteps& steps, const std::function<ActionPtr(Node*)>& work,
-                             std::function<void()> then) {
-    Sprite* tool = st.tool;
-    if (!tapped(p, tool)) return;
-    const int n = stepIndex;
-    Node* item = steps.items[size_t(n - 1)];
-    Stage* stage = &st;
-    tool->runAction(sequence(work(item), callback([this, stage, tool, steps, n, item, then = std::move(then)] {
-                                 Gen->PlayCompPar(steps.burstIn ? steps.burstIn : this, item->position(), true);
-                                 if (n != int(steps.items.size())) {
-                                     ++stepIndex;
-                                     scheduleTouch(0.5f);
-                                     const Vec2 next = steps.items[size_t(n)]->position();
-                                     tool->runAction(moveTo(0.5, next + steps.waitAt));
-                                     return;
-                                 }
-                                 stepIndex = 1;
-                                 finish(*stage, steps.back ? steps.back() : nullptr, then);
-                             })));
-}
-
-// ---------------------------------------------------------------- stitches
-
-Stage TreatmentScene::needleStage(Sprite* panel, Sprite* needle, Sprite* firstStitch) {
-    Stage st{.kind = StageKind::Drag, .icon = panel, .tool = needle, .toolOffset = {-125, -125},
-             .probeOffset = {-125, -125}, .hintTarget = firstStitch,
-             .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}};
-    st.work = [this, needle, firstStitch](Stage& s, Vec2) {
-        // The needle's own box must cover the stitch.
-        if (!needle->boundingBox().intersectsRect(firstStitch->boundingBox())) return;
-        finish(s, moveTo(0.5, firstStitch->position()), [this, firstStitch] { burst(firstStitch); });
-    };
-    return st;
-}
-
-void TreatmentScene::stitchTap(Stage& st, Vec2 p, const Stitching& sewing, std::function<void()> then) {
-    Sprite* needle = st.tool;
-    if (!tapped(p, needle)) return;
-    if (sewing.tapSound) playSound("Tap Button.mp3");
-    playSound("Common_StitchSnd.mp3");
-    const int n = stepIndex;
-    const int last = int(sewing.stitches.size());
-    sewing.stitches[size_t(n - 1)]->runAction(scaleTo(0.25, 1.0f));
-    if (sewing.drawn) sewing.drawn(n);
-    Stage* stage = &st;
-    needle->runAction(sequence(
-        moveBy(0.25, sewing.pull(n)), callback([this, stage, sewing, n, last, needle, then = std::move(then)] {
-            if (n != last) {
-                ++stepIndex;
-                needle->runAction(moveTo(0.3, sewing.stitches[size_t(n)]->position()));
-                scheduleTouch(0.3f);
-                return;
-            }
-            Gen->PlayCompPar(this, sewing.seam->position(), true);
-            stepIndex = 1;
-            finish(*stage, nullptr, then);
-        })));
+    return st.step > int(marks.size());
 }
 
 // ---------------------------------------------------------------- bandage
@@ -137,32 +90,11 @@ void TreatmentScene::bandageTouch(Stage& st, Vec2 p, const std::function<void()>
     panel.open();
 }
 
-bool TreatmentScene::layBandage(Stage& st, const Rect& target, ActionPtr move, const Node* burstAt) {
-    if (!probe->boundingBox().intersectsRect(target)) return false;
-    finish(st, std::move(move), [this, burstAt] {
-        stepIndex = 1;
-        burst(burstAt);
-    });
-    return true;
-}
-
-void TreatmentScene::wrapTap(Vec2 p, Stage& st, const Wrapping& w) {
-    if (!tapped(p, w.roll)) return;
-    const int n = stepIndex;
-    if (w.reopens) st.stepDone = true;
-    w.layers[size_t(n - 1)]->runAction(fadeIn(0.5));
-    playSound("Common_BandageSnd1.mp3");
+void TreatmentScene::wrapDressing(Stage& st, Vec2 p, Wrapping turns, Dressing d) {
+    if (!d.burstAt) d.burstAt = turns.layers.front();
     Stage* stage = &st;
-    w.roll->runAction(sequence(w.lay(n), callback([this, stage, w, n] {
-                                   if (n == int(w.layers.size())) {
-                                       w.done();
-                                       return;
-                                   }
-                                   ++stepIndex;
-                                   if (w.reopens) stage->stepDone = false;
-                                   scheduleTouch(0.5f);
-                                   w.roll->runAction(w.toStart(n + 1));
-                               })));
+    turns.done = [this, stage, d] { dressingDone(*stage, d); };
+    wrapTap(*this, st, p, turns);
 }
 
 void TreatmentScene::dressingDone(Stage& st, const Dressing& d) {
@@ -174,7 +106,6 @@ void TreatmentScene::dressingDone(Stage& st, const Dressing& d) {
         flyHome(roll, icon, [this, roll, icon] {
             roll->setPosition(kParked);
             icon->setVisible(true);
-            stepIndex = 1;
             leave(icon, true);
             completeLevel();
         });
@@ -184,41 +115,11 @@ void TreatmentScene::dressingDone(Stage& st, const Dressing& d) {
                                  if (d.tidy) d.tidy();
                                  roll->setPosition(kParked);
                                  icon->setVisible(true);
-                                 stepIndex = 1;
-                                 sink(icon, 0.5f);
+                                                      sink(icon, 0.5f);
                              }),
                              delayTime(1.0), callback([this, d] {
                                  d.dressed->setVisible(true);
                                  completeLevel();
                                  zoomOut(d.closeUp);
                              })));
-}
-
-// ---------------------------------------------------------------- dropper
-
-Dropper TreatmentScene::createDropper(Vec2 dropFrom, Vec2 fall) {
-    Dropper d{.dropFrom = dropFrom, .fall = fall};
-    d.glass = Gen->GetSprite(this, 1, "MVR_010421_V6DropperF1.png", kParked, 5);
-    d.back = Gen->GetSprite(d.glass, 1, "MVR_010421_V6DropperB3.png", Gen->GetCenter(d.glass), -2);
-    d.liquid = Gen->GetVerticalProgress(d.glass, 1, "MVR_010421_V6DropperB1.png", Gen->GetCenter(d.glass));
-    d.liquid->setPercentage(55);
-    d.liquid->setLocalZOrder(-1);
-    return d;
-}
-
-ActionPtr TreatmentScene::drip(const Dropper& d, Node* spot) {
-    playSound("Common_DropSnd.mp3");
-    // Each drop is a sprite of its own, left on the layer once it has faded.
-    Sprite* drop = Gen->GetSprite(this, 0.5f, "MVR_010421_V3DropperDrop.png", d.glass->position() + d.dropFrom, 1);
-    drop->runAction(sequence(spawn(scaleTo(0.5, 1.0f), moveBy(0.5, d.fall)), fadeOut(1.0)));
-    spot->runAction(sequence(delayTime(0.5), fadeOut(1.0)));
-    ProgressTimer* liquid = d.liquid;
-    liquid->runAction(
-        repeat(sequence(callback([liquid] { liquid->setPercentage(liquid->percentage() - 1.4f); }), delayTime(0.1)), 5));
-    return sequence(animate(frameList("MVR_010421_V6DropperF%i.png", {2, 3, 2, 1}), 0.125), delayTime(1.0));
-}
-
-Hint TreatmentScene::bandageHint(const Stage& st, Vec2 firstLayer) const {
-    if (st.icon->opacity() == 255) return {HintKind::Tap, inLayer(st.icon)};
-    return {HintKind::Move, inLayer(st.icon), firstLayer};
 }

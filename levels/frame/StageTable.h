@@ -124,5 +124,8 @@ struct Stage {
 
     bool toolHeld = false;
     bool stepDone = false;
+    // The row's own count of the steps it is played in, from 1: the stitch,
+    // the item of a row of taps, the turn of a bandage at work.
+    int step = 1;
     engine::Vec2 pickUpPoint{};  // where the tool lay when picked up (Home::PickUpPoint)
 };

@@ -6,6 +6,7 @@
 #include "ads/Quillop.h"
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 #include "engine/audio/audio.h"
 #include "engine/director.h"
@@ -77,7 +78,6 @@ void TreatmentScene::setUp() {
         spawn(jumpBy(1.0, {0, 0}, 5, 2), sequence(scaleTo(0.3, 0.9f, 1.0f), scaleTo(0.3, 1.0f, 0.9f), scaleTo(0.3, 1.0f))),
         delayTime(1.5))));
     nextButton = Gen->GetSprite(this, 1, "UI_Next.png", kParked, kTopZ);
-    stepIndex = 1;
 
     const LevelData& level = data();
     patient = Gen->GetSpineAnimation(this, 1, CharNo == 1 ? "MVR_30321_boy" : "MVR_30321_girl", {0, 0},
@@ -189,7 +189,7 @@ bool TreatmentScene::onTouchBegan(Vec2 world) {
         moreGamesButton->runAction(pressPulse());
         Quillop::showMoreApps();
     } else if (nextButton->boundingBox().containsPoint(p) && nextButton->opacity() == kReady) {
-        LEVEL_NO = data().level == 6 ? 7 : LEVEL_NO + 1;
+        LEVEL_NO = data().level == lastLevel() ? lastLevel() + 1 : LEVEL_NO + 1;
         nextButton->runAction(pressPulse());
         nextButton->setOpacity(kBusy);
         // A level-button pulse still running must not push the leave popup over the loading screen.

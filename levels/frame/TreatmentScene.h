@@ -15,9 +15,13 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
 #include "levels/frame/DesignPanel.h"
+#include "levels/frame/DropperForm.h"
 #include "levels/frame/FormHost.h"
 #include "levels/frame/StageForms.h"
 #include "levels/frame/StageTable.h"
+#include "levels/frame/StitchForm.h"
+#include "levels/frame/TapForms.h"
+#include "levels/frame/BandageForms.h"
 
 // What lifting the finger does to a looping rub sound.
 enum class RubSoundOnReturn {
@@ -190,53 +194,32 @@ protected:
     void completeLevel();
 
     // --- stage forms (StageForms.cpp) ---
-    // A tap stage's touch: inside `target`'s box, or a fixed rectangle of the
-    // layer, it locks the touches and clears the hint.
-    bool tapped(engine::Vec2 p, const engine::Node* target);
-    bool tapped(engine::Vec2 p, const engine::Rect& area);
     // A rub with the finger: a touch in `area` holds the stage, and starts `loop` if one is named.
     void fingerDown(Stage& stage, engine::Vec2 p, const engine::Node* area, const char* loop);
     // One move of a rub over a list of marks: each visible mark the probe meets
     // starts `loop` (if named and not on yet) with the stage's emitter, fades
     // by `step`, adds `percent` to the meter and has `each` done to it, and
-    // one faded to 5 or less bursts, hides and counts in `stepIndex`. True
+    // one faded to 5 or less bursts, hides and counts in the stage's `step`. True
     // once every mark is gone.
-    bool rubMarks(const Stage& stage, const std::vector<engine::Node*>& marks, const char* loop, float percent, int step,
+    bool rubMarks(Stage& stage, const std::vector<engine::Node*>& marks, const char* loop, float percent, int step,
                   const std::function<void(engine::Node* mark)>& each = {});
-    // A tap on the stage's tool lying on the hand: `work` sets item
-    // `stepIndex` going and gives what the tool does meanwhile; then a burst
-    // on the item, and the tool moves on to wait by the next one, the touches
-    // open after 0.5 s; after the last item `stepIndex` is 1 again and the
-    // stage is finished.
-    void tapStep(Stage& stage, engine::Vec2 p, const TapSteps& steps,
-                 const std::function<engine::ActionPtr(engine::Node* item)>& work, std::function<void()> then = {});
-    // The needle taken from `panel` until its own box covers the first
-    // stitch: it is laid there, for the stitching that follows.
-    Stage needleStage(engine::Sprite* panel, engine::Sprite* needle, engine::Sprite* firstStitch);
-    // One tap on the stage's needle: stitch `stepIndex` is drawn; after the
-    // last, a burst on the seam and the stage is finished.
-    void stitchTap(Stage& stage, engine::Vec2 p, const Stitching& sewing, std::function<void()> then = {});
     // The bandage stage's touch on its icon: the first opens the design panel
     // as the icon goes the level's panels' way (or as `opening` says), later
     // ones pick the roll up.
     void bandageTouch(Stage& stage, engine::Vec2 p, const std::function<void()>& opening = {});
-    // The probe of the stage's roll reached `target`: it is laid on by `move`,
-    // then a burst at `burstAt`, and it stays there for the wrapping.
-    bool layBandage(Stage& stage, const engine::Rect& target, engine::ActionPtr move, const engine::Node* burstAt);
-    // The dropper of levels 3, 5 and 6, parked, its liquid at 55 %.
-    Dropper createDropper(engine::Vec2 dropFrom, engine::Vec2 fall);
-    // One drop onto `spot`, which fades; the liquid goes down. Gives the
-    // glass's squeeze (1.5 s) for the level to run with what follows.
-    engine::ActionPtr drip(const Dropper& dropper, engine::Node* spot);
-    // The bandage stage's hint: a tap on the icon until the designs were
-    // opened, then a move from the icon to the first layer.
-    Hint bandageHint(const Stage& stage, engine::Vec2 firstLayer) const;
     // A tap on `area` opens the close-up `view`.
     void zoomTap(Stage& stage, engine::Vec2 p, const engine::Rect& area, engine::Node* view);
-    // The last turn of the stage's roll is laid: the level is complete (`Dressing`).
-    void dressingDone(Stage& stage, const Dressing& dressing);
-    // One tap on the roll: the next turn of `wrapping`.
-    void wrapTap(engine::Vec2 p, Stage& stage, const Wrapping& wrapping);
+    // One tap on the roll: the next of the `turns`; after the last the level
+    // is complete as `dressing` says, its burst on the first turn unless it names one.
+    void wrapDressing(Stage& stage, engine::Vec2 p, Wrapping turns, Dressing dressing);
+    // One stroke of a finger rubbing `cream` in where the probe meets `over`:
+    // `loop` starts (if named) and the cream grows (`CreamRub`); grown to its
+    // full size, a burst on it, the loop stops, the meter leaves and the stage is finished.
+    void rubCreamIn(Stage& stage, engine::Node* cream, const engine::Node* over, const char* loop, float growth,
+                    float percent);
+    // A mark rubbed away ends its stage: it hides, the rub sound stops, a
+    // burst on it, the meter leaves and the stage is finished.
+    void wipedAway(Stage& stage, engine::Node* mark);
 
     // --- common members ---
     bool touchLocked = true;
@@ -251,7 +234,6 @@ protected:
     engine::Sprite* tray = nullptr;
     engine::ProgressTimer* progressBar = nullptr;
     engine::Sprite* progressCap = nullptr;
-    int32_t stepIndex = 1;
     int32_t loopSoundId = 0;
     int32_t loopSoundOn = 0;
     std::vector<Stage> stages;
@@ -272,6 +254,8 @@ private:
     void returnTool(Stage& stage);
     Hint hintFor(const Stage& stage) const;
     void traceStage();
+    // The last turn of the stage's roll is laid: the level is complete.
+    void dressingDone(Stage& stage, const Dressing& dressing);
 
     // The first later row with an icon.
     const Stage* nextWithIcon(const Stage& stage) const;

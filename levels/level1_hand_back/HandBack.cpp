@@ -223,8 +223,8 @@ void HandBack::createStages() {
         // 9 skin tool on the two flaps
         {.kind = K::Drag, .icon = icon[6], .tool = tool[6], .probeOffset = {0, 100}, .returnTurn = 0,
          .work = on(&HandBack::skinToolOn),
-         .customHint = [this](const Stage&) {
-             return Hint{HintKind::Move, toolIcons[6]->position(), skinFlaps[stepIndex]->position()};
+         .customHint = [this](const Stage& st) {
+             return Hint{HintKind::Move, toolIcons[6]->position(), skinFlaps[st.step]->position()};
          }},
         // 10 tweezers carry the glass into the tray
         glass,
@@ -279,7 +279,7 @@ void HandBack::createStages() {
         {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-200, 0},
          .finish = {.tool = T::Stays, .openAfter = 0.5f}, .work = on(&HandBack::bandageOn),
          .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
+         .customHint = [this](const Stage& st) { return bandageHint(*this, st, bandageLayers[1]->position()); }},
         // 22 wrapping the hand
         {.kind = K::Tap, .icon = icon[14], .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap,
          .began = tap(&HandBack::wrap)},

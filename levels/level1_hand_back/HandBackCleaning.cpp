@@ -25,7 +25,6 @@ constexpr float kGermFallSeconds = 12;
 
 void HandBack::iceRub(Stage& st) {
     if (!rubMarks(st, st.targets, "Common_IcePackSnd.mp3", 1, 5)) return;
-    stepIndex = 1;
     stopLoop();
     meterLeave();
     finish(st, nullptr, [this] { meterDown(); });
@@ -38,7 +37,6 @@ void HandBack::laserRub(Stage& st) {
     if (!rubMarks(st, st.targets, "Common_LesserSnd.mp3", 1, 10,
                   [](Node* spot) { spot->setScale(spot->scale() - 0.005f); }))
         return;
-    stepIndex = 1;
     stopLoop();
     laserParticles->stopSystem();
     meterLeave();
@@ -54,7 +52,7 @@ void HandBack::pimpleToolOn(Stage& st) {
 
 void HandBack::squeezePimple(Stage& st, Vec2 p) {
     const TapSteps spots{{std::begin(pimples) + 1, std::end(pimples)}, {-3, -84}};
-    tapStep(st, p, spots, [this](Node* pimple) {
+    tapStep(*this, st, p, spots, [this](Node* pimple) {
         playSound("Tap Button.mp3");
         pimple->runAction(scaleTo(1.4, 0.0f));
         return sequence(animate(frameList("MVR_010421_V1UseTool3An%i.png", {1, 2, 3, 4, 5, 6, 0}), 0.2), delayTime(0.5));
@@ -65,7 +63,6 @@ void HandBack::squeezePimple(Stage& st, Vec2 p) {
 
 void HandBack::viewerOn(Stage& st) {
     if (!probeMeets(germSpots[1])) return;
-    stepIndex = 1;
     finish(st, moveTo(0.5, {433, 448}), [this] { openGermGame(); });
 }
 
@@ -172,7 +169,7 @@ void HandBack::vacuumOn(Stage& st) {
 
 void HandBack::vacuumSpeck(Stage& st, Vec2 p) {
     const TapSteps specks{{std::begin(dustSpecks) + 1, std::end(dustSpecks)}, {34, -245}};
-    tapStep(st, p, specks, [this](Node* speck) {
+    tapStep(*this, st, p, specks, [this](Node* speck) {
         speck->runAction(scaleTo(2.0, 0.0f));
         playSound("Common_DirtVaccumSnd.mp3");
         return delayTime(2.0);
@@ -182,9 +179,9 @@ void HandBack::vacuumSpeck(Stage& st, Vec2 p) {
 // ---------------------------------------------------------------- 9 loose skin
 
 void HandBack::skinToolOn(Stage& st) {
-    Sprite* flap = skinFlaps[stepIndex];
+    Sprite* flap = skinFlaps[st.step];
     if (!probeMeets(flap)) return;
-    const bool first = stepIndex == 1;
+    const bool first = st.step == 1;
     const Vec2 wiggle = first ? Vec2{-25, 25} : Vec2{-25, -25};
     Sprite* skinTool = st.tool;
     ActionPtr work = sequence(
@@ -196,7 +193,7 @@ void HandBack::skinToolOn(Stage& st) {
         }),
         repeat(sequence(moveBy(0.5, wiggle), moveBy(0.5, Vec2{0, 0} - wiggle)), 2));
     if (!first) {
-        finish(st, std::move(work), [this] { stepIndex = 1; });
+        finish(st, std::move(work));
         return;
     }
     // The same stage again, for the second flap.
@@ -208,7 +205,7 @@ void HandBack::skinToolOn(Stage& st) {
                                      stage->icon->setVisible(true);
                                      stage->stepDone = false;
                                      stage->toolHeld = false;
-                                     stepIndex = 2;
+                                     stage->step = 2;
                                      setAllTouch(0);
                                  })));
 }

@@ -17,7 +17,6 @@ void HandBack::cottonRub(Stage& st) {
             cottonStain->setOpacity(uint8_t(std::min(255, cottonStain->opacity() + 1)));
         }))
         return;
-    stepIndex = 1;
     stopLoop();
     progressBar->setPercentage(100);
     meterLeave();
@@ -79,7 +78,6 @@ void HandBack::sprayRub(Stage& st) {
     }
     fade(handMask, 1);
     if (handMask->opacity() >= 51) return;
-    stepIndex = 1;
     stopLoop();
     burst(handMask);
     meterLeave();
@@ -121,8 +119,8 @@ void HandBack::needleOn(Stage& st) {
 
 void HandBack::stitch(Stage& st, Vec2 p) {
     Sprite* needle = st.tool;
-    if (!tapped(p, needle)) return;
-    const int c = needle->tag(), s = stepIndex;
+    if (!tapped(*this, p, needle)) return;
+    const int c = needle->tag(), s = st.step;
     stitches[c][s]->runAction(scaleTo(0.25, 1.0f));
     playSound("Common_StitchSnd.mp3");
     // Each stitch draws the cut a little narrower.
@@ -132,7 +130,7 @@ void HandBack::stitch(Stage& st, Vec2 p) {
     Stage* stage = &st;
     needle->runAction(sequence(moveBy(0.125, d1), moveBy(0.125, d2), callback([this, stage, needle, c, s] {
                                    if (s < 3) {
-                                       ++stepIndex;
+                                       ++stage->step;
                                        scheduleTouch(0.3f);
                                        needle->runAction(moveTo(0.3, stitches[c][s + 1]->position()));
                                        return;
@@ -140,12 +138,11 @@ void HandBack::stitch(Stage& st, Vec2 p) {
                                    burst(cuts[c]);
                                    if (c < 3) {
                                        needle->setTag(c + 1);
-                                       stepIndex = 1;
+                                       stage->step = 1;
                                        needle->runAction(moveTo(0.3, stitches[c + 1][1]->position()));
                                        scheduleTouch(0.3f);
                                        return;
                                    }
-                                   stepIndex = 1;
                                    finish(*stage);
                                })));
 }
@@ -161,7 +158,7 @@ void HandBack::ointmentDrop(Stage& st, Vec2 p) {
     // The tube waits right of the next cut.
     const TapSteps blobs{{std::begin(ointmentBlobs) + 1, std::end(ointmentBlobs)}, {162, -12}};
     tapStep(
-        st, p, blobs,
+        *this, st, p, blobs,
         [this](Node* blob) {
             blob->runAction(scaleTo(0.5, 0.5f));
             playSound("Common_Ointment1Snd.mp3");
@@ -176,7 +173,6 @@ void HandBack::fingerRub(Stage& st) {
     // The ointment spreads as it is rubbed in; the finger's touch started its sound.
     const std::vector<Node*> blobs{std::begin(ointmentBlobs) + 1, std::end(ointmentBlobs)};
     if (!rubMarks(st, blobs, nullptr, 0.66f, 5, [](Node* blob) { blob->setScale(blob->scale() + 0.01f); })) return;
-    stepIndex = 1;
     stopLoop();
     meterLeave();
     finish(st);
@@ -190,7 +186,7 @@ void HandBack::fingerBack() {
 // ---------------------------------------------------------------- 21, 22 bandage
 
 void HandBack::bandageOn(Stage& st) {
-    layBandage(st, bandageLayers[1]->boundingBox(), moveTo(0.5, {280, 476}), cuts[1]);
+    layBandage(*this, st, bandageLayers[1]->boundingBox(), moveTo(0.5, {280, 476}), cuts[1]);
 }
 
 void HandBack::wrap(Stage& st, Vec2 p) {
@@ -199,7 +195,6 @@ void HandBack::wrap(Stage& st, Vec2 p) {
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int) { return moveBy(1.0, {290, 0}); },
                    .toStart = [roll](int) { return moveTo(0.5, {280, roll->position().y - 55}); },
-                   .reopens = true,
-                   .done = [this, &st] { dressingDone(st, {.burstAt = bandageLayers[1]}); }};
-    wrapTap(p, st, turns);
+                   .reopens = true};
+    wrapDressing(st, p, std::move(turns), {});
 }

@@ -221,7 +221,7 @@ void Elbow::createStages() {
         {.kind = K::Tap, .icon = scissorsPanel, .tool = scissors, .hint = H::Tap, .hintTarget = scissors,
          .began = [this](Stage& st, Vec2 p, Vec2) { letCutClose(*this, st, p, cutScissors); }},
         // 19 the needle on the first stitch
-        needleStage(needlePanel, needle, stitches[1]),
+        needleStage(*this, needlePanel, needle, stitches[1]),
         // 20 twelve stitches
         {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
          .began = tap(&Elbow::sewTap)},
@@ -236,7 +236,7 @@ void Elbow::createStages() {
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
          .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Elbow::bandageOn),
          .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(st, bandageLayers[1]->position()); }},
+         .customHint = [this](const Stage& st) { return bandageHint(*this, st, bandageLayers[1]->position()); }},
         // 24 six turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
          .began = tap(&Elbow::wrap)},

@@ -37,8 +37,7 @@ void Elbow::iodineRub(Stage& st) {
         fade(spot, 5);
         if (spot->opacity() > 5) continue;
         spot->setVisible(false);
-        if (stepIndex++ != 3) continue;
-        stepIndex = 1;
+        if (st.step++ != 3) continue;
         burst(greenDirt[1]);
         stopLoop();
         iodineIconStain->setOpacity(iodineSwabStain->opacity());
@@ -77,10 +76,5 @@ void Elbow::swabRub(Stage& st) {
     // The graze fades with the cream but stays on the arm; the cream spreads as it fades.
     fade(redDirt, 2);
     woundCream->setScale(woundCream->scale() + 0.004f);
-    if (!wiped) return;
-    woundCream->setVisible(false);
-    stopLoop();
-    burst(woundCream);
-    meterLeave();
-    finish(st);
+    if (wiped) wipedAway(st, woundCream);
 }

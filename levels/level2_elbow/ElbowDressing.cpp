@@ -4,7 +4,6 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level2_elbow/Elbow.h"
-#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
 
@@ -26,7 +25,7 @@ void Elbow::sewTap(Stage& st, Vec2 p) {
                      .pull = [](int n) { return Vec2{float(3 * n - 43), float(4 * (n - 1))}; },
                      .drawn = [this](int n) { incision->setTexture(numberedImage("MVR_010421_V2ZStichAn%i.png", n)); },
                      .tapSound = false};
-    stitchTap(st, p, sewing);
+    stitchTap(*this, st, p, sewing);
 }
 
 // ---------------------------------------------------------------- 21, 22 cream
@@ -37,18 +36,14 @@ void Elbow::seamCreamOn(Stage& st) {
 }
 
 void Elbow::seamRub(Stage& st) {
-    if (!stitchCream->isVisible() || !probeMeets(stitchCream)) return;
-    if (!CreamRub(stitchCream, progressBar, 0.00375f, 0.5f).stroke()) return;
-    burst(stitchCream);
-    stopLoop();
-    meterLeave();
-    finish(st);
+    // The finger's touch started the sound.
+    rubCreamIn(st, stitchCream, stitchCream, nullptr, 0.00375f, 0.5f);
 }
 
 // ---------------------------------------------------------------- 23, 24 bandage
 
 void Elbow::bandageOn(Stage& st) {
-    layBandage(st, bandageLayers[1]->boundingBox(), spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)),
+    layBandage(*this, st, bandageLayers[1]->boundingBox(), spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)),
                bandageLayers[1]);
 }
 
@@ -57,20 +52,16 @@ void Elbow::wrap(Stage& st, Vec2 p) {
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int n) { return moveTo(1.0, kTurnEnd[n]); },
                    .toStart = [](int n) { return spawn(moveTo(0.5, kTurnStart[n]), rotateBy(0.5, 5)); },
-                   .reopens = false,
-                   .done = [this, &st] {
-                       dressingDone(st, {.burstAt = bandageLayers[1],
-                                         .closeUp = zoomView,
-                                         .dressed = armBandage,
-                                         .tidy = [this] {
-                                             incision->setVisible(false);
-                                             stitchCream->setVisible(false);
-                                             for (int i = 1; i <= 12; ++i) stitches[i]->setVisible(false);
-                                             for (int k = 1; k <= 6; ++k) {
-                                                 bandageLayers[k]->setVisible(false);
-                                                 zoomBandage[k]->setVisible(true);
-                                             }
-                                         }});
-                   }};
-    wrapTap(p, st, turns);
+                   .reopens = false};
+    wrapDressing(st, p, std::move(turns), {.closeUp = zoomView,
+                                           .dressed = armBandage,
+                                           .tidy = [this] {
+                                               incision->setVisible(false);
+                                               stitchCream->setVisible(false);
+                                               for (int i = 1; i <= 12; ++i) stitches[i]->setVisible(false);
+                                               for (int k = 1; k <= 6; ++k) {
+                                                   bandageLayers[k]->setVisible(false);
+                                                   zoomBandage[k]->setVisible(true);
+                                               }
+                                           }});
 }

@@ -102,20 +102,19 @@ void Elbow::hammerOn(Stage& st) {
 // ---------------------------------------------------------------- 17, 18 blows and closing
 
 void Elbow::hammerBlow(Stage& st, Vec2 p) {
-    if (!tapped(p, hammer)) return;
+    if (!tapped(*this, p, hammer)) return;
     playSound("Tap Button.mp3");
     // The blow lands after the swing; only then may the next tap follow, so
     // that blows never overlap and the fifth shows the bolt driven home.
     Stage* stage = &st;
     hammer->runAction(sequence(rotateBy(0.5, -10), rotateBy(0.25, 12), callback([this, stage] {
                                    playSound("Common_HammerHitSnd.mp3");
-                                   bolt->setTexture(numberedImage("MVR_010421_V2BoltAn%i.png", stepIndex + 2));
-                                   if (stepIndex != 5) {
-                                       ++stepIndex;
+                                   bolt->setTexture(numberedImage("MVR_010421_V2BoltAn%i.png", stage->step + 2));
+                                   if (stage->step != 5) {
+                                       ++stage->step;
                                        scheduleTouch(0);
                                        return;
                                    }
-                                   stepIndex = 1;
                                    burst(drillHole);
                                    finish(*stage, delayTime(0.5), [this] {
                                        bolt->setVisible(false);

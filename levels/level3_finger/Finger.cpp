@@ -114,7 +114,7 @@ void Finger::createLevelNodes() {
     for (int k = 1; k <= 7; ++k)
         dustSpecks[k] = Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V3Dust%i.png", k), kSpeckAt[k]);
     // Its drops leave 55 right of and 100 below the glass and fall onto their spot.
-    dropper = createDropper({55, -100}, {10, -55});
+    dropper = createDropper(this, {55, -100}, {10, -55});
     dustRemover = heldTool("MVR_010421_V3DustRemover.png", 0, {0.45f, 0.9f});
     plucker = heldTool("MVR_010421_V3Plucker.png", 70, {0.8f, 0.2f});
 
@@ -161,7 +161,7 @@ void Finger::createStages() {
     Stage scan = xrayStage(*this, xray, scannerPanel);
     scan.hintTarget = ointmentBlob;
     scan.entry.at = rightHigh;
-    Stage needleOn = needleStage(needlePanel, needle, stitches[1]);
+    Stage needleOn = needleStage(*this, needlePanel, needle, stitches[1]);
     needleOn.entry.at = rightHigh;
     Stage bonesOut = carryStage(*this, boneCarry);
     bonesOut.probe = zoomProbe;
@@ -173,7 +173,7 @@ void Finger::createStages() {
     // The new bones are taken up and let go as the old ones were.
     Stage bonesIn = bonesOut;
     bonesIn.work = on(&Finger::newBoneMove);
-    bonesIn.customHint = [this](const Stage&) { return newBoneHint(); };
+    bonesIn.customHint = [this](const Stage& st) { return newBoneHint(st); };
     bonesIn.finish.openAfter = 2.0f;
 
     stages = {
@@ -228,7 +228,7 @@ void Finger::createStages() {
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
          .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = rightHigh}, .work = on(&Finger::bandageOn),
          .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(st, inLayer(bandageLayers[1])); }},
+         .customHint = [this](const Stage& st) { return bandageHint(*this, st, inLayer(bandageLayers[1])); }},
         // 17 five turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
          .began = tap(&Finger::wrap)},

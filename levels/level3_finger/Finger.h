@@ -34,13 +34,13 @@ private:
     void dripTap(Stage& st, engine::Vec2 p);
     void removerOn(Stage& st);
     void vacuumTap(Stage& st, engine::Vec2 p);
-    // Speck `stepIndex` is sucked up, over 2 s.
-    void suckSpeck();
+    // The speck is sucked up, over 2 s.
+    void suckSpeck(engine::Node* speck);
     // The dust remover moves on to rest under speck `speck`.
     void removerToSpeck(int speck);
     void boneInTray(Stage& st, int bone);
     void newBoneMove(Stage& st);
-    Hint newBoneHint() const;
+    Hint newBoneHint(const Stage& st) const;
     void closeUpDone();
 
     // --- stages 12 to 17 ---

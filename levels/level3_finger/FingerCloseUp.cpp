@@ -31,18 +31,18 @@ void Finger::dripTap(Stage& st, Vec2 p) {
                          .back = [home] { return spawn(moveTo(0.5, home), rotateTo(0.5, 0)); }};
     Sprite* d = dropper.glass;
     tapStep(
-        st, p, spots,
+        *this, st, p, spots,
         [this](Node* spot) {
             playSound("Tap Button.mp3");
-            return drip(dropper, spot);
+            return drip(*this, dropper, spot);
         },
         [d] { Gen->ObjExitEffect(d, 1, 0.5f, 0.5f, true); });
 }
 
 // ---------------------------------------------------------------- 8, 9 dust
 
-void Finger::suckSpeck() {
-    dustSpecks[stepIndex]->runAction(scaleTo(2.0, 0.0f));
+void Finger::suckSpeck(Node* speck) {
+    speck->runAction(scaleTo(2.0, 0.0f));
     playSound("Common_DirtVaccumSnd.mp3");
 }
 
@@ -54,10 +54,12 @@ void Finger::removerToSpeck(int speck) {
 void Finger::removerOn(Stage& st) {
     if (!probeMeets(dustSpecks[1])) return;
     // The bursts of the dust stages go to the specks' close-up places taken as places on the table.
-    finish(st, sequence(moveTo(0.5, {585, -5}), callback([this] { suckSpeck(); }), delayTime(2.0)), [this] {
-        burst(dustSpecks[stepIndex]);
-        ++stepIndex;
-        removerToSpeck(stepIndex);
+    ActionPtr suck = sequence(moveTo(0.5, {585, -5}), callback([this] { suckSpeck(dustSpecks[1]); }), delayTime(2.0));
+    finish(st, std::move(suck), [this, &st] {
+        // The first speck is sucked up as the remover is laid: the taps start at the second.
+        burst(dustSpecks[1]);
+        nextRow(st)->step = 2;
+        removerToSpeck(2);
     });
 }
 
@@ -70,10 +72,10 @@ void Finger::vacuumTap(Stage& st, Vec2 p) {
                           .waitAt = {23, -313},
                           .back = [home] { return moveTo(0.5, home); }};
     tapStep(
-        st, p, specks,
-        [this](Node*) {
+        *this, st, p, specks,
+        [this](Node* speck) {
             playSound("Tap Button.mp3");
-            suckSpeck();
+            suckSpeck(speck);
             return delayTime(2.0);
         },
         [this] {
@@ -88,8 +90,7 @@ void Finger::vacuumTap(Stage& st, Vec2 p) {
 
 void Finger::boneInTray(Stage& st, int bone) {
     trayBones[bone]->setVisible(true);
-    if (++stepIndex < 5) return;
-    stepIndex = 1;
+    if (++st.step < 5) return;
     Gen->ObjExitEffect(tray, 1, 0.5f, 0.5f, true);
     burst(tray);
     finish(st, sequence(spawn(moveTo(0.5, st.pickUpPoint), rotateTo(0.5, 70)), delayTime(0.5)), [this] {
@@ -102,7 +103,7 @@ void Finger::boneInTray(Stage& st, int bone) {
 // ---------------------------------------------------------------- 11 the new bones in
 
 void Finger::newBoneMove(Stage& st) {
-    const int n = stepIndex;
+    const int n = st.step;
     // The new bones come in their order, whichever part of the tray is touched.
     if (plucker->opacity() == Carrying::kEmpty) {
         if (!zoomProbe->boundingBox().intersectsRect(boneCarry.drop)) return;
@@ -121,17 +122,16 @@ void Finger::newBoneMove(Stage& st) {
     plucker->setTexture("MVR_010421_V3Plucker.png");
     plucker->setOpacity(Carrying::kEmpty);
     if (n != 4) {
-        ++stepIndex;
+        ++st.step;
         return;
     }
-    stepIndex = 1;
     Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
     Gen->PlayCompPar(zoomView, newBones[3]->position(), true);
     finish(st, spawn(moveTo(0.5, st.pickUpPoint), rotateTo(0.5, 70)), [this] { closeUpDone(); });
 }
 
-Hint Finger::newBoneHint() const {
-    const Vec2 place = inLayer(newBones[stepIndex]);
+Hint Finger::newBoneHint(const Stage& st) const {
+    const Vec2 place = inLayer(newBones[st.step]);
     if (plucker->opacity() == Carrying::kEmpty) return {HintKind::Double, plucker->position(), tray->position(), place};
     return {HintKind::Move, plucker->position(), place};
 }

@@ -4,7 +4,6 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level3_finger/Finger.h"
-#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
@@ -18,7 +17,7 @@ void Finger::sewTap(Stage& st, Vec2 p) {
                      .pull = [](int) { return Vec2{-40, -9}; },
                      .drawn = [this](int) { cut->runAction(scaleTo(0.25, cut->scaleX() - 0.1f, 1.0f)); },
                      .tapSound = true};
-    stitchTap(st, p, sewing);
+    stitchTap(*this, st, p, sewing);
 }
 
 // ---------------------------------------------------------------- 14, 15 ointment
@@ -30,20 +29,14 @@ void Finger::ointmentOn(Stage& st) {
 }
 
 void Finger::fingerRub(Stage& st) {
-    if (!ointmentBlob->isVisible() || !probeMeets(ointmentBlob)) return;
-    startLoop("Common_Ointment2Snd.mp3");
     // The end is the blob's size, not the meter, which is full a move earlier.
-    if (!CreamRub(ointmentBlob, progressBar, 0.0075f, 1).stroke()) return;
-    burst(ointmentBlob);
-    stopLoop();
-    meterLeave();
-    finish(st);
+    rubCreamIn(st, ointmentBlob, ointmentBlob, "Common_Ointment2Snd.mp3", 0.0075f, 1);
 }
 
 // ---------------------------------------------------------------- 16, 17 bandage
 
 void Finger::bandageOn(Stage& st) {
-    layBandage(st, bandageLayers[1]->boundingBox(), moveTo(0.5, {215, 685}), cut);
+    layBandage(*this, st, bandageLayers[1]->boundingBox(), moveTo(0.5, {215, 685}), cut);
 }
 
 void Finger::wrap(Stage& st, Vec2 p) {
@@ -52,7 +45,6 @@ void Finger::wrap(Stage& st, Vec2 p) {
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int) { return moveBy(1.0, {70, 0}); },
                    .toStart = [this](int) { return moveTo(0.5, {215, bandageRoll->position().y - 30}); },
-                   .reopens = true,
-                   .done = [this, &st] { dressingDone(st, {.burstAt = bandageLayers[1]}); }};
-    wrapTap(p, st, turns);
+                   .reopens = true};
+    wrapDressing(st, p, std::move(turns), {});
 }

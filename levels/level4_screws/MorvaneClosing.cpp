@@ -5,7 +5,6 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level4_screws/Morvane.h"
-#include "levels/frame/RubForms.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
 
@@ -26,7 +25,7 @@ void Morvane::sewTap(Stage& st, Vec2 p) {
                      .pull = [](int) { return Vec2{-9, 28}; },
                      .drawn = {},
                      .tapSound = true};
-    stitchTap(st, p, sewing);
+    stitchTap(*this, st, p, sewing);
 }
 
 // ---------------------------------------------------------------- 18, 19 cream
@@ -37,19 +36,13 @@ void Morvane::seamCreamOn(Stage& st) {
 }
 
 void Morvane::seamRub(Stage& st) {
-    if (!stitchCream->isVisible() || !probeMeets(stitchCream)) return;
-    startLoop("Common_Ointment2Snd.mp3");
-    if (!CreamRub(stitchCream, progressBar, 0.0075f, 1).stroke()) return;
-    burst(stitchCream);
-    stopLoop();
-    meterLeave();
-    finish(st);
+    rubCreamIn(st, stitchCream, stitchCream, "Common_Ointment2Snd.mp3", 0.0075f, 1);
 }
 
 // ---------------------------------------------------------------- 20, 21 bandage
 
 void Morvane::rollOn(Stage& st) {
-    layBandage(st, bandageLayers[1]->boundingBox(), moveTo(0.5, rollAt(1)), bandageLayers[1]);
+    layBandage(*this, st, bandageLayers[1]->boundingBox(), moveTo(0.5, rollAt(1)), bandageLayers[1]);
 }
 
 void Morvane::wrap(Stage& st, Vec2 p) {
@@ -58,22 +51,18 @@ void Morvane::wrap(Stage& st, Vec2 p) {
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int) { return moveBy(1.0, {50, -150}); },
                    .toStart = [](int n) { return moveTo(0.5, rollAt(n)); },
-                   .reopens = true,
-                   .done = [this, &st] {
-                       dressingDone(st, {.burstAt = bandageLayers[1],
-                                         .closeUp = zoomView,
-                                         .dressed = handBandage,
-                                         .tidy = [this] {
-                                             markerLine->setVisible(false);
-                                             // The panel's exit effect and its sink run together, each with its sound.
-                                             Gen->ObjExitEffect(bandagePanel, 4, 0.5f, 0.5f, true);
-                                             incision->setVisible(false);
-                                             stitchCream->setVisible(false);
-                                             for (int n = 1; n <= kStitches; ++n) stitches[n]->setVisible(false);
-                                             for (int k = 1; k <= kTurns; ++k) bandageLayers[k]->setVisible(false);
-                                             // The finished bandage is drawn on the close-up itself.
-                                             for (int k = 1; k <= kTurns; ++k) zoomBandage[k]->setVisible(true);
-                                         }});
-                   }};
-    wrapTap(p, st, turns);
+                   .reopens = true};
+    wrapDressing(st, p, std::move(turns), {.closeUp = zoomView,
+                                           .dressed = handBandage,
+                                           .tidy = [this] {
+                                               markerLine->setVisible(false);
+                                               // The panel's exit effect and its sink run together, with a sound each.
+                                               Gen->ObjExitEffect(bandagePanel, 4, 0.5f, 0.5f, true);
+                                               incision->setVisible(false);
+                                               stitchCream->setVisible(false);
+                                               for (int n = 1; n <= kStitches; ++n) stitches[n]->setVisible(false);
+                                               for (int k = 1; k <= kTurns; ++k) bandageLayers[k]->setVisible(false);
+                                               // The finished bandage is drawn on the close-up itself.
+                                               for (int k = 1; k <= kTurns; ++k) zoomBandage[k]->setVisible(true);
+                                           }});
 }

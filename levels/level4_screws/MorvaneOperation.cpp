@@ -61,10 +61,10 @@ void Morvane::drillOn(Stage& st) {
 }
 
 void Morvane::drillTap(Stage& st, Vec2 p) {
-    if (!tapped(p, drill)) return;
+    if (!tapped(*this, p, drill)) return;
     playSound("Tap Button.mp3");
     playSound("Common_Drill1Snd.mp3");
-    const int n = stepIndex;
+    const int n = st.step;
     plateHoles[n]->runAction(scaleTo(1.0, 1.0f));
     ActionPtr spin = sequence(animate(frameList("MVR_010421_V4Drill1%i.png", {2, 1}), 0.1), moveBy(0.1, {0, -3}),
                               moveBy(0.1, {0, 3}));
@@ -72,12 +72,11 @@ void Morvane::drillTap(Stage& st, Vec2 p) {
     drill->runAction(sequence(repeat(std::move(spin), 5), callback([this, stage, n] {
                                   burst(plateHoles[n]);
                                   if (n != kScrews) {
-                                      stepIndex = n + 1;
+                                      stage->step = n + 1;
                                       scheduleTouch(0.5f);
                                       drill->runAction(moveTo(0.5, plateHoles[n + 1]->position() + kDrillOverHole));
                                       return;
                                   }
-                                  stepIndex = 1;
                                   finish(*stage);
                               })));
 }
@@ -109,14 +108,13 @@ void Morvane::screwOn(Stage& st) {
                                            screwPiece->setPosition(kParked);
                                            burst(screw);
                                        })));
-        if (stepIndex == kScrews) {
-            stepIndex = 1;
+        if (st.step == kScrews) {
             finish(st, nullptr, [this] { Gen->ObjExitEffect(tray, 3, 0.5f, 0.5f, true); });
             return;
         }
         // The stage goes on for the next screw.
         st.toolHeld = false;
-        ++stepIndex;
+        ++st.step;
         scheduleTouch(0.5f);
         return;
     }
@@ -141,10 +139,10 @@ void Morvane::screwDriverOn(Stage& st) {
 }
 
 void Morvane::driveTap(Stage& st, Vec2 p) {
-    if (!tapped(p, screwDriver)) return;
+    if (!tapped(*this, p, screwDriver)) return;
     playSound("Tap Button.mp3");
     playSound("Common_Drill1Snd.mp3");
-    const int n = stepIndex;
+    const int n = st.step;
     screws[n]->runAction(animate(frameList("MVR_010421_V4Screw%i.png", 1, 3), 0.4));
     // Three turns, each dropping the screwdriver 10 as the screw goes in.
     ActionPtr turn = spawn(animate(frameList("MVR_010421_V4Drill2%i.png", {2, 1, 2, 1}), 0.1),
@@ -153,7 +151,7 @@ void Morvane::driveTap(Stage& st, Vec2 p) {
     screwDriver->runAction(sequence(repeat(std::move(turn), 3), callback([this, stage, n] {
                                         burst(screws[n]);
                                         if (n != kScrews) {
-                                            stepIndex = n + 1;
+                                            stage->step = n + 1;
                                             scheduleTouch(0.5f);
                                             screwDriver->runAction(
                                                 moveTo(0.5, plateHoles[n + 1]->position() + kDriverOverHole));
@@ -162,7 +160,6 @@ void Morvane::driveTap(Stage& st, Vec2 p) {
                                         // The skin now covers the plate and its screws.
                                         incision->setTexture("MVR_010421_V4CutCls1.png");
                                         plate->setVisible(false);
-                                        stepIndex = 1;
                                         for (int k = 1; k <= kScrews; ++k) {
                                             plateHoles[k]->setVisible(false);
                                             screws[k]->setVisible(false);

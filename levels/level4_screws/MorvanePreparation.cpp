@@ -26,10 +26,5 @@ void Morvane::swabRub(Stage& st) {
     const bool wiped = SwabWipe(woundCream, swabStain, progressBar).stroke();
     // The cream spreads as it fades.
     woundCream->setScale(woundCream->scale() + 0.004f);
-    if (!wiped) return;
-    woundCream->setVisible(false);
-    stopLoop();
-    burst(woundCream);
-    meterLeave();
-    finish(st);
+    if (wiped) wipedAway(st, woundCream);
 }

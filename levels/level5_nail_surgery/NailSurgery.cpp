@@ -73,7 +73,7 @@ void NailSurgery::createLevelNodes() {
 
     applicator = heldTool("MVR_010421_V3UseTool7.png", -60);
     // Its drops leave 125 below the glass and fall 45 onto their spot.
-    dropper = createDropper({0, -125}, {0, -45});
+    dropper = createDropper(this, {0, -125}, {0, -45});
     icePack = heldTool("MVR_010421_V1UseTool1.png", 0);
     suctionTool = heldTool("MVR_010421_V5RasiU1.png", 0, {0.5f, 0.8f});
     syringe = heldTool("MVR_010421_V2InjectionUAn1.png", -30);
@@ -156,7 +156,7 @@ void NailSurgery::createStages() {
          .work = on(&NailSurgery::bandageOn),
          // Its panel sinks away for the designs, as a rising panel would.
          .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p, [this] { sink(bandagePanel, 0.5f); }); },
-         .customHint = [this](const Stage& st) { return bandageHint(st, {395, 710}); }},
+         .customHint = [this](const Stage& st) { return bandageHint(*this, st, {395, 710}); }},
         // 15 five turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
          .began = tap(&NailSurgery::wrap)},

@@ -17,12 +17,12 @@ void NailSurgery::applicatorOn(Stage& st) {
 
 void NailSurgery::creamTap(Stage& st, Vec2 p) {
     const TapSteps spots{{std::begin(dirtSpots) + 1, std::end(dirtSpots)}, {135, -85}};
-    tapStep(st, p, spots, [this](Node* spot) {
+    tapStep(*this, st, p, spots, [this, &st](Node* spot) {
         playSound("Tap Button.mp3");
         playSound("Common_Ointment1Snd.mp3");
         static constexpr float kBlobTurn[5] = {0, -15, 10, -25, 5};
         Sprite* blob = Gen->GetSprite(this, 0, "MVR_010421_V5Oint.png", spot->position());
-        blob->setRotation(kBlobTurn[stepIndex]);
+        blob->setRotation(kBlobTurn[st.step]);
         blob->runAction(sequence(scaleTo(1.0, 1.0f), delayTime(0.5), fadeOut(1.0)));
         spot->runAction(sequence(delayTime(1.5), fadeOut(1.0)));
         applicator->setTexture("MVR_010421_V3UseTool7F.png");
@@ -40,10 +40,10 @@ void NailSurgery::dropperOn(Stage& st) {
 void NailSurgery::dropTap(Stage& st, Vec2 p) {
     const TapSteps spots{{std::begin(dropSpots) + 1, std::end(dropSpots)}, {5, 168}};
     tapStep(
-        st, p, spots,
+        *this, st, p, spots,
         [this](Node* spot) {
             playSound("Tap Button.mp3");
-            return drip(dropper, spot);
+            return drip(*this, dropper, spot);
         },
         // The pair of panels leaves; the next pair comes with the close-up.
         [this] {
@@ -55,7 +55,7 @@ void NailSurgery::dropTap(Stage& st, Vec2 p) {
 // ---------------------------------------------------------------- 5 zoom
 
 void NailSurgery::zoomTap(Stage& st, Vec2 p) {
-    if (!tapped(p, Rect{195, 705, 150, 150})) return;
+    if (!tapped(*this, p, Rect{195, 705, 150, 150})) return;
     playSound("Tap Button.mp3");
     // This level's meter slides in without an ease.
     meterEnter(0.5f, true, false);

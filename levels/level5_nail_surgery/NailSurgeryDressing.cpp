@@ -16,7 +16,7 @@ Vec2 turnStart(int n) { return {475, 780.0f - 70.0f * float(n)}; }
 
 void NailSurgery::bandageOn(Stage& st) {
     // The burst goes to the layers' own place, in the close-up's units.
-    layBandage(st, Rect{370, 685, 50, 50}, moveTo(0.5, turnStart(1)), bandageLayers[1]);
+    layBandage(*this, st, Rect{370, 685, 50, 50}, moveTo(0.5, turnStart(1)), bandageLayers[1]);
 }
 
 void NailSurgery::wrap(Stage& st, Vec2 p) {
@@ -24,16 +24,12 @@ void NailSurgery::wrap(Stage& st, Vec2 p) {
                    .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
                    .lay = [](int) { return moveBy(1.0, {155, 0}); },
                    .toStart = [](int n) { return moveTo(0.5, turnStart(n)); },
-                   .reopens = true,
-                   .done = [this, &st] {
-                       // The panel is sent away twice over: out of the screen and 500 lower.
-                       dressingDone(st, {.burstAt = bandageLayers[1],
-                                         .closeUp = zoomView,
-                                         .dressed = handBandage,
-                                         .tidy = [this] {
-                                             leave(bandagePanel, true);
-                                             injuredFinger->setVisible(false);
-                                         }});
-                   }};
-    wrapTap(p, st, turns);
+                   .reopens = true};
+    // The panel is sent away twice over: out of the screen and 500 lower.
+    wrapDressing(st, p, std::move(turns), {.closeUp = zoomView,
+                                           .dressed = handBandage,
+                                           .tidy = [this] {
+                                               leave(bandagePanel, true);
+                                               injuredFinger->setVisible(false);
+                                           }});
 }

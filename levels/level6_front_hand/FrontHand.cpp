@@ -75,7 +75,7 @@ void FrontHand::createLevelNodes() {
 
     icePack = heldTool("MVR_010421_V1UseTool1.png", 0);
     // The drop leaves 100 below the dropper and lands 6 above the spot it waits over.
-    dropper = createDropper({0, -100}, {-5, -55});
+    dropper = createDropper(this, {0, -100}, {-5, -55});
     tweezers = heldTool("MVR_010421_V6TwizzerU1.png", -50);
     vacuum = heldTool("MVR_010421_V1UseTool5.png", 0, {0.5f, 0.5f}, 10);
     vacuum->setAnchorPoint({0.55f, 0.85f});
@@ -145,7 +145,7 @@ void FrontHand::createStages() {
         {.kind = K::Rub, .icon = swabPanel, .tool = swab, .targets = {bloodStain}, .back = R::Rubbing,
          .work = on(&FrontHand::swabRub)},
         // 9 the needle on the first stitch
-        needleStage(needlePanel, needle, stitches[1]),
+        needleStage(*this, needlePanel, needle, stitches[1]),
         // 10 eight stitches
         {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
          .finish = {.openAfter = 0.5f}, .began = tap(&FrontHand::sewTap)},
@@ -162,7 +162,7 @@ void FrontHand::createStages() {
          .finish = {.tool = T::Stays, .openAfter = Finish::kByLevel}, .entry = {.at = Vec2{384, 150}},
          .work = on(&FrontHand::bandageOn),
          .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(st, bloodStain->position()); }},
+         .customHint = [this](const Stage& st) { return bandageHint(*this, st, bloodStain->position()); }},
     };
 }
 

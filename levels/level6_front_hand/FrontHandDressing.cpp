@@ -21,7 +21,6 @@ constexpr const char* kCreamRubSound = "Common_Ointment2Snd.mp3";
 
 void FrontHand::scraperRub(Stage& st) {
     if (!rubMarks(st, st.targets, "Common_CreamRubbingSnd.mp3", 0.66f, 5)) return;
-    stepIndex = 1;
     stopLoop();
     meterLeave();
     // The meter comes straight back for the blood.
@@ -51,7 +50,7 @@ void FrontHand::sewTap(Stage& st, Vec2 p) {
                      // The cut closes a little with every stitch.
                      .drawn = [this](int) { woundCut->runAction(scaleTo(0.5, 1.0f, woundCut->scaleY() - 0.01f)); },
                      .tapSound = true};
-    stitchTap(st, p, sewing);
+    stitchTap(*this, st, p, sewing);
 }
 
 // ---------------------------------------------------------------- 11, 12 cream
@@ -63,13 +62,7 @@ void FrontHand::creamOn(Stage& st) {
 
 void FrontHand::fingerRub(Stage& st) {
     // The rub starts anywhere on the hand but works only over the cut.
-    if (!woundCream->isVisible() || !probeMeets(bloodStain)) return;
-    startLoop(kCreamRubSound);
-    if (!CreamRub(woundCream, progressBar, 0.0075f, 1).stroke()) return;
-    burst(woundCream);
-    stopLoop();
-    meterLeave();
-    finish(st);
+    rubCreamIn(st, woundCream, bloodStain, kCreamRubSound, 0.0075f, 1);
 }
 
 // ---------------------------------------------------------------- 13 bandage

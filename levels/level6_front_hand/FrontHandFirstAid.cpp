@@ -12,7 +12,6 @@ using namespace engine;
 
 void FrontHand::iceRub(Stage& st) {
     if (!rubMarks(st, st.targets, "Common_IcePackSnd.mp3", 0.66f, 5)) return;
-    stepIndex = 1;
     stopLoop();
     meterLeave();
     finish(st);
@@ -27,9 +26,9 @@ void FrontHand::dropperOn(Stage& st) {
 
 void FrontHand::dropTap(Stage& st, Vec2 p) {
     const TapSteps spots{{std::begin(redSpots) + 1, std::end(redSpots)}, {5, 161}};
-    tapStep(st, p, spots, [this](Node* spot) {
+    tapStep(*this, st, p, spots, [this](Node* spot) {
         playSound("Tap Button.mp3");
-        return drip(dropper, spot);
+        return drip(*this, dropper, spot);
     });
 }
 
@@ -43,7 +42,7 @@ void FrontHand::vacuumOn(Stage& st) {
 void FrontHand::vacuumTap(Stage& st, Vec2 p) {
     const TapSteps specks{{std::begin(dustSpots) + 1, std::end(dustSpots)}, {34, -245}};
     tapStep(
-        st, p, specks,
+        *this, st, p, specks,
         [this](Node* speck) {
             speck->runAction(scaleTo(2.0, 0.0f));
             playSound("Common_DirtVaccumSnd.mp3");

@@ -2,7 +2,9 @@
 // choosing, the two pages of tiles, the corner buttons and the back key.
 #include <gtest/gtest.h>
 
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
+#include "screens/LevelScreen.h"
 #include "tests/screens/menu_fixture.h"
 
 using engine::Director;
@@ -39,6 +41,16 @@ TEST_F(LevelSelect, TilesStandOnTwoPages) {
     EXPECT_FALSE(tile(1)->boundingBox().intersectsRect(tile(2)->boundingBox()));
     EXPECT_FALSE(tile(1)->boundingBox().intersectsRect(tile(3)->boundingBox()));
     EXPECT_FALSE(tile(2)->boundingBox().intersectsRect(tile(3)->boundingBox()));
+}
+
+// The tiles are the screen's art, two pages of three: a level added to the
+// game's list without its tile (or a tile left over) shows here.
+TEST_F(LevelSelect, HoldsATileForEachLevelOfTheGame) {
+    openScreen("LevelScreen");
+    ASSERT_GT(lastLevel(), 0);
+    EXPECT_EQ(LevelScreen::kTiles, lastLevel());
+    EXPECT_NE(tile(lastLevel()), nullptr);
+    EXPECT_EQ(tile(lastLevel() + 1), nullptr);
 }
 
 TEST_F(LevelSelect, TilesWaitOutTheFirstSecond) {

@@ -49,7 +49,8 @@ TEST_F(HandBackEdges, LaserSoundAndParticlesRunFromTheFirstHitUntilTheFingerIsLi
     const Hint hint = level()->shownHint();
     auto* laser = dynamic_cast<ParticleSystem*>(findImage("MVR_010421_V1UseTool2.png")->children().front().get());
     ASSERT_NE(laser, nullptr);
-    const Vec2 beam{287, 86};
+    // The beam lands left of and below the finger, as the stage's probe sits.
+    const Vec2 beam = Vec2{0, 0} - level()->stage(2).probeOffset;
     down(hint.a);
     slide(hint.a, hint.b + beam - Vec2{0, 200}, 5);
     // Not over the dirt yet: nothing runs.

@@ -22,32 +22,38 @@ TEST_F(HandBackStages, IcePackLaserAndPimplesOneAfterAnother) {
     ASSERT_EQ(level()->currentStage(), 1);
     EXPECT_FALSE(level()->isTouchLocked());
     // The first hint goes from the ice pack to the first red mark.
+    const Stage& icePack = level()->stage(1);
+    ASSERT_EQ(icePack.targets.size(), 2u);
     const Hint ice = level()->shownHint();
     ASSERT_EQ(ice.kind, HintKind::Move);
-    EXPECT_EQ(ice.a, (Vec2{190, 150}));
-    EXPECT_EQ(ice.b, (Vec2{176, 668}));
+    EXPECT_EQ(ice.a, level()->inLayer(icePack.icon));
+    EXPECT_EQ(ice.b, icePack.targets[0]->position());
+    const Vec2 secondMark = icePack.targets[1]->position();
 
     // Stage 1: the ice pack is rubbed over both marks, the probe at the finger.
     down(ice.a);
     slide(ice.a, ice.b);
     rubAt(ice.b, 55);
     EXPECT_EQ(level()->currentStage(), 1);
-    slide(ice.b, {423, 567});
-    rubAt({423, 567}, 55);
+    slide(ice.b, secondMark);
+    rubAt(secondMark, 55);
     EXPECT_EQ(level()->currentStage(), 2);
-    up({423, 567});
+    up(secondMark);
     seconds(1.2);
     EXPECT_EQ(audio().count("play", "Common_IcePackSnd.mp3"), 1);
     EXPECT_FALSE(audio().isPlaying("Common_IcePackSnd.mp3"));
 
-    // Stage 2: the laser burns the dirt 287 left of and 86 below the finger.
+    // Stage 2: the laser burns the dirt left of and below the finger, spot after spot.
+    const Stage& laserRow = level()->stage(2);
+    ASSERT_EQ(laserRow.targets.size(), 4u);
     const Hint laser = level()->shownHint();
     ASSERT_EQ(laser.kind, HintKind::Move);
-    EXPECT_EQ(laser.b, (Vec2{176, 635}));
-    const Vec2 beam{287, 86};
+    EXPECT_EQ(laser.b, laserRow.targets[0]->position());
+    const Vec2 beam = Vec2{0, 0} - laserRow.probeOffset;
     down(laser.a);
     slide(laser.a, laser.b + beam);
-    for (Vec2 spot : {Vec2{176, 635}, Vec2{359, 667}, Vec2{403, 490}, Vec2{261, 362}}) {
+    for (const Node* dirt : laserRow.targets) {
+        const Vec2 spot = dirt->position();
         slide(spot + beam, spot + beam, 1);
         rubAt(spot + beam, 28);
     }
@@ -55,12 +61,13 @@ TEST_F(HandBackStages, IcePackLaserAndPimplesOneAfterAnother) {
     up({0, 0});
     seconds(2.2);
 
-    // Stage 3: the pimple tool goes on the first pimple, 85 above the finger.
+    // Stage 3: the pimple tool goes on the first pimple, above the finger.
+    const Stage& pimpleRow = level()->stage(3);
     const Hint pimple = level()->shownHint();
     ASSERT_EQ(pimple.kind, HintKind::Move);
-    EXPECT_EQ(pimple.b, (Vec2{123, 379}));
+    EXPECT_EQ(pimple.b, pimpleRow.targets[0]->position());
     down(pimple.a);
-    slide(pimple.a, pimple.b - Vec2{0, 85});
+    slide(pimple.a, pimple.b - pimpleRow.probeOffset);
     EXPECT_EQ(level()->currentStage(), 4);
     up(pimple.b);
     seconds(1.6);

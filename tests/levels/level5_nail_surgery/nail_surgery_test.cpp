@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(NailSurgery, FixedRectangles, ::testing::ValuesIn(kArea
 
 TEST_F(NailSurgeryHands, TheNailTapCountsOnlyInsideItsRectangle) {
     reach(5, 5);
-    ASSERT_EQ(level()->shownHint().a, (Vec2{270, 780}));
+    ASSERT_TRUE(level()->stage(5).hintAt.has_value());
+    ASSERT_EQ(level()->shownHint().a, *level()->stage(5).hintAt);
     // The rectangle (195, 705, 150, 150): one unit outside each side, then one inside.
     for (Vec2 outside : {Vec2{194, 780}, Vec2{346, 780}, Vec2{270, 704}, Vec2{270, 856}}) {
         tap(world(outside));

@@ -45,7 +45,7 @@ TEST_F(FrontHandEdges, EachDropFallsOntoItsSpotAndTheDropperWaitsOverTheNext) {
 TEST_F(FrontHandEdges, TheTipsTakeASplinterOnlyOnItsPoint) {
     reach(6, 4);
     const Vec2 panel = level()->shownHint().a;
-    const Vec2 splinter{245, 490};
+    const Vec2 splinter = findImage("MVR_010421_V6WoodSpike.png")->position();  // the first of them
     const Stage& st = level()->stage(4);
     // The tweezers hang off the finger, their tips further still.
     const Vec2 tips = st.probeOffset;
@@ -119,7 +119,7 @@ TEST_F(FrontHandEdges, TheFingerRubStartsOnTheHandButCountsOnlyOverTheBlood) {
     EXPECT_TRUE(level()->stage(12).toolHeld);
     EXPECT_EQ(cream->scale(), 0.25f);
     EXPECT_EQ(audio().count("play", "Common_Ointment2Snd.mp3"), rubSounds);
-    const Vec2 cut{265, 424};
+    const Vec2 cut = findImage("MVR_010421_V6Blood.png")->position();
     slide(palm, cut);
     rubAt(cut, 20);
     EXPECT_GT(cream->scale(), 0.25f);
@@ -154,8 +154,8 @@ TEST_P(FrontHandTweezersAtTheEdge, StayWithinReachAndTheHintStartsOnThem) {
     const EdgeDrop& c = GetParam();
     reach(6, 4, c.screen, c.platform);
     const Vec2 panel = level()->shownHint().a;
-    const Vec2 tips{-100, -200};
-    const Vec2 onSplinter = Vec2{245, 490} - tips;
+    const Vec2 tips = level()->stage(4).probeOffset;
+    const Vec2 onSplinter = findImage("MVR_010421_V6WoodSpike.png")->position() - tips;
     Node* tweezers = findImage("MVR_010421_V6TwizzerU1.png");
     ASSERT_NE(tweezers, nullptr);
     down(panel);
