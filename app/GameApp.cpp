@@ -19,8 +19,9 @@ using namespace engine;
 namespace {
 
 // The image sizes the asset folder's list declares, so that a picture the
-// game cannot read keeps its size. A folder without the list (the page's) or
-// with a broken one declares none; --check-assets names what is wrong there.
+// game cannot read keeps its size (the page packs the list with its assets).
+// A folder without the list or with a broken one declares none;
+// --check-assets names what is wrong there.
 void declareImageSizes() {
     namespace assets = morvane::assets;
     std::unordered_map<std::string, Size> sizes;

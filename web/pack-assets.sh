@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The page's assets, from the generated ones: each WAV sound encoded as Ogg
 # Vorbis (an eighth of the download; the game finds a sound by its stem, so
-# "X.wav" and "X.ogg" are the same sound to it), everything else copied.
+# "X.wav" and "X.ogg" are the same sound to it), everything else copied, and
+# the manifest's lists into OUT_DIR/manifest.
 # Only what changed is done again; what the source no longer has goes.
 #   web/pack-assets.sh SOURCE_DIR OUT_DIR
 set -euo pipefail
@@ -12,7 +13,7 @@ mkdir -p "$out"
 declare -A wanted
 to_encode=()
 for path in "$src"/*; do
-  # The manifest folder is for --check-assets on the desktop.
+  # The manifest's lists are copied below, on their own.
   [ -f "$path" ] || continue
   name=${path##*/}
   case $name in *.wav) target=${name%.wav}.ogg ;; *) target=$name ;; esac
@@ -29,6 +30,23 @@ if [ ${#to_encode[@]} -gt 0 ]; then
     xargs -0 -P "$(nproc)" -I{} sh -c 'o=${1%.wav}.ogg; oggenc -Q -q 2 -o "$3/$o.part" "$2/$1" && mv "$3/$o.part" "$3/$o"' \
       _ {} "$src" "$out"
 fi
+# The manifest's lists (a few kilobytes): the game reads each picture's
+# declared size from them, so a picture it cannot use keeps its place on the
+# page as on the desktop.
+declare -A listed
+if [ -d "$src/manifest" ]; then
+  wanted[manifest]=1
+  mkdir -p "$out/manifest"
+  for path in "$src/manifest"/*.txt; do
+    [ -f "$path" ] || continue
+    name=${path##*/}
+    listed[$name]=1
+    [ "$out/manifest/$name" -nt "$path" ] || cp "$path" "$out/manifest/$name"
+  done
+  for path in "$out/manifest"/*; do
+    [ -n "${listed[${path##*/}]:-}" ] || rm -rf "$path"
+  done
+fi
 for path in "$out"/*; do
-  [ -n "${wanted[${path##*/}]:-}" ] || rm -f "$path"
+  [ -n "${wanted[${path##*/}]:-}" ] || rm -rf "$path"
 done

@@ -97,6 +97,22 @@ TEST_F(CheckRoot, RealArtNamesItsOwnTextureAndPages) {
   EXPECT_EQ(report.unused, (std::vector<std::string>{"Kid.png", "particle_star.png"}));
 }
 
+TEST_F(CheckRoot, AFolderOfLinksIsTheFolderItLinksTo) {
+  // Each file linked, not copied, as a packager or an artist's checkout may leave the root.
+  TempFolder links;
+  for (const auto& entry : std::filesystem::directory_iterator(root.path()))
+    if (entry.is_regular_file()) std::filesystem::create_symlink(entry.path(), links / entry.path().filename());
+  for (const std::filesystem::path& given : {links.path(), links.path() / ""}) {
+    CheckReport report = checkAssetRoot(manifest, given);
+    EXPECT_TRUE(report.missing.empty()) << given << ": " << report.missing.front();
+    EXPECT_TRUE(report.unused.empty()) << given << ": " << report.unused.front();
+    EXPECT_EQ(report.images, checkAssetRoot(manifest, root.path()).images) << given;
+  }
+  // A link to a file that is gone is missing.
+  std::filesystem::remove(root / "Hand.png");
+  EXPECT_EQ(checkAssetRoot(manifest, links.path()).missing, (std::vector<std::string>{"Hand.png"}));
+}
+
 TEST(CheckMissingRoot, ReportsEverythingMissing) {
   Manifest manifest = parseManifest("image A.png 4x4 red rect\nsound B.mp3 pop 0.1\n", "a.txt");
   CheckReport report = checkAssetRoot(manifest, "/nonexistent/morvane/root");

@@ -533,8 +533,10 @@ CheckReport checkAssetRoot(const Manifest& manifest, const fs::path& root) {
   std::set<std::string> files;
   if (fs::is_directory(root)) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      // A link to a file stands for the file; a link to nothing is no file. The name is the
+      // entry's own, not its target's (fs::relative would follow the link out of the root).
       if (!entry.is_regular_file()) continue;
-      std::string relative = fs::relative(entry.path(), root).generic_string();
+      std::string relative = entry.path().lexically_relative(root).generic_string();
       if (relative.rfind(std::string(kManifestFolder) + "/", 0) == 0) continue;
       files.insert(relative);
     }
