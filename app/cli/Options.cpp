@@ -108,7 +108,7 @@ Reason expected(const std::string& what, const std::string& value) { return what
 // One option of the command: its name (and the name of its value, for one
 // that takes a value), its line in the usage, how it is read into the
 // options, what it needs beside it, and how the replay of a recorded run gives it again.
-struct OptionSpec {
+struct OptionRow {
     const char* name;
     const char* value;  // null: a flag
     const char* help;   // lines after the first are indented under it; {last} is the last level's number
@@ -121,8 +121,8 @@ struct OptionSpec {
     bool besideCheckAssets = false;
 };
 
-const std::vector<OptionSpec>& optionTable() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionRow>& optionTable() {
+    static const std::vector<OptionRow> table = {
         {"--headless", nullptr, "run without a window, simulated time as fast as possible",
          flag(&Options::headless),
          nullptr, [](const Options&) { return std::string("--headless"); }},
@@ -249,10 +249,10 @@ const std::vector<OptionSpec>& optionTable() {
     return table;
 }
 
-const OptionSpec* findOption(const std::string& name) {
+const OptionRow* findOption(const std::string& name) {
     const std::string full = name == "-h" ? "--help" : name;
-    for (const OptionSpec& spec : optionTable())
-        if (full == spec.name) return &spec;
+    for (const OptionRow& row : optionTable())
+        if (full == row.name) return &row;
     return nullptr;
 }
 
@@ -263,10 +263,10 @@ const char* usageText() {
     static std::string text;
     text = [] {
         std::string out = "usage: morvane [options]\n";
-        for (const OptionSpec& spec : optionTable()) {
-            std::string left = std::string("  ") + spec.name + (spec.value ? std::string(" ") + spec.value : "");
+        for (const OptionRow& row : optionTable()) {
+            std::string left = std::string("  ") + row.name + (row.value ? std::string(" ") + row.value : "");
             left.resize(std::max<size_t>(left.size() + 1, 24), ' ');
-            std::string help = spec.help;
+            std::string help = row.help;
             if (const size_t last = help.find("{last}"); last != std::string::npos)
                 help.replace(last, 6, std::to_string(lastLevel()));
             for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 25))
@@ -280,9 +280,9 @@ const char* usageText() {
 
 std::string replayCommand(const Options& o) {
     std::string command = "morvane";
-    for (const OptionSpec& spec : optionTable())
-        if (spec.replay)
-            if (std::string part = spec.replay(o); !part.empty()) command += " " + part;
+    for (const OptionRow& row : optionTable())
+        if (row.replay)
+            if (std::string part = row.replay(o); !part.empty()) command += " " + part;
     return command;
 }
 
@@ -291,21 +291,21 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const OptionSpec* spec = findOption(a);
-        if (!spec) {
+        const OptionRow* row = findOption(a);
+        if (!row) {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
-        given.insert(spec->name);
+        given.insert(row->name);
         std::string value;
-        if (spec->value) {
+        if (row->value) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return std::nullopt;
             }
             value = args[++i];
         }
-        if (Reason why = spec->read(o, value)) {
+        if (Reason why = row->read(o, value)) {
             error = *why;
             return std::nullopt;
         }
@@ -315,14 +315,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     // An option that would change nothing in this run is refused rather than
     // dropped in silence; the reason names what it needs.
     for (const std::string& name : given) {
-        const OptionSpec& spec = *findOption(name);
+        const OptionRow& row = *findOption(name);
         if (o.checkAssets) {
-            if (!spec.besideCheckAssets) {
+            if (!row.besideCheckAssets) {
                 error = "--check-assets takes no other option than --assets, not " + name;
                 return std::nullopt;
             }
-        } else if (spec.pointless) {
-            if (Reason why = spec.pointless(o)) {
+        } else if (row.pointless) {
+            if (Reason why = row.pointless(o)) {
                 error = *why;
                 return std::nullopt;
             }
