@@ -17,7 +17,7 @@ struct Key {
 constexpr Key kKeys[] = {
     {"autoplay", Kind::Flag}, {"trace", Kind::Flag},      {"level", Kind::Value},    {"character", Kind::Value},
     {"seed", Kind::Value},    {"ads", Kind::Value},       {"size", Kind::Value},     {"platform", Kind::Value},
-    {"speed", Kind::Value},
+    {"layout", Kind::Value},  {"speed", Kind::Value},
 };
 
 int hexDigit(char c) {
@@ -59,7 +59,8 @@ bool parseSpeed(const std::string& text, int& speed) {
 std::optional<PageStart> readPageAddress(std::string_view query, std::string& error) {
     if (!query.empty() && query.front() == '?') query.remove_prefix(1);
     PageStart start;
-    std::vector<std::string> args;
+    // A page is played on a phone or a tablet: the square layout, unless the address says otherwise.
+    std::vector<std::string> args{"--layout", "fit"};
     while (!query.empty()) {
         const size_t amp = query.find('&');
         const std::string_view part = query.substr(0, amp);
@@ -70,7 +71,7 @@ std::optional<PageStart> readPageAddress(std::string_view query, std::string& er
         const Key* key = findKey(name);
         if (!key) {
             error = "the page's address has an unknown key '" + name +
-                    "' (known: autoplay, trace, level, character, seed, ads, size, platform, speed)";
+                    "' (known: autoplay, trace, level, character, seed, ads, size, platform, layout, speed)";
             return std::nullopt;
         }
         if (key->kind == Kind::Flag && eq != std::string_view::npos) {

@@ -2,7 +2,7 @@
 // in the page what `morvane --autoplay --level 1 --trace FILE` starts on the
 // desktop, with the trace on the browser's console. The keys:
 //   autoplay, trace                                   (no value)
-//   level, character, seed, ads, size, platform       (as the options of the same names)
+//   level, character, seed, ads, size, platform, layout  (as the options of the same names)
 //   speed=N                                           game frames for each frame of time, 1 to 100
 #pragma once
 #include <optional>

@@ -97,6 +97,7 @@ int main() {
         return 1;
     }
     traceSceneChanges();
+    page->app.setLayout(o.layout);
     page->runtime->launch(page->app);
     if (o.level) startInLevel(o.level, o.character);
     if (o.autoplay)

@@ -78,6 +78,8 @@ TEST(Options, ValuesAtTheEdgesOfTheirRangesAreTaken) {
         {{"--level", "6"}, [](const Options& o) { return o.level == 6; }, "last level"},
         {{"--platform", "ios"}, [](const Options& o) { return o.platform == TargetPlatform::IOS; }, "ios"},
         {{"--platform", "desktop"}, [](const Options& o) { return o.platform == TargetPlatform::Desktop; }, "desktop"},
+        {{"--layout", "fit"}, [](const Options& o) { return o.layout == ScreenLayout::Fit; }, "fit"},
+        {{"--layout", "exact"}, [](const Options& o) { return o.layout == ScreenLayout::Exact; }, "exact"},
         {{"--seed", "0"}, [](const Options& o) { return o.seed == 0u; }, "seed 0"},
         {{"--seed", "4294967295"}, [](const Options& o) { return o.seed == 4294967295u; }, "largest seed"},
         {{"--headless", "--seconds", "0"}, [](const Options& o) { return o.seconds == 0.0; }, "no time at all"},
@@ -132,6 +134,7 @@ TEST(Options, AMistakeGivesNothingAndAOneLineReason) {
         {{"--level", "2x"}, "--level expects a level from 1 to 6, not '2x'"},
         {{"--platform", "windows"}, "--platform expects desktop, android or ios, not 'windows'"},
         {{"--platform", "Android"}, "--platform expects desktop, android or ios, not 'Android'"},
+        {{"--layout", "square"}, "--layout expects exact or fit, not 'square'"},
         {{"--ads", "iconx"}, "--ads: unknown ad item \"iconx\": expected icon, overlay or banner=HEIGHT@SECONDS"},
         {{"--ads", "icon,,overlay"},
          "--ads: empty ad item in \"icon,,overlay\": items are separated by single commas"},
@@ -214,6 +217,6 @@ TEST(Options, TheUsageNamesEveryOption) {
     for (const char* option : {"--headless", "--size", "--platform", "--ads", "--seed", "--assets", "--script",
                                "--trace", "--seconds", "--check-assets", "--help", "--version", "--autoplay", "--level",
                                "--character", "--monkey", "--interleave", "--record", "--shots", "--shot-every",
-                               "--fullscreen"})
+                               "--fullscreen", "--layout"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

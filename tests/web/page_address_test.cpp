@@ -47,6 +47,10 @@ TEST(PageAddress, KeysBecomeTheOptionsOfTheirNames) {
              return s.options.width == 1080 && s.options.height == 1920 &&
                     s.options.platform == TargetPlatform::Android;
          }},
+        // A page plays the square layout unless its address asks for the exact one.
+        {"?level=1", [](const PageStart& s) { return s.options.layout == ScreenLayout::Fit; }},
+        {"?layout=exact", [](const PageStart& s) { return s.options.layout == ScreenLayout::Exact; }},
+        {"?layout=fit", [](const PageStart& s) { return s.options.layout == ScreenLayout::Fit; }},
         // The trace goes to the page's standard output: the browser's console.
         {"?trace", [](const PageStart& s) { return s.options.trace == "/dev/stdout"; }},
         {"?ads=icon,banner=50@2", [](const PageStart& s) { return s.options.ads == "icon,banner=50@2"; }},
@@ -66,10 +70,10 @@ TEST(PageAddress, AMistakeGivesNothingAndAOneLineReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"?headless",
          "the page's address has an unknown key 'headless' (known: autoplay, trace, level, character, seed, ads, size, "
-         "platform, speed)"},
+         "platform, layout, speed)"},
         {"?script=a.txt",
          "the page's address has an unknown key 'script' (known: autoplay, trace, level, character, seed, ads, size, "
-         "platform, speed)"},
+         "platform, layout, speed)"},
         {"?autoplay=1", "the page's address: 'autoplay' takes no value"},
         {"?trace=t.jsonl", "the page's address: 'trace' takes no value"},
         {"?level", "the page's address: 'level' needs a value, as in level=..."},
