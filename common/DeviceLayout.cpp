@@ -38,6 +38,8 @@ void GetBannerHeight(Layer* layer) {
     layer->setScaleY(layer->scaleY() - h / Device_Resosultion_Height);
 }
 
+float hiddenDepth() { return Layout == ScreenLayout::Fit ? float(ToolPosI5) : 0.0f; }
+
 SquareFit squareFit(Size screen, Size design, float shownHeight, float bannerPx) {
     SquareFit fit;
     fit.shown = design;

@@ -11,6 +11,11 @@ void applyTitleDeviceLayout(engine::Layer* layer);
 // The popup's form: squeeze only, no banner fit.
 void applySqueezeOnly(engine::Layer* layer);
 
+// How much lower than the design's own places below its 1024-tall screen a
+// node must wait to stay hidden: the square layout's extra height below the
+// design; 0 in the exact layout, whose squeeze those places allow for.
+float hiddenDepth();
+
 // The square layout's numbers for a screen in pixels: the layer's scale on top
 // of the view's stretch of the design to the screen, its vertical offset in
 // design units, and the part of the layer that the screen below the banner

@@ -2,6 +2,7 @@
 
 #include "ads/Quillop.h"
 #include "common/DeviceLayout.h"
+#include "common/ScreenCover.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
 #include "engine/audio/audio.h"
@@ -35,6 +36,7 @@ Ad_Popup::Ad_Popup() {
     Quillop::showRectangleBanner(Quillop::POPUP);
 
     panel = Gen->GetSprite(this, 1, "AdPopupBg.png", {384, 512});
+    stretchToCover(panel);
     yesButton = Gen->GetSprite(this, 1, "AdPopupYes.png", {100, 10});
     noButton = Gen->GetSprite(this, 1, "AdPopupNo.png", {668, 10});
     moreButton = Gen->GetSprite(this, 1, "AdPopupMoreGames.png", {384, 10});

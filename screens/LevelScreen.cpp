@@ -4,6 +4,7 @@
 
 #include "ads/Quillop.h"
 #include "common/DeviceLayout.h"
+#include "common/ScreenCover.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
 #include "engine/audio/audio.h"
@@ -47,6 +48,7 @@ LevelScreen::LevelScreen() {
     applyDeviceLayout(this);
 
     background = Gen->GetSprite(this, 1, "MVR_010421LSBG.png", {384, 512});
+    mirrorToEdges(background);
     title = Gen->GetSprite(this, 1, "MVR_010421LSTitle.png", {393, 919});
 
     nextPageButton = Gen->GetSprite(this, 0, "MVR_010421LSNext.png", {668, 200});

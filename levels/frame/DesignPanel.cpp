@@ -1,7 +1,9 @@
 #include "levels/frame/DesignPanel.h"
 
 #include "ads/Quillop.h"
+#include "common/DeviceLayout.h"
 #include "common/Globals.h"
+#include "common/ScreenCover.h"
 #include "engine/audio/audio.h"
 #include "levels/frame/TreatmentScene.h"
 #include "screens/ButtonPress.h"
@@ -33,7 +35,7 @@ void DesignPanel::create(const DesignPanelData& data) {
     designPanel->setViewSize({768, data.height});
     designPanel->setInnerContainerSize({1000, data.height});
     designPanel->setScrollBarEnabled(false);
-    designPanel->setPosition({0, data.yPanel});
+    designPanel->setPosition({0, data.yPanel - hiddenDepth()});
     scene_.addChild(designPanel);
     designPanel->setEnabled(false);
     designPanel->jumpToRight();
@@ -55,6 +57,7 @@ void DesignPanel::create(const DesignPanelData& data) {
 void DesignPanel::createVideoOffer() {
     const Vec2 middle = scene_.background->position();
     videoShade = Gen->GetSprite(&scene_, 1, "BlackBg.png", middle, kPopupZ, 0);
+    stretchToCover(videoShade);
     videoPopup = Gen->GetSprite(&scene_, 0, "WVidAdPopup.png", middle, kPopupZ);
     videoYes = Gen->GetSprite(videoPopup, 1, "WVidAdPopBtnY.png", {338, 100});
     videoNo = Gen->GetSprite(videoPopup, 1, "WVidAdPopBtnN.png", {138, 100});
@@ -63,7 +66,8 @@ void DesignPanel::createVideoOffer() {
 void DesignPanel::open() {
     doneButton->runAction(sequence(delayTime(1.0), easeBackOut(scaleTo(0.25, 1.0f))));
     ScrollView* strip = designPanel;
-    designPanel->runAction(sequence(delayTime(1.0), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, 500})),
+    designPanel->runAction(sequence(delayTime(1.0), slideSound("entry_sfx.mp3"),
+                                    easeBackOut(moveBy(0.5, {0, 500 + hiddenDepth()})),
                                     callback([this, strip] {
                                         strip->scrollToLeft(0.5f, false);
                                         strip->setEnabled(true);
@@ -171,7 +175,7 @@ void DesignPanel::close() {
     doneButton->setOpacity(kClosing);
     doneButton->runAction(easeBackIn(scaleTo(0.25, 0.0f)));
     designPanel->setEnabled(false);
-    designPanel->runAction(spawn(slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -500}))));
+    designPanel->runAction(spawn(slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -500 - hiddenDepth()}))));
     scene_.data().bandageToolBack();
     scene_.scheduleTouch(1.0f);
 }

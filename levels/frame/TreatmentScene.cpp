@@ -5,6 +5,7 @@
 
 #include "ads/Quillop.h"
 #include "common/DeviceLayout.h"
+#include "common/ScreenCover.h"
 #include "common/Globals.h"
 #include "common/LevelList.h"
 #include "common/SceneTable.h"
@@ -92,6 +93,11 @@ void TreatmentScene::setUp() {
     CharacterIdle(0);
 
     createLevelNodes();
+    // What the level parks below its 1024-tall screen waits below a taller one.
+    for (const auto& node : children())
+        if (node->boundingBox().maxY() < 0) node->setPositionY(node->position().y - hiddenDepth());
+    mirrorToEdges(background);
+    extendToBottom(table);
 
     progressBar = Gen->GetHorizontalProgress(this, 1, "CMN_ProgressB.png", "CMN_ProgressF.png",
                                              {425, float(ToolPosI5 + 1460)});
@@ -577,11 +583,11 @@ void TreatmentScene::leave(Node* icon, bool right) {
 }
 
 void TreatmentScene::rise(Node* panel, float wait, float distance) {
-    panel->runAction(sequence(delayTime(wait), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, distance}))));
+    panel->runAction(sequence(delayTime(wait), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, distance + hiddenDepth()}))));
 }
 
 void TreatmentScene::sink(Node* panel, float wait, float distance) {
-    panel->runAction(sequence(delayTime(wait), slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -distance}))));
+    panel->runAction(sequence(delayTime(wait), slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -distance - hiddenDepth()}))));
 }
 
 void TreatmentScene::flyHome(Node* tool, const Node* home, std::function<void()> then) {
