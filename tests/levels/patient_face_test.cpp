@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cli/Autoplay.h"
+#include "common/Globals.h"
 #include "engine/assets.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_loader.h"
@@ -20,7 +21,21 @@ using namespace engine;
 
 namespace {
 
-class PatientFace : public LevelFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {
+// The screens it is looked at on: the desktop's, and the square layout on the
+// tallest phone and on a 3:4 tablet, where what waits below the table waits lower.
+struct FaceScreen {
+    const char* name;
+    Size pixels;
+    TargetPlatform platform;
+    ScreenLayout layout;
+};
+const FaceScreen kFaceScreens[] = {
+    {"", {768, 1024}, TargetPlatform::Desktop, ScreenLayout::Exact},
+    {"Fit1440x3200", {1440, 3200}, TargetPlatform::Android, ScreenLayout::Fit},
+    {"Fit1536x2048", {1536, 2048}, TargetPlatform::IOS, ScreenLayout::Fit},
+};
+
+class PatientFace : public LevelFixture, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
 protected:
     // The middles of the eyes and the mouth in the setup pose, in the level's layer.
     std::vector<Vec2> facePoints(const Node& patient, const std::string& skeletonName) {
@@ -56,8 +71,10 @@ protected:
 };
 
 TEST_P(PatientFace, ShowsAboveEverythingOnTheTableThroughTheLevel) {
-    const auto [levelNo, charNo] = GetParam();
-    startLevel(levelNo, charNo);
+    const auto [levelNo, charNo, screenNo] = GetParam();
+    const FaceScreen& screen = kFaceScreens[screenNo];
+    app_.setLayout(screen.layout);
+    startLevel(levelNo, charNo, screen.pixels, screen.platform);
     const std::string name = charNo == 1 ? "MVR_30321_boy" : "MVR_30321_girl";
     const Node* patient = findImage(name + ".json");
     ASSERT_NE(patient, nullptr);
@@ -88,10 +105,11 @@ TEST_P(PatientFace, ShowsAboveEverythingOnTheTableThroughTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelBothPatients, PatientFace,
-                         ::testing::Combine(::testing::Range(1, 7), ::testing::Values(1, 2)),
+                         ::testing::Combine(::testing::Range(1, 7), ::testing::Values(1, 2), ::testing::Range(0, 3)),
                          [](const auto& info) {
                              return "Level" + std::to_string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) == 1 ? "Boy" : "Girl");
+                                    (std::get<1>(info.param) == 1 ? "Boy" : "Girl") +
+                                    kFaceScreens[std::get<2>(info.param)].name;
                          });
 
 }  // namespace
