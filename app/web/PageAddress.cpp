@@ -1,5 +1,6 @@
 #include "app/web/PageAddress.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -56,11 +57,23 @@ bool parseSpeed(const std::string& text, int& speed) {
 
 }  // namespace
 
-std::optional<PageStart> readPageAddress(std::string_view query, std::string& error) {
+std::string ownScreen(const PageDevice& device) {
+    // Sizes from 16 to 16384 pixels a side are screens; a window not measured yet is the desktop's.
+    constexpr int kLeast = 16, kMost = 16384;
+    int w = device.width, h = device.height;
+    if (w < kLeast || h < kLeast) return "768x1024";
+    if (w >= h) w = h * 3 / 4;
+    h = std::min(h, kMost);
+    w = std::clamp(std::min(w, h - 1), kLeast, kMost);
+    return std::to_string(w) + "x" + std::to_string(h);
+}
+
+std::optional<PageStart> readPageAddress(std::string_view query, const PageDevice& device, std::string& error) {
     if (!query.empty() && query.front() == '?') query.remove_prefix(1);
     PageStart start;
-    // A page is played on a phone or a tablet: the square layout, unless the address says otherwise.
-    std::vector<std::string> args{"--layout", "fit"};
+    // What the address does not name is the device's: its screen, its
+    // platform, and the square layout a phone or a tablet plays best in.
+    std::vector<std::string> args{"--size", ownScreen(device), "--platform", device.platform, "--layout", "fit"};
     while (!query.empty()) {
         const size_t amp = query.find('&');
         const std::string_view part = query.substr(0, amp);
