@@ -97,6 +97,7 @@ const std::map<std::string, ValueType>& imageKeys() {
       {"across", ValueType::Number}, {"margin", ValueType::Number}, {"holds", ValueType::Text},
       {"hold", ValueType::Text},    {"design", ValueType::Number}, {"view", ValueType::Rect},
       {"part", ValueType::Text},     {"number", ValueType::Text},  // a level tile's body part and number
+      {"reach", ValueType::Text},  // the edges a thing's picture is meant to reach (an arm going on past the screen)
   };
   return keys;
 }

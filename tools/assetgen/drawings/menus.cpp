@@ -638,7 +638,7 @@ Drawing miniScanner() {
   d.paint = [](const Pen& pen) {
     bool front = pen.params.text("layer", "front") == "front";
     if (!front) {
-      cairo_rectangle(pen.cr, 54, 6, 88, 90);
+      cairo_rectangle(pen.cr, 54, 8, 86, 88);
       pen.flat(Rgba{30, 44, 70, 235});
       return;
     }
@@ -647,12 +647,12 @@ Drawing miniScanner() {
     cairo_set_fill_rule(pen.cr, CAIRO_FILL_RULE_EVEN_ODD);
     pen.paint(darker(pen.colour, 0.2));
     cairo_set_fill_rule(pen.cr, CAIRO_FILL_RULE_WINDING);
-    roundRectPath(pen.cr, 36, 2, 148, 156, 16);
-    cairo_rectangle(pen.cr, 142, 6, -88, 90);
+    roundRectPath(pen.cr, 36, 4, 146, 156, 16);
+    cairo_rectangle(pen.cr, 140, 8, -86, 88);
     cairo_set_fill_rule(pen.cr, CAIRO_FILL_RULE_EVEN_ODD);
     pen.paint(pen.colour);
     cairo_set_fill_rule(pen.cr, CAIRO_FILL_RULE_WINDING);
-    cairo_rectangle(pen.cr, 54, 6, 88, 90);
+    cairo_rectangle(pen.cr, 54, 8, 86, 88);
     pen.stroke(kInk, 1);
     for (auto [x, colour] : {std::pair{70.0, Rgba{64, 224, 96, 255}}, {92.0, Rgba{255, 200, 60, 255}},
                              {114.0, Rgba{255, 64, 64, 255}}}) {
