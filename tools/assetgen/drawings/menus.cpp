@@ -449,30 +449,58 @@ Drawing table() {
   return d;
 }
 
-// A steel dish with a raised rim, from x0 to x1 across a picture h high.
-void dish(const Pen& pen, double x0, double x1, double h) {
-  double r = h * 0.18, rim = h * 0.08;
-  roundRectPath(pen.cr, x0, rim * 0.5, x1, h - rim * 0.5, r);
-  pen.paint(pen.colour);
-  roundRectPath(pen.cr, x0 + rim, rim * 1.5, x1 - rim, h - rim * 1.5, r * 0.7);
-  pen.paint(darker(pen.colour, 0.12), 0.6);
-  pen.shine(x0 + (x1 - x0) * 0.28, h * 0.8, (x1 - x0) * 0.16, h * 0.035, 0);
+// A kidney dish's bean outline in the box x0..x1, y0..y1: round ends, the
+// far side curving in, the near side out.
+void kidneyPath(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  double w = x1 - x0, h = y1 - y0;
+  cairo_move_to(cr, x0 + 0.3 * w, y1);
+  cairo_curve_to(cr, x0 + 0.4 * w, y1, x0 + 0.42 * w, y1 - 0.1 * h, x0 + 0.5 * w, y1 - 0.1 * h);
+  cairo_curve_to(cr, x0 + 0.58 * w, y1 - 0.1 * h, x0 + 0.6 * w, y1, x0 + 0.7 * w, y1);
+  cairo_curve_to(cr, x1 + 0.08 * w, y1, x1 + 0.08 * w, y0, x0 + 0.7 * w, y0);
+  cairo_curve_to(cr, x0 + 0.6 * w, y0, x0 + 0.4 * w, y0, x0 + 0.3 * w, y0);
+  cairo_curve_to(cr, x0 - 0.08 * w, y0, x0 - 0.08 * w, y1, x0 + 0.3 * w, y1);
+  cairo_close_path(cr);
 }
 
-// The steel tray that pieces are put into. The levels put its pieces from
-// x = 125 to 250 in it and stand it with its centre 105 from the screen's
-// left edge (level 4: 133 from the right edge): the dish is drawn round the
-// pieces only (82 to 288 of the 370), so it stays on the screen.
+// A steel kidney dish seen from a little above, from x0 to x1 and y0 to y1:
+// a bright rim all round, and inside it the far wall in light and the
+// basin's floor in shade, so it reads as a dish with depth, not a slab.
+void dish(const Pen& pen, double x0, double y0, double x1, double y1) {
+  double rim = (y1 - y0) * 0.09;
+  kidneyPath(pen.cr, x0, y0, x1, y1);
+  pen.paint(pen.colour);
+  kidneyPath(pen.cr, x0 + rim, y0 + rim, x1 - rim, y1 - rim);
+  pen.paint(darker(pen.colour, 0.1), 0.6);
+  // The floor lies nearer the near rim: the far wall shows above it.
+  cairo_save(pen.cr);
+  kidneyPath(pen.cr, x0 + rim, y0 + rim, x1 - rim, y1 - rim);
+  cairo_clip(pen.cr);
+  kidneyPath(pen.cr, x0 + rim * 2.2, y0 + rim * 0.6, x1 - rim * 2.2, y1 - rim * 3.2);
+  pen.flat(darker(pen.colour, 0.24));
+  cairo_restore(pen.cr);
+  // Light on the near rim's inner lip and on the far rim.
+  cairo_move_to(pen.cr, x0 + (x1 - x0) * 0.3, y0 + rim * 1.6);
+  cairo_curve_to(pen.cr, x0 + (x1 - x0) * 0.45, y0 + rim * 1.1, x0 + (x1 - x0) * 0.6, y0 + rim * 1.1,
+                 x0 + (x1 - x0) * 0.72, y0 + rim * 1.6);
+  pen.stroke(withAlpha(kWhite, 150), 0.7);
+  pen.shine(x0 + (x1 - x0) * 0.24, y1 - rim * 0.55, (x1 - x0) * 0.08, rim * 0.28, 0);
+}
+
+// The steel dish that pieces are put into. The levels put its pieces from
+// x = 105 to 300 (level 3's bones, 50 wide, from y 40 to 150) in it and stand it
+// with its centre 105 from the screen's left edge (level 4: 133 from the
+// right edge): the dish is drawn round the pieces only, from x = 88 to 310
+// of the 370, so it lies whole on the screen.
 Drawing tray() {
   Drawing d{"tray", 370, 200, {}, {}};
-  d.paint = [](const Pen& pen) { dish(pen, 82, 288, 200); };
+  d.paint = [](const Pen& pen) { dish(pen, 88, 28, 310, 172); };
   return d;
 }
 
 // The same dish whole in its picture, for the level tiles' small trays.
 Drawing smallTray() {
   Drawing d{"dish", 200, 110, {}, {}};
-  d.paint = [](const Pen& pen) { dish(pen, 4, 196, 110); };
+  d.paint = [](const Pen& pen) { dish(pen, 6, 4, 194, 106); };
   return d;
 }
 
