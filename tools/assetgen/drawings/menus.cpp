@@ -606,6 +606,32 @@ void numberBadge(const Pen& pen, double cx, double cy, double r, const std::stri
   pen.paint(kWhite, 1.2);
 }
 
+// What level 1 treats on the back of handShape's hand of the same centre
+// and size: nails on the fingertips (so it reads as the back, not the
+// palm), red sores and two little germs.
+void handBackMarks(const Pen& pen, double cx, double cy, double s) {
+  for (int i = 0; i < 4; ++i) {
+    double x = cx - s * 0.45 + i * s * 0.3, top = cy + s * (i == 1 || i == 2 ? 1.25 : 1.1);
+    ellipsePath(pen.cr, x, top - s * 0.13, s * 0.065, s * 0.085);
+    pen.paint(Rgba{252, 212, 206, 255}, 0.5);
+  }
+  for (auto [x, y, r] : {std::array{-0.3, -0.3, 0.13}, {0.3, -0.1, 0.11}, {-0.02, -0.45, 0.09}}) {
+    ellipsePath(pen.cr, cx + x * s, cy + y * s, r * s * 1.5, r * s * 1.5);
+    pen.flat(Rgba{240, 120, 120, 110});
+    ellipsePath(pen.cr, cx + x * s, cy + y * s, r * s, r * s);
+    pen.paint(Rgba{226, 60, 60, 255}, 0.6);
+  }
+  for (auto [x, y] : {std::pair{-0.32, 0.18}, {0.34, -0.44}}) {
+    double gx = cx + x * s, gy = cy + y * s, r = s * 0.11;
+    ellipsePath(pen.cr, gx, gy, r, r);
+    pen.paint(Rgba{110, 200, 80, 255}, 0.6);
+    for (double side : {-1.0, 1.0}) {
+      ellipsePath(pen.cr, gx + side * r * 0.38, gy + r * 0.15, r * 0.2, r * 0.2);
+      pen.flat(kInk);
+    }
+  }
+}
+
 // A level's tile: a card in the entry's colour showing the body part the
 // level treats (part=; its preview plays over it) and the level's number
 // (number=).
@@ -615,7 +641,8 @@ Drawing levelTile() {
     roundRectPath(pen.cr, 6, 6, 294, 394, 18);
     pen.paint(pen.colour);
     std::string part = pen.params.text("part", "hand");
-    if (part == "hand" || part == "palm") handShape(pen, 150, 160, 95, part == "palm");
+    if (part == "hand" || part == "hand-back" || part == "palm") handShape(pen, 150, 160, 95, part == "palm");
+    if (part == "hand-back") handBackMarks(pen, 150, 160, 95);
     if (part == "arm") armShape(pen, 150, 170, 100);
     if (part == "finger" || part == "nail") fingerShape(pen, 136, 200, 90, part == "nail");
     numberBadge(pen, 248, 350, 36, pen.params.text("number", "1"));
