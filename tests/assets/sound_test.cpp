@@ -48,7 +48,12 @@ TEST(TuneScore, ReadsPartsChordsCarriedLengthsAndTransposes) {
 }
 
 TEST(TuneScore, RefusesFaultsNamingTheLine) {
-  const std::pair<const char*, const char*> cases[] = {
+  struct Case {
+    const char* text;
+    const char* message;
+    int transpose = 0;
+  };
+  const Case cases[] = {
       {"tempo 120\nc4:1\n", "t.tune:2: notes before the first part"},
       {"part kazoo\n", "t.tune:1: unknown instrument 'kazoo'"},
       {"part piano\n  h4:1\n", "t.tune:2: bad pitch 'h4'"},
@@ -60,10 +65,19 @@ TEST(TuneScore, RefusesFaultsNamingTheLine) {
       {"part piano\n  g#9:1\n", "t.tune:2: pitch 'g#9' is out of range"},
       {"tempo 0\n", "t.tune:1: bad tempo '0'"},
       {"# nothing\n", "a tune needs at least one part"},
+      // Octaves that are no whole number, and transposes past the ends of an int.
+      {"part piano\n  c1e10:1\n", "t.tune:2: bad octave '1e10' in 'c1e10'"},
+      {"part piano\n  cnan\n", "t.tune:2: bad octave 'nan'"},
+      {"part piano\n  cinf\n", "t.tune:2: bad octave 'inf'"},
+      {"part piano\n  c4.5\n", "t.tune:2: bad octave '4.5'"},
+      {"part piano\n  c2147483647\n", "t.tune:2: pitch 'c2147483647' is out of range"},
+      {"part piano\n  c99999999999\n", "t.tune:2: bad octave '99999999999'"},
+      {"part piano\n  c4\n", "t.tune:2: 'c4' moved out of range", 2147483647},
+      {"part piano\n  c4\n", "t.tune:2: 'c4' moved out of range", -2147483647 - 1},
   };
-  for (auto [text, message] : cases) {
+  for (auto [text, message, transpose] : cases) {
     try {
-      parseTune(text, "t.tune");
+      parseTune(text, "t.tune", transpose);
       ADD_FAILURE() << "accepted: " << text;
     } catch (const std::runtime_error& error) {
       EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();

@@ -68,7 +68,13 @@ struct Reader {
       ++key, ++at;
     else if (text[at] == 'b' && at + 1 < text.size())
       --key, ++at;
-    int octave = static_cast<int>(number(text.substr(at), "octave"));
+    // A whole number read as one, so that no octave (1e10, nan) overflows the key.
+    std::string_view octaveText = text.substr(at);
+    int octave = 0;
+    auto [end, error] = std::from_chars(octaveText.data(), octaveText.data() + octaveText.size(), octave);
+    if (error != std::errc() || end != octaveText.data() + octaveText.size())
+      fail("bad octave '" + std::string(octaveText) + "' in '" + std::string(text) + "' (a whole number, -1 to 9)");
+    if (octave < -1 || octave > 9) fail("pitch '" + std::string(text) + "' is out of range");
     key += 12 * (octave + 1);
     if (key < 0 || key > 127) fail("pitch '" + std::string(text) + "' is out of range");
     return key;
@@ -149,8 +155,10 @@ Tune parseTune(std::string_view text, const std::string& fileName, int transpose
             if (it == drums().end()) reader.fail("unknown drum '" + one + "'");
             key = it->second;
           } else {
-            key = reader.pitch(one) + transpose;
-            if (key < 0 || key > 127) reader.fail("'" + one + "' moved out of range");
+            // Wide enough for any transpose the caller passes.
+            const long long moved = static_cast<long long>(reader.pitch(one)) + transpose;
+            if (moved < 0 || moved > 127) reader.fail("'" + one + "' moved out of range");
+            key = static_cast<int>(moved);
           }
           tune.notes.push_back({beat, length, part->channel, key, velocity});
         }
