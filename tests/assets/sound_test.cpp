@@ -74,6 +74,13 @@ TEST(TuneScore, RefusesFaultsNamingTheLine) {
       {"part piano\n  c99999999999\n", "t.tune:2: bad octave '99999999999'"},
       {"part piano\n  c4\n", "t.tune:2: 'c4' moved out of range", 2147483647},
       {"part piano\n  c4\n", "t.tune:2: 'c4' moved out of range", -2147483647 - 1},
+      // Numbers that are no finite number pass every range check.
+      {"tempo nan\n", "t.tune:1: bad tempo 'nan'"},
+      {"part piano\nlength inf\n", "t.tune:2: bad length 'inf'"},
+      {"part piano volume=nan\n", "t.tune:1: bad volume 'nan'"},
+      {"part piano volume=1e300\n", "t.tune:1: volume goes from 0 to 127"},
+      {"part piano\n  c4:nan\n", "t.tune:2: bad length 'nan'"},
+      {"part piano\n  c4:inf/inf\n", "t.tune:2: bad length 'inf'"},
   };
   for (auto [text, message, transpose] : cases) {
     try {

@@ -55,26 +55,32 @@ std::string readText(const fs::path& path) {
   return text.str();
 }
 
-// A tune from its score; the last 80 ms fade, so a note still ringing
-// there ends softly instead of being cut.
-Signal tune(const SoundAsset& sound, const fs::path& tunesDir, size_t count) {
-  std::string score = sound.params.text("score");
-  if (score.empty()) fail(sound, "a tune needs score=NAME (a file NAME.tune in the tunes folder)");
-  fs::path path = tunesDir / (score + ".tune");
+// A tune's score, read and held against its listing: a loop lasts exactly
+// the listed seconds, any other tune at most that.
+Tune score(const SoundAsset& sound, const fs::path& tunesDir) {
+  std::string name = sound.params.text("score");
+  if (name.empty()) fail(sound, "a tune needs score=NAME (a file NAME.tune in the tunes folder)");
+  fs::path path = tunesDir / (name + ".tune");
   if (!fs::is_regular_file(path)) fail(sound, "no score " + path.string());
   Tune notes = parseTune(readText(path), path.filename().string(),
                          static_cast<int>(std::lround(sound.params.number("transpose", 0))));
+  size_t count = sampleCount(sound.seconds);
   double listed = static_cast<double>(count) / kSampleRate;
-  if (loops(sound)) {
-    if (sampleCount(notes.seconds()) != count)
-      fail(sound, "the score " + path.filename().string() + " repeats after " + seconds(notes.seconds()) +
-                      ", the listing says " + seconds(listed));
-    return renderTuneLoop(notes);
-  }
-  if (notes.seconds() > listed)
+  if (loops(sound) && sampleCount(notes.seconds()) != count)
+    fail(sound, "the score " + path.filename().string() + " repeats after " + seconds(notes.seconds()) +
+                    ", the listing says " + seconds(listed));
+  if (!loops(sound) && notes.seconds() > listed)
     fail(sound, "the score " + path.filename().string() + " lasts " + seconds(notes.seconds()) + ", longer than " +
                     seconds(listed));
-  Signal out = renderTune(notes, listed);
+  return notes;
+}
+
+// A tune from its score; the last 80 ms fade, so a note still ringing
+// there ends softly instead of being cut.
+Signal tune(const SoundAsset& sound, const fs::path& tunesDir, size_t count) {
+  Tune notes = score(sound, tunesDir);
+  if (loops(sound)) return renderTuneLoop(notes);
+  Signal out = renderTune(notes, static_cast<double>(count) / kSampleRate);
   size_t fade = std::min(out.size(), sampleCount(0.08));
   for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
   return out;
@@ -106,6 +112,10 @@ void limit(Signal& signal, double ceiling) {
 }
 
 }  // namespace
+
+void checkSound(const SoundAsset& sound, const fs::path& tunesDir) {
+  if (sound.kind == "tune") score(sound, tunesDir);
+}
 
 std::vector<std::int16_t> synthesize(const SoundAsset& sound, const fs::path& tunesDir) {
   size_t count = sampleCount(sound.seconds);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -42,10 +43,11 @@ struct Reader {
   [[noreturn]] void fail(const std::string& message) const {
     throw std::runtime_error(file + ":" + std::to_string(line) + ": " + message);
   }
+  // A finite number ("nan" and "inf" would pass every range check).
   double number(std::string_view text, const char* what) const {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
       fail("bad " + std::string(what) + " '" + std::string(text) + "'");
     return value;
   }
@@ -126,8 +128,9 @@ Tune parseTune(std::string_view text, const std::string& fileName, int transpose
       }
       for (std::string option; words >> option;) {
         if (option.rfind("volume=", 0) != 0) reader.fail("unknown part option '" + option + "'");
-        next.volume = static_cast<int>(reader.number(std::string_view(option).substr(7), "volume"));
-        if (next.volume < 0 || next.volume > 127) reader.fail("volume goes from 0 to 127");
+        double volume = reader.number(std::string_view(option).substr(7), "volume");
+        if (!(volume >= 0 && volume <= 127)) reader.fail("volume goes from 0 to 127");
+        next.volume = static_cast<int>(volume);
       }
       tune.parts.push_back(next);
       part = &tune.parts.back();
