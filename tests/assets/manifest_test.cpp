@@ -97,6 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"\nsound a.mp3 voice 1 say=\"Hi\0 there\""sv, 2, "a NUL byte in the line"},
         BadLine{"image a.png\0../b.png 10x10 red rect"sv, 1, "a NUL byte in the line"}));
 
+// Every name is a file of the asset root: none climbs out of the folder the
+// generator writes (or the tunes folder it reads).
+INSTANTIATE_TEST_SUITE_P(
+    Names, ManifestErrors,
+    ::testing::Values(
+        BadLine{"sound /var/escape.mp3 click 1", 1, "'/var/escape.mp3' is no plain file name"},
+        BadLine{"sound ../../escape.mp3 click 1", 1, "'../../escape.mp3' is no plain file name"},
+        BadLine{"image ../escape.png 10x10 red rect", 1, "'../escape.png' is no plain file name"},
+        BadLine{"image sub/a.png 10x10 red rect", 1, "'sub/a.png' is no plain file name"},
+        BadLine{"image sub\\a.png 10x10 red rect", 1, "no plain file name"},
+        BadLine{"image ..png 10x10 red rect", 1, "'..png' is no plain file name"},
+        BadLine{"particles ../p.plist burst red blue", 1, "'../p.plist' is no plain file name"},
+        BadLine{"skeleton ../kid 10x10 boy\n  anim Idle 1 happy", 1, "'../kid' is no plain file name"},
+        BadLine{"skeleton \"\" 10x10 boy\n  anim Idle 1 happy", 1, "an empty name"},
+        BadLine{"sound a.mp3 tune 1 score=../../etc/song", 1, "'../../etc/song' is no plain file name"}));
+
 TEST(Manifest, ReadsEveryKindOfEntry) {
   Manifest manifest = parseManifest(
       "image \"My pic.png\" 40x30 #10203040 tool tip=-5,12.5 label=\"a tip\"\n"

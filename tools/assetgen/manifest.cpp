@@ -326,6 +326,15 @@ void needExtension(const std::string& name, std::initializer_list<std::string_vi
   throw ManifestError(origin, "'" + name + "' has the wrong file type");
 }
 
+// A file of the asset root itself (or of the tunes folder): the generator
+// writes it there, and a folder in its name, a ".." or a leading "/" would
+// reach outside.
+void needPlainName(const std::string& name, const Origin& origin) {
+  if (name.empty()) throw ManifestError(origin, "an empty name");
+  if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+    throw ManifestError(origin, "'" + printableWord(name) + "' is no plain file name (no folder, no '..', no '/')");
+}
+
 void parseLine(const std::vector<std::string>& words, const Origin& origin, Manifest& manifest, bool& lastWasSkeleton) {
   const std::string& directive = words[0];
   if (directive == "anim") {
@@ -344,6 +353,7 @@ void parseLine(const std::vector<std::string>& words, const Origin& origin, Mani
     needWords(words, 5, "image <name.png> <W>x<H> <colour> <shape> [key=value ...]", origin);
     ImageAsset image;
     image.name = words[1];
+    needPlainName(image.name, origin);
     needExtension(image.name, {".png"}, origin);
     readSize(words[2], image.width, image.height, origin);
     image.colour = readColour(words[3], origin);
@@ -355,16 +365,19 @@ void parseLine(const std::vector<std::string>& words, const Origin& origin, Mani
     needWords(words, 4, "sound <name.mp3> <kind> <seconds> [key=value ...]", origin);
     SoundAsset sound;
     sound.name = words[1];
+    needPlainName(sound.name, origin);
     needExtension(sound.name, {".mp3", ".ogg", ".wav"}, origin);
     sound.kind = readWord(words[2], soundKinds(), "sound kind", origin);
     sound.seconds = readSeconds(words[3], origin);
     sound.params = readParams(words, 4, soundKeys(), origin);
+    if (sound.params.has("score")) needPlainName(sound.params.text("score"), origin);
     sound.origin = origin;
     manifest.sounds.push_back(std::move(sound));
   } else if (directive == "particles") {
     needWords(words, 5, "particles <name.plist> <look> <start colour> <end colour> [key=value ...]", origin);
     ParticleAsset particles;
     particles.name = words[1];
+    needPlainName(particles.name, origin);
     needExtension(particles.name, {".plist"}, origin);
     particles.look = readWord(words[2], particleLooks(), "particle look", origin);
     particles.startColour = readColour(words[3], origin);
@@ -378,6 +391,7 @@ void parseLine(const std::vector<std::string>& words, const Origin& origin, Mani
     if (words.size() > 4) throw ManifestError(origin, "too many fields for skeleton");
     SkeletonAsset skeleton;
     skeleton.name = words[1];
+    needPlainName(skeleton.name, origin);
     if (skeleton.name.find('.') != std::string::npos) throw ManifestError(origin, "skeleton names have no extension");
     readSize(words[2], skeleton.width, skeleton.height, origin);
     skeleton.look = readWord(words[3], skeletonLooks(), "skeleton look", origin);
