@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -98,7 +99,7 @@ TEST(SoundListing, RefusesWhatCannotBeMadeAsListed) {
   TempFolder tunes;
   writeFile(tunes / "four.tune", "tempo 120\npart piano\n  c4:4\n");
   const std::pair<const char*, const char*> cases[] = {
-      {"sound A.mp3 voice 0.3 say=\"What a wonderful doctor you are!\"", "to say; list it at "},
+      {"sound A.mp3 voice 0.7 say=\"What a wonderful doctor you are!\"", "to say; list it at "},
       {"sound A.mp3 voice 1", "needs say="},
       {"sound A.mp3 tune 2.5 score=four loop=1", "repeats after 2.00 s, the listing says 2.50 s"},
       {"sound A.mp3 tune 1.5 score=four", "lasts 2.00 s, longer than 1.50 s"},
@@ -115,6 +116,48 @@ TEST(SoundListing, RefusesWhatCannotBeMadeAsListed) {
       EXPECT_NE(what.find(message), std::string::npos) << what;
     }
   }
+}
+
+// What went wrong with the speech program is told as it is: missing, not
+// launched (here a program nobody may run), or failing, naming the line;
+// words the line cannot hold are refused before anything is launched.
+TEST(SpeechProgram, FaultsAreToldApartNamingTheLine) {
+  struct Case {
+    const char* program;  // the espeak-ng found on the PATH, or none
+    bool runnable;
+    std::string line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {nullptr, false, "sound A.mp3 voice 1 say=Hi", "espeak-ng is not installed"},
+      {"#!/bin/sh\nexit 0\n", false, "sound A.mp3 voice 1 say=Hi", "cannot launch espeak-ng: Permission denied"},
+      {"#!/bin/sh\nexit 3\n", true, "sound A.mp3 voice 1 say=Hi", "espeak-ng failed (exit status 3)"},
+      {"#!/bin/sh\nkill -9 $$\n", true, "sound A.mp3 voice 1 say=Hi", "espeak-ng was ended by signal 9"},
+      // 200 KB of words: more than one argument of a program may hold.
+      {nullptr, false, "sound A.mp3 voice 1.4 say=\"" + std::string(200000, 'a') + "\"",
+       "the words are 200000 characters, more than 1.40 s can hold (at most 70)"},
+  };
+  TempFolder bin;
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", bin.path().c_str(), 1);
+  for (const auto& one : cases) {
+    std::filesystem::remove(bin / "espeak-ng");
+    if (one.program) {
+      writeFile(bin / "espeak-ng", one.program);
+      std::filesystem::permissions(bin / "espeak-ng", one.runnable ? std::filesystem::perms::owner_all
+                                                                   : std::filesystem::perms::owner_read);
+    }
+    Manifest manifest = parseManifest(one.line, "x.txt");
+    try {
+      synthesize(manifest.sounds.at(0), bin.path());
+      ADD_FAILURE() << "said: " << one.message;
+    } catch (const std::runtime_error& error) {
+      std::string what = error.what();
+      EXPECT_EQ(what.rfind("x.txt:1: A.mp3: ", 0), 0u) << what;
+      EXPECT_NE(what.find(one.message), std::string::npos) << what;
+    }
+  }
+  setenv("PATH", path.c_str(), 1);
 }
 
 Signal readWav(const std::filesystem::path& path) {

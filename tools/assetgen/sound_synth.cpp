@@ -32,15 +32,37 @@ std::string seconds(double value) {
   return text.str();
 }
 
-// The words, a breath after the start, then quiet to the listed length.
-Signal voiceLine(const SoundAsset& sound, size_t count) {
+// More characters than anyone says in a second: eSpeak NG at its rate here
+// says about 15. Six hundred seconds of them stay far below the 128 KiB the
+// system takes in one argument of the program.
+constexpr double kMostCharactersPerSecond = 50;
+
+// A voice line's words, refused before the program is launched when there
+// are none or more than the listed seconds could hold.
+std::string wordsToSay(const SoundAsset& sound) {
   std::string words = sound.params.text("say");
   if (words.empty()) fail(sound, "a voice line needs say=\"its words\"");
-  Signal said = speak(words, sound.params.number("pitch", 1.0));
+  const double most = std::floor(kMostCharactersPerSecond * sound.seconds);
+  if (static_cast<double>(words.size()) > most)
+    fail(sound, "the words are " + std::to_string(words.size()) + " characters, more than " + seconds(sound.seconds) +
+                    " can hold (at most " + std::to_string(static_cast<long long>(most)) +
+                    "); list it longer or say less");
+  return words;
+}
+
+// The words, a breath after the start, then quiet to the listed length.
+Signal voiceLine(const SoundAsset& sound, size_t count) {
+  const std::string words = wordsToSay(sound);
+  Signal said;
+  try {
+    said = speak(words, sound.params.number("pitch", 1.0));
+  } catch (const std::runtime_error& error) {
+    fail(sound, error.what());
+  }
   size_t lead = sampleCount(0.03), after = sampleCount(0.05);
-  if (said.empty()) fail(sound, "eSpeak NG said nothing for \"" + words + "\"");
+  if (said.empty()) fail(sound, "eSpeak NG said nothing for \"" + printableWord(words) + "\"");
   if (lead + said.size() + after > count)
-    fail(sound, "\"" + words + "\" takes " + seconds(static_cast<double>(said.size()) / kSampleRate) +
+    fail(sound, "\"" + printableWord(words) + "\" takes " + seconds(static_cast<double>(said.size()) / kSampleRate) +
                     " to say; list it at " + seconds(static_cast<double>(lead + said.size() + after) / kSampleRate) +
                     " or more");
   Signal out(count, 0.0);
@@ -115,6 +137,7 @@ void limit(Signal& signal, double ceiling) {
 
 void checkSound(const SoundAsset& sound, const fs::path& tunesDir) {
   if (sound.kind == "tune") score(sound, tunesDir);
+  if (sound.kind == "voice") wordsToSay(sound);
 }
 
 std::vector<std::int16_t> synthesize(const SoundAsset& sound, const fs::path& tunesDir) {

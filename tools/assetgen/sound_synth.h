@@ -23,8 +23,9 @@ inline constexpr double kPeakCeilingDb = -1;
 inline constexpr const char* kTunesFolder = "tunes";
 
 // Reads what the sound is made from besides its line (a tune's score) and
-// holds it against the listing, without making the sound, so that a fault
-// is refused before anything is written. Throws as synthesize does.
+// holds it and a voice's words against the listing, without making the
+// sound, so that a fault is refused before anything is written or
+// launched. Throws as synthesize does.
 void checkSound(const SoundAsset& sound, const std::filesystem::path& tunesDir);
 
 // Samples of the sound, exactly round(seconds x kSampleRate) of them.
