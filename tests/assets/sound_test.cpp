@@ -62,10 +62,16 @@ TEST(TuneScore, RefusesFaultsNamingTheLine) {
       {"part piano\n  c4:1/0\n", "t.tune:2: bad length '1/0'"},
       {"part drums\n  kick:1 bell\n", "t.tune:2: unknown drum 'bell'"},
       {"part piano volume=200\n", "t.tune:1: volume goes from 0 to 127"},
-      {"length 2\npart piano\n  c4:3\n", "the notes run past the tune's length"},
       {"part piano\n  g#9:1\n", "t.tune:2: pitch 'g#9' is out of range"},
       {"tempo 0\n", "t.tune:1: bad tempo '0'"},
-      {"# nothing\n", "a tune needs at least one part"},
+      // Faults of the whole score name no line (an empty score has none).
+      {"# nothing\n", "t.tune: a tune needs at least one part"},
+      {"", "t.tune: a tune needs at least one part"},
+      {"length 2\npart piano\n  c4:3\n", "t.tune: the notes run past the tune's length"},
+      // Readable however small: a tempo of 1e-300 made a tune of a 300-digit number of seconds.
+      {"tempo 1e-300\n", "t.tune:1: bad tempo '1e-300' (1 to 1000 beats a minute)"},
+      {"tempo 0.5\n", "t.tune:1: bad tempo '0.5'"},
+      {"length 1001\n", "t.tune:1: bad length '1001' (above 0, at most 1000 beats)"},
       // Octaves that are no whole number, and transposes past the ends of an int.
       {"part piano\n  c1e10:1\n", "t.tune:2: bad octave '1e10' in 'c1e10'"},
       {"part piano\n  cnan\n", "t.tune:2: bad octave 'nan'"},

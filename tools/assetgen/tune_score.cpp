@@ -43,6 +43,8 @@ struct Reader {
   [[noreturn]] void fail(const std::string& message) const {
     throw std::runtime_error(file + ":" + std::to_string(line) + ": " + message);
   }
+  // A fault of the whole score, which no one line holds (an empty score has none).
+  [[noreturn]] void failScore(const std::string& message) const { throw std::runtime_error(file + ": " + message); }
   // A finite number ("nan" and "inf" would pass every range check).
   double number(std::string_view text, const char* what) const {
     double value = 0;
@@ -107,7 +109,11 @@ Tune parseTune(std::string_view text, const std::string& fileName, int transpose
       std::string value;
       if (!(words >> value)) reader.fail(first + " needs a number");
       double number = reader.number(value, first.c_str());
-      if (!(number > 0 && number <= 1000)) reader.fail("bad " + first + " '" + value + "'");
+      // A tempo below a beat a minute would make a tune of countless seconds.
+      if (first == "tempo" && !(number >= 1 && number <= 1000))
+        reader.fail("bad tempo '" + value + "' (1 to 1000 beats a minute)");
+      if (first == "length" && !(number > 0 && number <= 1000))
+        reader.fail("bad length '" + value + "' (above 0, at most 1000 beats)");
       (first == "tempo" ? tune.tempo : tune.beats) = number;
       continue;
     }
@@ -170,9 +176,9 @@ Tune parseTune(std::string_view text, const std::string& fileName, int transpose
       end = std::max(end, beat);
     }
   }
-  if (tune.parts.empty()) reader.fail("a tune needs at least one part");
+  if (tune.parts.empty()) reader.failScore("a tune needs at least one part");
   if (tune.beats == 0) tune.beats = end;
-  if (end > tune.beats + 1e-9) reader.fail("the notes run past the tune's length");
+  if (end > tune.beats + 1e-9) reader.failScore("the notes run past the tune's length");
   std::stable_sort(tune.notes.begin(), tune.notes.end(),
                    [](const TuneNote& a, const TuneNote& b) { return a.beat < b.beat; });
   return tune;
