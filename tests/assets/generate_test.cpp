@@ -100,7 +100,8 @@ TEST(GenerateRefusal, LeavesNothingWritten) {
     generateAssets(manifest, folder / "manifest", {}, out / "root");
     ADD_FAILURE() << "made the assets of a bad score";
   } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("bad.tune:3: bad octave '1e10'"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("a.txt:3: Music.mp3: bad.tune:3: bad octave '1e10'"), std::string::npos)
+        << error.what();
   }
   EXPECT_FALSE(std::filesystem::exists(out / "root"));
 }

@@ -84,8 +84,13 @@ Tune score(const SoundAsset& sound, const fs::path& tunesDir) {
   if (name.empty()) fail(sound, "a tune needs score=NAME (a file NAME.tune in the tunes folder)");
   fs::path path = tunesDir / (name + ".tune");
   if (!fs::is_regular_file(path)) fail(sound, "no score " + path.string());
-  Tune notes = parseTune(readText(path), path.filename().string(),
-                         static_cast<int>(std::lround(sound.params.number("transpose", 0))));
+  Tune notes;
+  try {
+    notes = parseTune(readText(path), path.filename().string(),
+                      static_cast<int>(std::lround(sound.params.number("transpose", 0))));
+  } catch (const std::runtime_error& error) {
+    fail(sound, error.what());  // the score's line, after the sound's that plays it
+  }
   size_t count = sampleCount(sound.seconds);
   double listed = static_cast<double>(count) / kSampleRate;
   if (loops(sound) && sampleCount(notes.seconds()) != count)
