@@ -52,6 +52,38 @@ void mirrorToEdges(Sprite* picture) {
         }
 }
 
+void drawEdgesOut(Sprite* picture) {
+    if (!picture || !picture->parent() || !picture->texture()) return;
+    const Size s = picture->contentSize();
+    if (s.width <= 0 || s.height <= 0) return;
+    const Rect box = fullBox(*picture), shown = shownAround(*picture->parent());
+    // How far past each edge the screen may show: left, right, below, above.
+    const float past[4] = {box.minX() - shown.minX(), shown.maxX() - box.maxX(), box.minY() - shown.minY(),
+                           shown.maxY() - box.maxY()};
+    // The band of the picture drawn on: two pixels, plain where a drawing keeps its edges plain.
+    const float bandX = 2 / s.width, bandY = 2 / s.height;
+    // Each strip reaches a unit under the picture, so no seam shows where they meet.
+    constexpr float kUnder = 1;
+    for (int col = -1; col <= 1; ++col)
+        for (int row = -1; row <= 1; ++row) {
+            const float wide = col < 0 ? past[0] : col > 0 ? past[1] : 0;
+            const float high = row < 0 ? past[2] : row > 0 ? past[3] : 0;
+            if ((col == 0 && row == 0) || (col != 0 && wide <= 0) || (row != 0 && high <= 0)) continue;
+            const float x0 = col < 0 ? -wide : col > 0 ? s.width - kUnder : 0;
+            const float y0 = row < 0 ? -high : row > 0 ? s.height - kUnder : 0;
+            const float w = col == 0 ? s.width : wide + kUnder, h = row == 0 ? s.height : high + kUnder;
+            const Rect part{col < 0 ? 0 : col > 0 ? 1 - bandX : 0, row < 0 ? 0 : row > 0 ? 1 - bandY : 0,
+                            col == 0 ? 1 : bandX, row == 0 ? 1 : bandY};
+            Ptr<Sprite> strip = Sprite::create();
+            strip->setTexture(picture->texture(), picture->imageName());
+            strip->setImagePart(part);
+            strip->setAnchorPoint({0, 0});
+            strip->setContentSize({w, h});
+            strip->setPosition({x0, y0});
+            picture->addChild(strip.get(), -1);
+        }
+}
+
 void stretchToCover(Sprite* shade) {
     if (!shade || !shade->parent()) return;
     const Size s = shade->contentSize();

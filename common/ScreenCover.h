@@ -10,6 +10,10 @@
 // the pattern runs on without a seam and without a new texture. The copies
 // are its children: they scale and hide with it.
 void mirrorToEdges(engine::Sprite* picture);
+// A close-up's skin, whose drawing comes near its edges (a wound, a nail):
+// its outermost rows and columns drawn on out to the screen's edges, behind
+// it, so nothing of its middle shows again beyond them.
+void drawEdgesOut(engine::Sprite* picture);
 // A flat shade: scaled up, about its middle, until it covers the screen.
 void stretchToCover(engine::Sprite* shade);
 // A table standing at the bottom: its front runs on down to the bottom edge

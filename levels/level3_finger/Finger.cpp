@@ -100,7 +100,7 @@ void Finger::createLevelNodes() {
 
     // The close-up's pictures and its own probe stand in its own space.
     zoomView = Gen->GetSprite(this, 0, "MVR_010421_V3ZBG.png", background->position(), 1);
-    mirrorToEdges(zoomView);
+    drawEdgesOut(zoomView);
     zoomProbe = Gen->GetSprite(zoomView, 1, "CloseNormal.png", kParked, -100);
     for (int k = 1; k <= 4; ++k) {
         boneGuides[k] = Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V3BoneLine%i.png", k), kGuideAt[k]);

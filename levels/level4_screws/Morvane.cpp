@@ -62,7 +62,7 @@ void Morvane::createLevelNodes() {
 
     // The close-up covers the hand from the zoom on; the operation is drawn over it.
     zoomView = Gen->GetSprite(this, 0, numberedImage("MVR_010421_V4ZBG%i.png", CharNo), background->position());
-    mirrorToEdges(zoomView);
+    drawEdgesOut(zoomView);
     for (int k = 1; k <= kTurns; ++k) {
         zoomBandage[k] = Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V4Bandage1%i.png", k), {381, 616});
         zoomBandage[k]->setVisible(false);

@@ -43,7 +43,7 @@ void NailSurgery::createLevelNodes() {
 
     // The close-up of the nail: its children are pictures in its own space.
     zoomView = Gen->GetSprite(this, 0, "MVR_010421_V5ZBG.png", background->position());
-    mirrorToEdges(zoomView);
+    drawEdgesOut(zoomView);
     nailBase = Gen->GetSprite(zoomView, 1, "MVR_010421_V5NailRedB.png", {370, 838});
     nailRed = Gen->GetSprite(zoomView, 1, "MVR_010421_V5NailRedF.png", {370, 838});
     nailCream = Gen->GetSprite(zoomView, 0, "MVR_010421_V5TubeOn.png", {370, 838});
