@@ -4,9 +4,9 @@
 
 #include "ads/Quillop.h"
 #include "common/DeviceLayout.h"
-#include "common/ScreenCover.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
+#include "common/ScreenCover.h"
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "screens/ButtonPress.h"

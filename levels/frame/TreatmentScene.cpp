@@ -5,10 +5,10 @@
 
 #include "ads/Quillop.h"
 #include "common/DeviceLayout.h"
-#include "common/ScreenCover.h"
 #include "common/Globals.h"
 #include "common/LevelList.h"
 #include "common/SceneTable.h"
+#include "common/ScreenCover.h"
 #include "engine/audio/audio.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
@@ -583,11 +583,13 @@ void TreatmentScene::leave(Node* icon, bool right) {
 }
 
 void TreatmentScene::rise(Node* panel, float wait, float distance) {
-    panel->runAction(sequence(delayTime(wait), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, distance + hiddenDepth()}))));
+    panel->runAction(sequence(delayTime(wait), slideSound("entry_sfx.mp3"),
+                              easeBackOut(moveBy(0.5, {0, distance + hiddenDepth()}))));
 }
 
 void TreatmentScene::sink(Node* panel, float wait, float distance) {
-    panel->runAction(sequence(delayTime(wait), slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -distance - hiddenDepth()}))));
+    panel->runAction(sequence(delayTime(wait), slideSound("exit_sfx.mp3"),
+                              easeBackIn(moveBy(0.5, {0, -distance - hiddenDepth()}))));
 }
 
 void TreatmentScene::flyHome(Node* tool, const Node* home, std::function<void()> then) {
