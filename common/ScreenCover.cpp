@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Globals.h"
 #include "engine/director.h"
 
 using namespace engine;
@@ -10,15 +11,17 @@ using namespace engine;
 namespace {
 
 // What the screen may show of the picture's parent, in the parent's units:
-// the screen now, with room for a top banner that comes later and makes
-// the layout shrink the scene (so more of the parent shows).
+// the screen now, with room for a top banner that comes later and makes the
+// layout shrink the scene (so more of the parent shows). An unsqueezed
+// screen is never laid out again: its part of the parent is the design, to
+// within half a unit.
 Rect shownAround(const Node& parent) {
     const Rect screen = Director::instance().screenInWorld();
     const Vec2 a = parent.convertToNodeSpace({screen.minX(), screen.minY()});
     const Vec2 b = parent.convertToNodeSpace({screen.maxX(), screen.maxY()});
     const float w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
-    const float roomX = w * 0.08f, roomY = h * 0.08f;
-    return {std::min(a.x, b.x) - roomX, std::min(a.y, b.y) - roomY, w + 2 * roomX, h + 2 * roomY};
+    const float room = Layout == ScreenLayout::Exact && !iPhone5 ? -0.5f : 0.08f * std::max(w, h);
+    return {std::min(a.x, b.x) - room, std::min(a.y, b.y) - room, w + 2 * room, h + 2 * room};
 }
 
 // The picture's box in its parent at its full size (a close-up waits at scale 0).
