@@ -51,7 +51,10 @@ public:
 
     // --- hint gestures ---
     void SetMoveInstruction(engine::Node* parent, engine::Vec2 start, engine::Vec2 end, float delay);
-    void SetDoubleMoveInstruction(engine::Node* parent, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, float delay);
+    // The move hint for a tool held still on its target: the hand stays there `hold` s longer.
+    void SetHeldMoveInstruction(engine::Node* parent, engine::Vec2 start, engine::Vec2 end, float hold, float delay);
+    void SetDoubleMoveInstruction(engine::Node* parent, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, float delay,
+                                  float hold = 0);
     void SetScaleInstruction(engine::Node* parent, engine::Vec2 point, float delay);
     void SetJumpInstruction(engine::Node* parent, engine::Vec2 point, float delay);
     void SetMoveInstruction(engine::Node* parent, engine::Vec2 start, engine::Vec2 end, int tag, float delay);

@@ -385,7 +385,11 @@ void TreatmentScene::setAllTouch(float) {
     returnPending = false;
     Gen->ClearInstruction(this);
     traceStage();
-    if (const Stage* st = current()) showHint(hintFor(*st));
+    if (const Stage* st = current()) {
+        Hint hint = hintFor(*st);
+        hint.gesture = st->gesture;
+        showHint(hint);
+    }
 }
 
 Hint TreatmentScene::hintFor(const Stage& st) const {
@@ -483,9 +487,14 @@ Vec2 TreatmentScene::withinReach(const Node* tool) const {
 
 void TreatmentScene::showHint(const Hint& hint) {
     hint_ = hint;
+    // A tool held still on its target: the hand stays there as long.
+    const float hold = hint.gesture.work == Gesture::Work::Hold ? hint.gesture.seconds : 0;
     switch (hint.kind) {
-        case HintKind::Move: Gen->SetMoveInstruction(this, hint.a, hint.b, 0); break;
-        case HintKind::Double: Gen->SetDoubleMoveInstruction(this, hint.a, hint.b, hint.c, 0); break;
+        case HintKind::Move:
+            if (hold > 0) Gen->SetHeldMoveInstruction(this, hint.a, hint.b, hold, 0);
+            else Gen->SetMoveInstruction(this, hint.a, hint.b, 0);
+            break;
+        case HintKind::Double: Gen->SetDoubleMoveInstruction(this, hint.a, hint.b, hint.c, 0, hold); break;
         case HintKind::Tap: Gen->SetScaleInstruction(this, hint.a, 0); break;
         case HintKind::None: break;
     }
