@@ -73,6 +73,19 @@ public:
     void ObjExitEffect(engine::Node* node, int direction, float duration, float delay, bool flag);
     void ObjEntryEffect(engine::Node* node, engine::Vec2 destination, int direction, float duration, float delay,
                         bool flag);
+    // The side of the screen a node leaves by, or comes in from: the effects' direction codes.
+    enum class Side { Left = 1, Right = 2, Top = 3, Bottom = 4 };
+    // An entry or exit effect with its values named at the call.
+    struct Slide {
+        Side side;
+        float seconds = 0.5f;
+        float delay = 0;
+        bool flag = false;  // kept as the effects keep their last argument; nothing reads it
+    };
+    void ObjExitEffect(engine::Node* node, const Slide& s) { ObjExitEffect(node, int(s.side), s.seconds, s.delay, s.flag); }
+    void ObjEntryEffect(engine::Node* node, engine::Vec2 destination, const Slide& s) {
+        ObjEntryEffect(node, destination, int(s.side), s.seconds, s.delay, s.flag);
+    }
 
 private:
     engine::Sprite* makeHint(engine::Node* parent, const char* image, engine::Vec2 anchor, int tag);

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kPopupZ = 100;
 
-// The panel's slide sounds are not started at all with the sound off.
-ActionPtr slideSound(const char* file) {
-    if (MUSIC != 1) return callback(nullptr);
-    return callback([file] { Audio::play(file, false, float(MUSIC)); });
-}
-
 // Only designs 1, 3 and 5 are ever offered for a video.
 bool videoLocked(int design) { return design % 2 == 1; }
 

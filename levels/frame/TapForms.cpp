@@ -37,3 +37,10 @@ void tapStep(FormHost& host, Stage& st, Vec2 p, const TapSteps& steps, const std
                                  h->finish(*stage, steps.back ? steps.back() : nullptr, then);
                              })));
 }
+
+void zoomTap(FormHost& host, Stage& st, Vec2 p, const Rect& area, Node* view) {
+    if (!tapped(host, p, area)) return;
+    host.zoom().in(view);
+    host.playSound("Tap Button.mp3");
+    host.finish(st, nullptr, {});
+}

@@ -33,3 +33,6 @@ struct TapSteps {
 // the stage is finished, with `then`.
 void tapStep(FormHost& host, Stage& stage, engine::Vec2 p, const TapSteps& steps,
              const std::function<engine::ActionPtr(engine::Node* item)>& work, std::function<void()> then = {});
+
+// A tap on `area` opens the close-up `view`, and the stage is finished.
+void zoomTap(FormHost& host, Stage& stage, engine::Vec2 p, const engine::Rect& area, engine::Node* view);

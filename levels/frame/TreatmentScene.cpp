@@ -25,12 +25,6 @@ constexpr int kTopZ = 100;
 
 ActionPtr pressPulse() { return sequence(pressDown(), pressUp()); }
 
-// The slide sounds of the meter are not started at all with the sound off.
-ActionPtr slideSound(const char* file) {
-    if (MUSIC != 1) return callback(nullptr);
-    return callback([file] { Audio::play(file, false, float(MUSIC)); });
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- set-up
@@ -93,10 +87,7 @@ void TreatmentScene::setUp() {
 
     createLevelNodes();
 
-    progressBar = Gen->GetHorizontalProgress(this, 1, "CMN_ProgressB.png", "CMN_ProgressF.png",
-                                             {425, float(ToolPosI5 + 1460)});
-    progressBar->setLocalZOrder(5);
-    progressCap = Gen->GetSprite(progressBar, 1, "CMN_ProgressUp.png", {43, 43});
+    meter_.create(this);
 
     panel.create(level.panel);
 
@@ -290,12 +281,13 @@ const Stage* TreatmentScene::nextWithIcon(const Stage& st) const {
 
 void TreatmentScene::comeIn(const Stage& finished) {
     // A tap stage works with the tool left lying on the hand: nothing comes in for it.
-    if (data().panels == PanelAfterUse::Sinks) {
-        if (finished.icon && finished.finish.tool == ToolAfter::Home) sink(finished.icon, 0.5f, finished.entry.distance);
+    if (panels_.use() == PanelAfterUse::Sinks) {
+        if (finished.icon && finished.finish.tool == ToolAfter::Home)
+            panels_.sink(finished.icon, 0.5f, finished.entry.distance);
         const Stage* next = nextRow(finished);
         if (!next || !next->icon || next->kind == StageKind::Tap) return;
         if (next->entry.motion) next->entry.motion(next->icon);
-        else rise(next->icon, next->entry.wait, next->entry.distance);
+        else panels_.rise(next->icon, next->entry.wait, next->entry.distance);
         return;
     }
     // Tray icons come in pairs: once the next row's icon is not on the tray,
@@ -307,14 +299,12 @@ void TreatmentScene::comeIn(const Stage& finished) {
         first->entry.motion(first->icon);
         return;
     }
-    if (first->icon == slots_[0] || first->icon == slots_[1]) return;
+    if (panels_.inSlot(first->icon)) return;
     const Stage* second = nextWithIcon(*first);
     while (second && (second->icon == first->icon || second->entry.motion)) second = nextWithIcon(*second);
     const float wait = first->entry.wait;
-    if (slots_[0]) leave(slots_[0], false);
-    enterLeft(first->icon, first->entry.at.value_or(Vec2{190, 150}), wait);
-    if (slots_[1]) leave(slots_[1], true);
-    if (second) enterRight(second->icon, second->entry.at.value_or(Vec2{540, 150}), wait);
+    panels_.handOver(first->icon, first->entry.at.value_or(Panels::kLeftSlot), second ? second->icon : nullptr,
+                     second ? second->entry.at.value_or(Panels::kRightSlot) : Panels::kRightSlot, wait);
     if (first->entry.with) first->entry.with();
 }
 
@@ -342,7 +332,7 @@ void TreatmentScene::pickUp(Stage& st, Vec2 p, Node* hidden) {
 }
 
 void TreatmentScene::moveBack() {
-    if (data().rubSound == RubSoundOnReturn::Stopped) stopLoop();
+    if (data().rubSound == RubSoundOnReturn::Stopped) loop_.stop();
     for (Stage& st : stages) {
         if (st.stepDone || !st.toolHeld) continue;
         st.toolHeld = false;
@@ -356,7 +346,7 @@ void TreatmentScene::returnTool(Stage& st) {
         case ReturnForm::Custom: st.returned(st); return;
         case ReturnForm::Stay: scheduleTouch(0); return;
         case ReturnForm::Rubbing:
-            if (data().rubSound == RubSoundOnReturn::StoppedByRubbing) stopLoop();
+            if (data().rubSound == RubSoundOnReturn::StoppedByRubbing) loop_.stop();
             if (st.emitter) st.emitter->stopSystem();
             break;
         case ReturnForm::Plain: break;
@@ -520,42 +510,17 @@ void TreatmentScene::playSound(const std::string& name) const { Audio::play(name
 
 Rect TreatmentScene::probeBox(const Stage& st) const { return (st.probe ? st.probe : probe)->boundingBox(); }
 
-void TreatmentScene::startLoop(const std::string& name) {
-    if (loopSoundOn != 0) return;
-    loopSoundOn = 1;
-    loopSoundId = Audio::play(name, true, float(MUSIC));
-}
-
-void TreatmentScene::stopLoop() {
-    loopSoundOn = 0;
-    Audio::stop(loopSoundId);
-}
-
 bool TreatmentScene::probeMeets(const Node* target) const {
     return probeSprite()->boundingBox().intersectsRect(target->boundingBox());
 }
 
 bool TreatmentScene::probeMeets(const Rect& area) const { return probe->boundingBox().intersectsRect(area); }
 
-void TreatmentScene::fade(Node* node, int step) { node->setOpacity(uint8_t(std::max(0, node->opacity() - step))); }
-
 void TreatmentScene::burst(const Node* at) { burst(at->position()); }
 void TreatmentScene::burst(Vec2 at) { Gen->PlayCompPar(this, at, true); }
 
 void TreatmentScene::scheduleTouch(float delay) {
     scheduleOnce([this](float dt) { setAllTouch(dt); }, delay, "setAllTouch");
-}
-
-void TreatmentScene::meterLeave() {
-    ProgressTimer* bar = progressBar;
-    progressBar->runAction(
-        sequence(slideSound("exit_sfx.mp3"), moveBy(0.5, {0, 500}), callback([bar] { bar->setPercentage(0); })));
-}
-
-void TreatmentScene::meterEnter(float wait, bool withSound, bool eased) {
-    IntervalPtr down = moveBy(0.5, {0, -500});
-    progressBar->runAction(sequence(delayTime(wait), withSound ? slideSound("entry_sfx.mp3") : callback(nullptr),
-                                    eased ? easeBackOut(std::move(down)) : std::move(down)));
 }
 
 // ---------------------------------------------------------------- icons and panels
@@ -568,44 +533,6 @@ Sprite* TreatmentScene::heldTool(const std::string& image, float turn, Vec2 anch
 }
 
 Sprite* TreatmentScene::trayIcon(const std::string& image, float x) { return Gen->GetSprite(this, 1, image, {x, -350}); }
-
-void TreatmentScene::enterLeft(Node* icon, Vec2 at, float delay) {
-    slots_[0] = icon;
-    Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, false);
-}
-
-void TreatmentScene::enterRight(Node* icon, Vec2 at, float delay) {
-    slots_[1] = icon;
-    Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, true);
-}
-
-void TreatmentScene::leave(Node* icon, bool right) {
-    for (Node*& slot : slots_)
-        if (slot == icon) slot = nullptr;
-    Gen->ObjExitEffect(icon, 4, 0.5f, 0.5f, right);
-}
-
-void TreatmentScene::rise(Node* panel, float wait, float distance) {
-    panel->runAction(sequence(delayTime(wait), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, distance}))));
-}
-
-void TreatmentScene::sink(Node* panel, float wait, float distance) {
-    panel->runAction(sequence(delayTime(wait), slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -distance}))));
-}
-
-void TreatmentScene::flyHome(Node* tool, const Node* home, std::function<void()> then) {
-    tool->runAction(sequence(moveTo(0.5, home->position()), callback(std::move(then))));
-}
-
-void TreatmentScene::zoomIn(Node* view, const char* sound) {
-    view->runAction(easeBackOut(scaleTo(0.5, 1.0f)));
-    playSound(sound);
-}
-
-void TreatmentScene::zoomOut(Node* view, const char* sound) {
-    view->runAction(easeBackIn(scaleTo(0.5, 0.0f)));
-    playSound(sound);
-}
 
 void TreatmentScene::completeLevel() {
     complete_ = true;

@@ -24,9 +24,9 @@ HandBack::HandBack()
                        .rubSound = RubSoundOnReturn::StoppedByRubbing,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
-                           meterDown(1.0f);
-                           enterLeft(toolIcons[1]);
-                           enterRight(toolIcons[2]);
+                           meter().down(1.0f);
+                           panels().enterLeft(toolIcons[1]);
+                           panels().enterRight(toolIcons[2]);
                        },
                        .reskinBandage = [this](int design) {
                            toolIcons[14]->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));
@@ -34,7 +34,7 @@ HandBack::HandBack()
                            for (int k = 1; k <= 4; ++k)
                                bandageLayers[k]->setTexture(numberedImage("MVR_010421_V1Bandage%i%i.png", k, design));
                        },
-                       .bandageToolBack = [this] { enterRight(toolIcons[14], {540, 175}, 0.5f); }}) {}
+                       .bandageToolBack = [this] { panels().enterRight(toolIcons[14], {540, 175}, 0.5f); }}) {}
 
 void HandBack::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V1Hand.png", {236, 448});
@@ -179,7 +179,7 @@ void HandBack::createStages() {
              .alike = true,
              .done =
                  [this] {
-                     meterDown();
+                     meter().down();
                      Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
                  }};
     // The tweezers take the glass with their tips, left of and below the grip;
@@ -264,7 +264,7 @@ void HandBack::createStages() {
          .finish = {.openAfter = 0.5f}, .began = tap(&HandBack::ointmentDrop)},
         // 20 spreading the ointment with the finger
         {.kind = K::Rub, .back = R::Custom, .finish = {.openAfter = 0.5f}, .work = on(&HandBack::fingerRub),
-         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, hand, "Common_Ointment2Snd.mp3"); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(*this, st, p, hand, "Common_Ointment2Snd.mp3"); },
          .returned = [this](Stage&) { fingerBack(); },
          .customHint =
              [this](const Stage&) {
@@ -278,7 +278,7 @@ void HandBack::createStages() {
         // 21 choosing and placing the bandage (the probe at the strip's loose end)
         {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-200, 0},
          .finish = {.tool = T::Stays, .openAfter = 0.5f}, .work = on(&HandBack::bandageOn),
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(*this, st, p); },
          .customHint = [this](const Stage& st) { return bandageHint(*this, st, bandageLayers[1]->position()); }},
         // 22 wrapping the hand
         {.kind = K::Tap, .icon = icon[14], .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap,

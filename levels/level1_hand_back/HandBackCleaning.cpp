@@ -24,22 +24,22 @@ constexpr float kGermFallSeconds = 12;
 // ---------------------------------------------------------------- 1 ice pack
 
 void HandBack::iceRub(Stage& st) {
-    if (!rubMarks(st, st.targets, "Common_IcePackSnd.mp3", 1, 5)) return;
-    stopLoop();
-    meterLeave();
-    finish(st, nullptr, [this] { meterDown(); });
+    if (!rubMarks(*this, st, st.targets, "Common_IcePackSnd.mp3", 1, 5)) return;
+    loop().stop();
+    meter().leave();
+    finish(st, nullptr, [this] { meter().down(); });
 }
 
 // ---------------------------------------------------------------- 2 laser
 
 void HandBack::laserRub(Stage& st) {
     // The dirt shrinks a little as it burns away.
-    if (!rubMarks(st, st.targets, "Common_LesserSnd.mp3", 1, 10,
+    if (!rubMarks(*this, st, st.targets, "Common_LesserSnd.mp3", 1, 10,
                   [](Node* spot) { spot->setScale(spot->scale() - 0.005f); }))
         return;
-    stopLoop();
+    loop().stop();
     laserParticles->stopSystem();
-    meterLeave();
+    meter().leave();
     finish(st);
 }
 
@@ -67,8 +67,8 @@ void HandBack::viewerOn(Stage& st) {
 }
 
 void HandBack::openGermGame() {
-    progressBar->setLocalZOrder(10);
-    meterEnter(0.5f, true);
+    meter().bar()->setLocalZOrder(10);
+    meter().enter(0.5f, true);
     miniView->runAction(spawn(callback([this] { playSound("ZoomIn2.mp3"); }), easeBackOut(scaleTo(0.5, 1.0f))));
     Gen->ObjEntryEffect(tray, {384, float(82 - ToolPosI5)}, 4, 0.5f, 0.5f, false);
     schedule([this](float dt) { GermSpawn(dt); }, 2.0f, Scheduler::kRepeatForever, 1.0f, "GermSpawn");
@@ -107,8 +107,8 @@ void HandBack::swatGerms(Stage& st) {
             sequence(spawn(animate(frameList("MVR_010421_V1MiniBlastAn%i.png", 1, 4), 0.15), rotateBy(0.6, 180)), fadeOut(0.25), removeSelf()));
         fallingGerms.erase(fallingGerms.begin() + long(i));
         germ->removeFromParent();
-        addProgress(5);
-        if (progressBar->percentage() == 100) {
+        meter().add(5);
+        if (meter().percent() == 100) {
             // The game is won: no later germ of this move counts.
             endGermGame(st);
             return;
@@ -117,26 +117,26 @@ void HandBack::swatGerms(Stage& st) {
 }
 
 void HandBack::endGermGame(Stage& st) {
-    meterLeave();
+    meter().leave();
     Stage* stage = &st;
     // The close-up shuts, and only then the viewer goes home and the tray hands over.
     finish(st, nullptr, [this, stage] {
         unschedule("GermSpawn");
         for (Sprite* germ : fallingGerms) germ->removeFromParent();
         fallingGerms.clear();
-        leave(miniToolIcon, false);
-        leave(tray, true);
+        panels().leave(miniToolIcon, false);
+        panels().leave(tray, true);
         miniView->runAction(sequence(
             delayTime(1.0), spawn(callback([this] { playSound("ZoomOut1.mp3"); }), easeBackIn(scaleTo(0.5, 0.0f))),
             callback([this, stage] {
                 burst(germSpots[1]);
                 for (int k = 1; k <= 5; ++k) germSpots[k]->setVisible(false);
-                flyHome(toolSprites[4], toolIcons[4], [this, stage] {
-                    toolSprites[4]->setPosition(kParked);
-                    toolIcons[4]->setVisible(true);
-                    comeIn(*stage);
-                    scheduleTouch(1.5f);
-                });
+                toolSprites[4]->runAction(sequence(moveTo(0.5, toolIcons[4]->position()), callback([this, stage] {
+                                                       toolSprites[4]->setPosition(kParked);
+                                                       toolIcons[4]->setVisible(true);
+                                                       comeIn(*stage);
+                                                       scheduleTouch(1.5f);
+                                                   })));
             })));
     });
 }

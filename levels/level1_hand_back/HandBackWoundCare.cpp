@@ -13,13 +13,13 @@ using namespace engine;
 
 void HandBack::cottonRub(Stage& st) {
     // The cotton takes up a little of the blood it wipes.
-    if (!rubMarks(st, st.targets, "Common_CottonRubSnd.mp3", 0.53f, 4, [this](Node*) {
+    if (!rubMarks(*this, st, st.targets, "Common_CottonRubSnd.mp3", 0.53f, 4, [this](Node*) {
             cottonStain->setOpacity(uint8_t(std::min(255, cottonStain->opacity() + 1)));
         }))
         return;
-    stopLoop();
-    progressBar->setPercentage(100);
-    meterLeave();
+    loop().stop();
+    meter().fill(100);
+    meter().leave();
     finish(st);
 }
 
@@ -31,7 +31,7 @@ void HandBack::openTube(Stage& st, Vec2 p, Vec2 world) {
     if (!tube->boundingBox().containsPoint(p) && !onStick) return;
     lockTouches();
     playSound("Tap Button.mp3");
-    meterEnter(1.5f, true);
+    meter().enter(1.5f, true);
     tubeFront->runAction(sequence(delayTime(1.0), show()));
     Sprite* stick = tubeStick;
     tubeStick->runAction(sequence(spawn(moveTo(1.0, {80, 220}), rotateBy(1.0, -160)), moveBy(0.5, {0, -100}),
@@ -44,27 +44,27 @@ void HandBack::openTube(Stage& st, Vec2 p, Vec2 world) {
 
 void HandBack::creamRub(Stage& st) {
     if (!probeMeets(handMask)) return;
-    startLoop("Common_CreamRubbingSnd.mp3");
-    addProgress(0.4f);
+    loop().start("Common_CreamRubbingSnd.mp3");
+    meter().add(0.4f);
     handMask->setOpacity(uint8_t(std::min(255, handMask->opacity() + 1)));
     if (handMask->opacity() < 250) return;
     handRashes->setVisible(false);
     burst(handMask);
     handMask->setOpacity(255);
-    stopLoop();
-    meterLeave();
-    finish(st, nullptr, [this] { meterDown(); });
+    loop().stop();
+    meter().leave();
+    finish(st, nullptr, [this] { meter().down(); });
 }
 
 // ---------------------------------------------------------------- 14 spray
 
 void HandBack::sprayRub(Stage& st) {
     if (!probeMeets(handMask)) return;
-    if (loopSoundOn == 0) {
-        startLoop("Common_SpraySnd.mp3");
+    if (!loop().isOn()) {
+        loop().start("Common_SpraySnd.mp3");
         sprayParticles->resetSystem();
     }
-    addProgress(0.5f);
+    meter().add(0.5f);
     // The cream runs off in drops as it thins: one more drop every ten steps.
     const int o = handMask->opacity();
     const int drop = (o - 50) / 10;
@@ -78,31 +78,31 @@ void HandBack::sprayRub(Stage& st) {
     }
     fade(handMask, 1);
     if (handMask->opacity() >= 51) return;
-    stopLoop();
+    loop().stop();
     burst(handMask);
-    meterLeave();
+    meter().leave();
     sprayParticles->stopSystem();
-    finish(st, nullptr, [this] { meterDown(); });
+    finish(st, nullptr, [this] { meter().down(); });
 }
 
 // ---------------------------------------------------------------- 15 towel
 
 void HandBack::towelRub(Stage& st) {
     if (!probeMeets(handMask)) return;
-    startLoop("Common_TowelSnd.mp3");
-    addProgress(1);
-    const int n = int(progressBar->percentage());
+    loop().start("Common_TowelSnd.mp3");
+    meter().add(1);
+    const int n = int(meter().percent());
     if (n % 2 == 0) fade(handMask, 1);
     if (n % 5 == 0 && n / 5 >= 1 && n / 5 <= 20) {
         Sprite* d = waterDrops[n / 5];
         d->stopAllActions();
         d->setScale(0);
     }
-    if (progressBar->percentage() != 100) return;
+    if (meter().percent() != 100) return;
     handMask->setOpacity(0);
     burst(handMask);
-    stopLoop();
-    meterLeave();
+    loop().stop();
+    meter().leave();
     finish(st);
 }
 
@@ -164,7 +164,7 @@ void HandBack::ointmentDrop(Stage& st, Vec2 p) {
             playSound("Common_Ointment1Snd.mp3");
             return delayTime(0.5);
         },
-        [this] { meterDown(); });
+        [this] { meter().down(); });
 }
 
 // ---------------------------------------------------------------- 20 finger
@@ -172,14 +172,14 @@ void HandBack::ointmentDrop(Stage& st, Vec2 p) {
 void HandBack::fingerRub(Stage& st) {
     // The ointment spreads as it is rubbed in; the finger's touch started its sound.
     const std::vector<Node*> blobs{std::begin(ointmentBlobs) + 1, std::end(ointmentBlobs)};
-    if (!rubMarks(st, blobs, nullptr, 0.66f, 5, [](Node* blob) { blob->setScale(blob->scale() + 0.01f); })) return;
-    stopLoop();
-    meterLeave();
+    if (!rubMarks(*this, st, blobs, nullptr, 0.66f, 5, [](Node* blob) { blob->setScale(blob->scale() + 0.01f); })) return;
+    loop().stop();
+    meter().leave();
     finish(st);
 }
 
 void HandBack::fingerBack() {
-    stopLoop();
+    loop().stop();
     setAllTouch(0);
 }
 
@@ -196,5 +196,5 @@ void HandBack::wrap(Stage& st, Vec2 p) {
                    .lay = [](int) { return moveBy(1.0, {290, 0}); },
                    .toStart = [roll](int) { return moveTo(0.5, {280, roll->position().y - 55}); },
                    .reopens = true};
-    wrapDressing(st, p, std::move(turns), {});
+    wrapDressing(*this, st, p, std::move(turns), {});
 }

@@ -21,8 +21,8 @@ Elbow::Elbow()
                        .hideSleeve = true,
                        .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
                        .opening = [this] {
-                           meterDown(1.0f);
-                           rise(iodinePanel, 1.0f);
+                           meter().down(1.0f);
+                           panels().rise(iodinePanel, 1.0f);
                        },
                        .reskinBandage = [this](int design) {
                            bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
@@ -33,7 +33,7 @@ Elbow::Elbow()
                                zoomBandage[k]->setTexture(numberedImage("MVR_010421_V2ZBandage%i%i.png", design, k));
                            }
                        },
-                       .bandageToolBack = [this] { rise(bandagePanel, 0.5f); }}) {}
+                       .bandageToolBack = [this] { panels().rise(bandagePanel, 0.5f); }}) {}
 
 void Elbow::createLevelNodes() {
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});
@@ -183,7 +183,7 @@ void Elbow::createStages() {
         scan,
         // 6 the zoom
         {.kind = K::Tap, .finish = {.openAfter = 1.0f},
-         .began = [this](Stage& st, Vec2 p, Vec2) { zoomTap(st, p, Rect{620, 190, 100, 100}, zoomView); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { zoomTap(*this, st, p, Rect{620, 190, 100, 100}, zoomView); },
          .customHint = [](const Stage&) { return Hint{HintKind::Tap, {670, 240}}; }},
         // 7 the injection, its panel coming up as the close-up opens
         injection,
@@ -230,12 +230,12 @@ void Elbow::createStages() {
          .returnTurn = 0, .work = on(&Elbow::seamCreamOn)},
         // 22 rubbing it in with the finger
         {.kind = K::Rub, .back = R::Stay, .work = on(&Elbow::seamRub),
-         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, stitchCream, "Common_Ointment2Snd.mp3"); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(*this, st, p, stitchCream, "Common_Ointment2Snd.mp3"); },
          .customHint = [](const Stage&) { return Hint{HintKind::Double, {390, 461}, {470, 549}, {390, 461}}; }},
         // 23 choosing and laying on the bandage
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
          .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Elbow::bandageOn),
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(*this, st, p); },
          .customHint = [this](const Stage& st) { return bandageHint(*this, st, bandageLayers[1]->position()); }},
         // 24 six turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,

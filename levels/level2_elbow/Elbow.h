@@ -4,7 +4,7 @@
 // twelve stitches, the cream and the bandage (ElbowDressing.cpp). Nodes and
 // the stage table are in Elbow.cpp.
 #pragma once
-#include "levels/frame/StageForms.h"
+#include "levels/frame/RubForms.h"
 #include "levels/frame/CarryForm.h"
 #include "levels/frame/ToolForms.h"
 #include "levels/frame/XrayForm.h"

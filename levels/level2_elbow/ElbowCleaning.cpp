@@ -31,34 +31,34 @@ void Elbow::iodineRub(Stage& st) {
     for (int i = 1; i <= 3; ++i) {
         Sprite* spot = greenDirt[i];
         if (!spot->isVisible() || !probeMeets(spot)) continue;
-        startLoop(kRubSound);
+        loop().start(kRubSound);
         soak(iodineSwabStain, 2);
-        addProgress(0.66f);
+        meter().add(0.66f);
         fade(spot, 5);
         if (spot->opacity() > 5) continue;
         spot->setVisible(false);
         if (st.step++ != 3) continue;
         burst(greenDirt[1]);
-        stopLoop();
+        loop().stop();
         iodineIconStain->setOpacity(iodineSwabStain->opacity());
-        meterLeave();
-        finish(st, nullptr, [this] { meterDown(1.0f); });
+        meter().leave();
+        finish(st, nullptr, [this] { meter().down(1.0f); });
         return;
     }
 }
 
 void Elbow::alcoholRub(Stage& st) {
     if (!rashes->isVisible() || !probeMeets(rashes)) return;
-    startLoop(kRubSound);
+    loop().start(kRubSound);
     soak(alcoholSwabStain, 1);
-    addProgress(0.4f);
+    meter().add(0.4f);
     fade(rashes, 1);
     if (rashes->opacity() > 5) return;
     burst(greenDirt[1]);
     rashes->setVisible(false);
-    stopLoop();
+    loop().stop();
     alcoholIconStain->setOpacity(alcoholSwabStain->opacity());
-    meterLeave();
+    meter().leave();
     finish(st);
 }
 
@@ -66,15 +66,15 @@ void Elbow::alcoholRub(Stage& st) {
 
 void Elbow::creamOn(Stage& st) {
     if (!probeMeets(woundCream)) return;
-    squeeze(*this, st, {woundCream, {575, 130}, 0.5f, 0.5, false}, [this] { meterDown(1.0f); });
+    squeeze(*this, st, {woundCream, {575, 130}, 0.5f, 0.5, false}, [this] { meter().down(1.0f); });
 }
 
 void Elbow::swabRub(Stage& st) {
     if (!woundCream->isVisible() || !probeMeets(woundCream)) return;
-    startLoop(kRubSound);
-    const bool wiped = SwabWipe(woundCream, swabStain, progressBar).stroke();
+    loop().start(kRubSound);
+    const bool wiped = SwabWipe(woundCream, swabStain, meter().bar()).stroke();
     // The graze fades with the cream but stays on the arm; the cream spreads as it fades.
     fade(redDirt, 2);
     woundCream->setScale(woundCream->scale() + 0.004f);
-    if (wiped) wipedAway(st, woundCream);
+    if (wiped) wipedAway(*this, st, woundCream);
 }

@@ -32,12 +32,12 @@ void Elbow::sewTap(Stage& st, Vec2 p) {
 
 void Elbow::seamCreamOn(Stage& st) {
     if (!probeMeets(stitchCream)) return;
-    squeeze(*this, st, {stitchCream, {585, 475}, 0.25f, 1.0, true}, [this] { meterDown(1.0f); });
+    squeeze(*this, st, {stitchCream, {585, 475}, 0.25f, 1.0, true}, [this] { meter().down(1.0f); });
 }
 
 void Elbow::seamRub(Stage& st) {
     // The finger's touch started the sound.
-    rubCreamIn(st, stitchCream, stitchCream, nullptr, 0.00375f, 0.5f);
+    rubCreamIn(*this, st, stitchCream, stitchCream, nullptr, 0.00375f, 0.5f);
 }
 
 // ---------------------------------------------------------------- 23, 24 bandage
@@ -53,7 +53,7 @@ void Elbow::wrap(Stage& st, Vec2 p) {
                    .lay = [](int n) { return moveTo(1.0, kTurnEnd[n]); },
                    .toStart = [](int n) { return spawn(moveTo(0.5, kTurnStart[n]), rotateBy(0.5, 5)); },
                    .reopens = false};
-    wrapDressing(st, p, std::move(turns), {.closeUp = zoomView,
+    wrapDressing(*this, st, p, std::move(turns), {.closeUp = zoomView,
                                            .dressed = armBandage,
                                            .tidy = [this] {
                                                incision->setVisible(false);

@@ -32,8 +32,8 @@ Finger::Finger()
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
                            Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, true);
-                           enterLeft(tweezersPanel);
-                           enterRight(swabPanel);
+                           panels().enterLeft(tweezersPanel);
+                           panels().enterRight(swabPanel);
                        },
                        .reskinBandage = [this](int design) {
                            bandagePanel->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));
@@ -41,7 +41,7 @@ Finger::Finger()
                            for (int k = 1; k <= 5; ++k)
                                bandageLayers[k]->setTexture(numberedImage("MVR_010421_V3Bandage%i%i.png", design, k));
                        },
-                       .bandageToolBack = [this] { enterRight(bandagePanel, {540, 175}, 0.5f); }}) {}
+                       .bandageToolBack = [this] { panels().enterRight(bandagePanel, {540, 175}, 0.5f); }}) {}
 
 void Finger::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V3Hand.png", {236, 448});
@@ -137,7 +137,7 @@ void Finger::createStages() {
                   // The meter comes in for the swab.
                   .done =
                       [this] {
-                          meterDown();
+                          meter().down();
                           Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
                       }};
     // The plucker lies on the table and is taken where it lies; the tray's
@@ -222,12 +222,12 @@ void Finger::createStages() {
          .work = on(&Finger::ointmentOn)},
         // 15 spreading it with the finger
         {.kind = K::Rub, .back = R::Stay, .finish = {.openAfter = 1.0f}, .work = on(&Finger::fingerRub),
-         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, hand, nullptr); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(*this, st, p, hand, nullptr); },
          .customHint = [](const Stage&) { return Hint{HintKind::Double, {184, 591}, {173, 654}, {184, 591}}; }},
         // 16 choosing and laying on the bandage
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
          .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = rightHigh}, .work = on(&Finger::bandageOn),
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(*this, st, p); },
          .customHint = [this](const Stage& st) { return bandageHint(*this, st, inLayer(bandageLayers[1])); }},
         // 17 five turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/progress_timer.h"
-#include "levels/frame/StageForms.h"
+#include "levels/frame/RubForms.h"
 #include "levels/frame/CarryForm.h"
 #include "levels/frame/ToolForms.h"
 #include "levels/frame/XrayForm.h"

@@ -138,7 +138,7 @@ Hint Finger::newBoneHint(const Stage& st) const {
 
 void Finger::closeUpDone() {
     Gen->ObjExitEffect(plucker, 1, 0.5f, 0.5f, true);
-    zoomView->runAction(sequence(delayTime(1.0), callback([this] { zoomOut(zoomView); })));
+    zoomView->runAction(sequence(delayTime(1.0), callback([this] { zoom().out(zoomView); })));
     magnifier->runAction(sequence(delayTime(1.5), moveTo(0.5, {190, 165}), place(kParked)));
     magnifierPanel->runAction(sequence(delayTime(2.0), show()));
 }

@@ -25,12 +25,12 @@ void Finger::sewTap(Stage& st, Vec2 p) {
 void Finger::ointmentOn(Stage& st) {
     if (!probeMeets(ointmentBlob)) return;
     // The meter comes in for the finger.
-    squeeze(*this, st, {ointmentBlob, {325, 580}, 0.25f, 1.0, true}, [this] { meterDown(0.5f); });
+    squeeze(*this, st, {ointmentBlob, {325, 580}, 0.25f, 1.0, true}, [this] { meter().down(0.5f); });
 }
 
 void Finger::fingerRub(Stage& st) {
     // The end is the blob's size, not the meter, which is full a move earlier.
-    rubCreamIn(st, ointmentBlob, ointmentBlob, "Common_Ointment2Snd.mp3", 0.0075f, 1);
+    rubCreamIn(*this, st, ointmentBlob, ointmentBlob, "Common_Ointment2Snd.mp3", 0.0075f, 1);
 }
 
 // ---------------------------------------------------------------- 16, 17 bandage
@@ -46,5 +46,5 @@ void Finger::wrap(Stage& st, Vec2 p) {
                    .lay = [](int) { return moveBy(1.0, {70, 0}); },
                    .toStart = [this](int) { return moveTo(0.5, {215, bandageRoll->position().y - 30}); },
                    .reopens = true};
-    wrapDressing(st, p, std::move(turns), {});
+    wrapDressing(*this, st, p, std::move(turns), {});
 }

@@ -15,13 +15,13 @@ using namespace engine;
 
 void Finger::swabRub(Stage& st) {
     if (!cutBlood->isVisible() || !probeMeets(cutBlood)) return;
-    startLoop("Common_CottonRubSnd.mp3");
-    if (!SwabWipe(cutBlood, swabStain, progressBar).stroke()) return;
+    loop().start("Common_CottonRubSnd.mp3");
+    if (!SwabWipe(cutBlood, swabStain, meter().bar()).stroke()) return;
     cutBlood->setVisible(false);
     burst(cutBlood);
-    stopLoop();
-    progressBar->setPercentage(100);
-    meterLeave();
+    loop().stop();
+    meter().fill(100);
+    meter().leave();
     finish(st);
 }
 
@@ -32,6 +32,6 @@ void Finger::magnifierOn(Stage& st) {
     finish(st, moveTo(0.5, {188, 475}), [this] {
         // It stays on the finger, under the close-up.
         magnifier->setLocalZOrder(0);
-        zoomIn(zoomView);
+        zoom().in(zoomView);
     });
 }

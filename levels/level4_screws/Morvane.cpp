@@ -28,7 +28,7 @@ Morvane::Morvane()
                        .hideSleeve = true,
                        .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
                        .rubSound = RubSoundOnReturn::KeptOn,
-                       .opening = [this] { rise(ointmentPanel, 1.0f); },
+                       .opening = [this] { panels().rise(ointmentPanel, 1.0f); },
                        .reskinBandage = [this](int design) {
                            bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
                            bandageRoll->setTexture(numberedImage("MVR_010421_V2BandageU%i.png", design));
@@ -38,7 +38,7 @@ Morvane::Morvane()
                                zoomBandage[k]->setTexture(numberedImage("MVR_010421_V4Bandage%i%i.png", design, k));
                            }
                        },
-                       .bandageToolBack = [this] { rise(bandagePanel, 0.5f); }}) {}
+                       .bandageToolBack = [this] { panels().rise(bandagePanel, 0.5f); }}) {}
 
 void Morvane::createLevelNodes() {
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});
@@ -142,7 +142,7 @@ void Morvane::createStages() {
         scan,
         // 4 the zoom
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = wound, .finish = {.openAfter = 1.0f},
-         .began = [this](Stage& st, Vec2 p, Vec2) { zoomTap(st, p, wound->boundingBox(), zoomView); }},
+         .began = [this](Stage& st, Vec2 p, Vec2) { zoomTap(*this, st, p, wound->boundingBox(), zoomView); }},
         // 5 the injection
         injection,
         // 6 the cutting line, drawn from its left end
@@ -193,12 +193,12 @@ void Morvane::createStages() {
          .returnTurn = 0, .work = on(&Morvane::seamCreamOn)},
         // 19 rubbing it in with the finger; the sound starts with the first stroke over the cream
         {.kind = K::Rub, .back = R::Stay, .work = on(&Morvane::seamRub),
-         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, stitchCream, nullptr); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(*this, st, p, stitchCream, nullptr); },
          .customHint = [](const Stage&) { return Hint{HintKind::Double, {332, 397}, {459, 436}, {332, 397}}; }},
         // 20 choosing and laying on the bandage (the probe at the roll's loose end, turned with it)
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-26, 97},
          .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Morvane::rollOn),
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(*this, st, p); },
          .customHint = [this](const Stage& st) { return bandageHint(*this, st, bandageLayers[1]->position()); }},
         // 21 five turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,

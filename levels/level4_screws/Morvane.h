@@ -5,7 +5,7 @@
 // stitches, the cream and the bandage (MorvaneClosing.cpp). Nodes and the
 // stage table are in Morvane.cpp.
 #pragma once
-#include "levels/frame/StageForms.h"
+#include "levels/frame/RubForms.h"
 #include "levels/frame/ToolForms.h"
 #include "levels/frame/XrayForm.h"
 #include "levels/frame/CutForms.h"

@@ -32,11 +32,11 @@ void Morvane::sewTap(Stage& st, Vec2 p) {
 
 void Morvane::seamCreamOn(Stage& st) {
     if (!probeMeets(stitchCream)) return;
-    squeeze(*this, st, {stitchCream, {542, 381}, 0.25f, 1.0, true}, [this] { meterDown(1.0f); });
+    squeeze(*this, st, {stitchCream, {542, 381}, 0.25f, 1.0, true}, [this] { meter().down(1.0f); });
 }
 
 void Morvane::seamRub(Stage& st) {
-    rubCreamIn(st, stitchCream, stitchCream, "Common_Ointment2Snd.mp3", 0.0075f, 1);
+    rubCreamIn(*this, st, stitchCream, stitchCream, "Common_Ointment2Snd.mp3", 0.0075f, 1);
 }
 
 // ---------------------------------------------------------------- 20, 21 bandage
@@ -52,7 +52,7 @@ void Morvane::wrap(Stage& st, Vec2 p) {
                    .lay = [](int) { return moveBy(1.0, {50, -150}); },
                    .toStart = [](int n) { return moveTo(0.5, rollAt(n)); },
                    .reopens = true};
-    wrapDressing(st, p, std::move(turns), {.closeUp = zoomView,
+    wrapDressing(*this, st, p, std::move(turns), {.closeUp = zoomView,
                                            .dressed = handBandage,
                                            .tidy = [this] {
                                                markerLine->setVisible(false);

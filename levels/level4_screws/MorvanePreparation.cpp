@@ -16,15 +16,15 @@ void Morvane::creamOn(Stage& st) {
     if (!probeMeets(woundCream)) return;
     squeeze(*this, st, {woundCream, {475, 70}, 0.5f, 0.5, false, 0.75}, [this] {
         burst(woundCream);
-        meterDown(1.0f);
+        meter().down(1.0f);
     });
 }
 
 void Morvane::swabRub(Stage& st) {
     if (!probeMeets(wound)) return;
-    startLoop("Common_Ointment2Snd.mp3");
-    const bool wiped = SwabWipe(woundCream, swabStain, progressBar).stroke();
+    loop().start("Common_Ointment2Snd.mp3");
+    const bool wiped = SwabWipe(woundCream, swabStain, meter().bar()).stroke();
     // The cream spreads as it fades.
     woundCream->setScale(woundCream->scale() + 0.004f);
-    if (wiped) wipedAway(st, woundCream);
+    if (wiped) wipedAway(*this, st, woundCream);
 }

@@ -17,8 +17,8 @@ NailSurgery::NailSurgery()
                        .rubSound = RubSoundOnReturn::Stopped,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
-                           enterLeft(applicatorPanel, {190, 150});
-                           enterRight(dropperPanel, {540, 150});
+                           panels().enterLeft(applicatorPanel, {190, 150});
+                           panels().enterRight(dropperPanel, {540, 150});
                        },
                        .reskinBandage = [this](int design) {
                            bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
@@ -27,7 +27,7 @@ NailSurgery::NailSurgery()
                            for (int k = 1; k <= 5; ++k)
                                bandageLayers[k]->setTexture(numberedImage("MVR_010421_V5Bandage%i%i.png", design, k));
                        },
-                       .bandageToolBack = [this] { rise(bandagePanel, 0.5f); }}) {}
+                       .bandageToolBack = [this] { panels().rise(bandagePanel, 0.5f); }}) {}
 
 void NailSurgery::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V5Hand1.png", {235, 465});
@@ -146,7 +146,7 @@ void NailSurgery::createStages() {
         pieces,
         // 12 wiping the nail; the meter comes in with its panel
         {.kind = K::Rub, .icon = swabPanel, .tool = swab, .hintAt = Vec2{395, 710}, .finish = {.openAfter = 0.5f},
-         .entry = {.with = [this] { meterEnter(1.0f, true, false); }}, .work = on(&NailSurgery::swabRub)},
+         .entry = {.with = [this] { meter().enter(1.0f, true, false); }}, .work = on(&NailSurgery::swabRub)},
         // 13 cream on the nail
         {.kind = K::Drag, .icon = tubePanel, .tool = tube, .probeOffset = {-90, 165}, .hintAt = Vec2{395, 710},
          .work = on(&NailSurgery::tubeOn)},
@@ -155,7 +155,7 @@ void NailSurgery::createStages() {
          .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = Vec2{384, 150}},
          .work = on(&NailSurgery::bandageOn),
          // Its panel sinks away for the designs, as a rising panel would.
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p, [this] { sink(bandagePanel, 0.5f); }); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(*this, st, p, [this] { panels().sink(bandagePanel, 0.5f); }); },
          .customHint = [this](const Stage& st) { return bandageHint(*this, st, {395, 710}); }},
         // 15 five turns of the bandage
         {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,

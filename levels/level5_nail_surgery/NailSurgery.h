@@ -9,7 +9,7 @@
 #pragma once
 #include <functional>
 
-#include "levels/frame/StageForms.h"
+#include "levels/frame/RubForms.h"
 #include "levels/frame/CarryForm.h"
 #include "levels/frame/ToolForms.h"
 #include "levels/frame/CutForms.h"

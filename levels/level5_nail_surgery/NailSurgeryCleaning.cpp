@@ -47,8 +47,8 @@ void NailSurgery::dropTap(Stage& st, Vec2 p) {
         },
         // The pair of panels leaves; the next pair comes with the close-up.
         [this] {
-            leave(applicatorPanel, false);
-            leave(dropperPanel, true);
+            panels().leave(applicatorPanel, false);
+            panels().leave(dropperPanel, true);
         });
 }
 
@@ -58,7 +58,7 @@ void NailSurgery::zoomTap(Stage& st, Vec2 p) {
     if (!tapped(*this, p, Rect{195, 705, 150, 150})) return;
     playSound("Tap Button.mp3");
     // This level's meter slides in without an ease.
-    meterEnter(0.5f, true, false);
-    zoomIn(zoomView);
+    meter().enter(0.5f, true, false);
+    zoom().in(zoomView);
     finish(st);
 }

@@ -26,10 +26,10 @@ void NailSurgery::wrap(Stage& st, Vec2 p) {
                    .toStart = [](int n) { return moveTo(0.5, turnStart(n)); },
                    .reopens = true};
     // The panel is sent away twice over: out of the screen and 500 lower.
-    wrapDressing(st, p, std::move(turns), {.closeUp = zoomView,
+    wrapDressing(*this, st, p, std::move(turns), {.closeUp = zoomView,
                                            .dressed = handBandage,
                                            .tidy = [this] {
-                                               leave(bandagePanel, true);
+                                               panels().leave(bandagePanel, true);
                                                injuredFinger->setVisible(false);
                                            }});
 }

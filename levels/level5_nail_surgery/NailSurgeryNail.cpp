@@ -16,14 +16,14 @@ using namespace engine;
 
 void NailSurgery::iceRub(Stage& st) {
     if (!probeMeets(Rect{275, 620, 100, 100})) return;
-    startLoop("Common_IcePackSnd.mp3");
-    addProgress(0.8f);
+    loop().start("Common_IcePackSnd.mp3");
+    meter().add(0.8f);
     fade(swelling, 2);
     if (swelling->opacity() > 5) return;
-    stopLoop();
+    loop().stop();
     swelling->setVisible(false);
     Gen->PlayCompPar(this, {325, 670}, true);
-    meterLeave();
+    meter().leave();
     finish(st);
 }
 
@@ -74,12 +74,12 @@ void NailSurgery::scalpelOn(Stage& st) {
 
 void NailSurgery::swabRub(Stage& st) {
     if (!probeMeets(Rect{320, 635, 150, 150})) return;
-    startLoop("Common_Ointment2Snd.mp3");
-    if (!SwabWipe(nailRed, swabStain, progressBar).stroke()) return;
-    stopLoop();
+    loop().start("Common_Ointment2Snd.mp3");
+    if (!SwabWipe(nailRed, swabStain, meter().bar()).stroke()) return;
+    loop().stop();
     nailRed->setVisible(false);
     Gen->PlayCompPar(this, {395, 710}, true);
-    meterLeave();
+    meter().leave();
     finish(st);
 }
 

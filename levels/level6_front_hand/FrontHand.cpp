@@ -30,9 +30,9 @@ FrontHand::FrontHand()
                        .rubSound = RubSoundOnReturn::Stopped,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
-                           meterDown(1.0f);
-                           enterLeft(icePackPanel);
-                           enterRight(dropperPanel);
+                           meter().down(1.0f);
+                           panels().enterLeft(icePackPanel);
+                           panels().enterRight(dropperPanel);
                        },
                        .reskinBandage = [this](int design) {
                            bandagePanel->setTexture(numberedImage("MVR_010421_V6BandageP%i.png", design));
@@ -154,14 +154,14 @@ void FrontHand::createStages() {
          .returnTurn = 0, .finish = {.openAfter = 1.0f}, .work = on(&FrontHand::creamOn)},
         // 12 rubbing it in with the finger
         {.kind = K::Rub, .back = R::Stay, .work = on(&FrontHand::fingerRub),
-         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, hand, nullptr); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(*this, st, p, hand, nullptr); },
          .customHint = [](const Stage&) { return Hint{HintKind::Double, {250, 415}, {285, 445}, {250, 415}}; }},
         // 13 choosing and laying on the bandage: it stays on the hand as the
         // finished dressing; its panel comes alone, in the middle
         {.kind = K::Drag, .icon = bandagePanel, .tool = bandage,
          .finish = {.tool = T::Stays, .openAfter = Finish::kByLevel}, .entry = {.at = Vec2{384, 150}},
          .work = on(&FrontHand::bandageOn),
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(*this, st, p); },
          .customHint = [this](const Stage& st) { return bandageHint(*this, st, bloodStain->position()); }},
     };
 }

@@ -4,7 +4,7 @@
 // (FrontHandDressing.cpp). Nodes and the stage table are in FrontHand.cpp.
 #pragma once
 #include "engine/progress_timer.h"
-#include "levels/frame/StageForms.h"
+#include "levels/frame/RubForms.h"
 #include "levels/frame/CarryForm.h"
 #include "levels/frame/ToolForms.h"
 #include "levels/frame/TreatmentScene.h"

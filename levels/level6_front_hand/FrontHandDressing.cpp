@@ -20,24 +20,24 @@ constexpr const char* kCreamRubSound = "Common_Ointment2Snd.mp3";
 // ---------------------------------------------------------------- 7 dry skin
 
 void FrontHand::scraperRub(Stage& st) {
-    if (!rubMarks(st, st.targets, "Common_CreamRubbingSnd.mp3", 0.66f, 5)) return;
-    stopLoop();
-    meterLeave();
+    if (!rubMarks(*this, st, st.targets, "Common_CreamRubbingSnd.mp3", 0.66f, 5)) return;
+    loop().stop();
+    meter().leave();
     // The meter comes straight back for the blood.
-    finish(st, nullptr, [this] { meterDown(0); });
+    finish(st, nullptr, [this] { meter().down(0); });
 }
 
 // ---------------------------------------------------------------- 8 blood
 
 void FrontHand::swabRub(Stage& st) {
     if (!probeMeets(bloodStain)) return;
-    startLoop(kCreamRubSound);
+    loop().start(kCreamRubSound);
     // Only the blood fades: the cut drawn on it stays.
-    if (!SwabWipe(bloodStain, swabStain, progressBar).stroke()) return;
-    stopLoop();
+    if (!SwabWipe(bloodStain, swabStain, meter().bar()).stroke()) return;
+    loop().stop();
     bloodStain->setOpacity(0);
     burst(bloodStain);
-    meterLeave();
+    meter().leave();
     finish(st);
 }
 
@@ -57,12 +57,12 @@ void FrontHand::sewTap(Stage& st, Vec2 p) {
 
 void FrontHand::creamOn(Stage& st) {
     if (!probeMeets(woundCream)) return;
-    squeeze(*this, st, {woundCream, {411, 384}, 0.25f, 1.0, true}, [this] { meterDown(0.5f); });
+    squeeze(*this, st, {woundCream, {411, 384}, 0.25f, 1.0, true}, [this] { meter().down(0.5f); });
 }
 
 void FrontHand::fingerRub(Stage& st) {
     // The rub starts anywhere on the hand but works only over the cut.
-    rubCreamIn(st, woundCream, bloodStain, kCreamRubSound, 0.0075f, 1);
+    rubCreamIn(*this, st, woundCream, bloodStain, kCreamRubSound, 0.0075f, 1);
 }
 
 // ---------------------------------------------------------------- 13 bandage

@@ -11,9 +11,9 @@ using namespace engine;
 // ---------------------------------------------------------------- 1 ice pack
 
 void FrontHand::iceRub(Stage& st) {
-    if (!rubMarks(st, st.targets, "Common_IcePackSnd.mp3", 0.66f, 5)) return;
-    stopLoop();
-    meterLeave();
+    if (!rubMarks(*this, st, st.targets, "Common_IcePackSnd.mp3", 0.66f, 5)) return;
+    loop().stop();
+    meter().leave();
     finish(st);
 }
 
@@ -48,5 +48,5 @@ void FrontHand::vacuumTap(Stage& st, Vec2 p) {
             playSound("Common_DirtVaccumSnd.mp3");
             return delayTime(2.0);
         },
-        [this] { meterDown(1.0f); });
+        [this] { meter().down(1.0f); });
 }
