@@ -15,7 +15,7 @@ bool CreamRub::stroke() {
 }
 
 bool SwabWipe::stroke() {
-    stain_->setOpacity(uint8_t(std::min(255, stain_->opacity() + 2)));
+    if (stain_) stain_->setOpacity(uint8_t(std::min(255, stain_->opacity() + 2)));
     meter_->setPercentage(meter_->percentage() + percent_);
     mark_->setOpacity(uint8_t(std::max(0, mark_->opacity() - 2)));
     return mark_->opacity() <= 5;
@@ -56,14 +56,5 @@ void rubCreamIn(FormHost& host, Stage& st, Node* cream, const Node* over, const 
     if (!CreamRub(cream, host.meter().bar(), growth, percent).stroke()) return;
     host.burst(cream);
     host.loop().stop();
-    host.meter().leave();
-    host.finish(st, nullptr, {});
-}
-
-void wipedAway(FormHost& host, Stage& st, Node* mark) {
-    mark->setVisible(false);
-    host.loop().stop();
-    host.burst(mark);
-    host.meter().leave();
     host.finish(st, nullptr, {});
 }

@@ -28,9 +28,9 @@ private:
     float growth_, percent_;
 };
 
-// A swab wiped over a mark until the mark has faded away: each stroke fades
-// it by 2, soaks the swab's stain by 2 (up to full) and adds `percent` to
-// the meter.
+// A swab (or an ice pack) wiped over a mark until the mark has faded away:
+// each stroke fades it by 2, soaks the swab's stain, if any, by 2 (up to
+// full) and adds `percent` to the meter.
 class SwabWipe {
 public:
     SwabWipe(engine::Node* mark, engine::Node* stain, engine::ProgressTimer* meter, float percent = 0.8f)
@@ -56,9 +56,6 @@ bool rubMarks(FormHost& host, Stage& stage, const std::vector<engine::Node*>& ma
               int step, const std::function<void(engine::Node* mark)>& each = {});
 // One stroke of a finger rubbing `cream` in where the probe meets `over`:
 // `loop` starts (if named) and the cream grows (`CreamRub`); grown to its
-// full size, a burst on it, the loop stops, the meter leaves and the stage is finished.
+// full size, a burst on it, the loop stops and the stage is finished.
 void rubCreamIn(FormHost& host, Stage& stage, engine::Node* cream, const engine::Node* over, const char* loop,
                 float growth, float percent);
-// A mark rubbed away ends its stage: it hides, the rub sound stops, a
-// burst on it, the meter leaves and the stage is finished.
-void wipedAway(FormHost& host, Stage& stage, engine::Node* mark);

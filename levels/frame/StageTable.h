@@ -82,6 +82,11 @@ struct Finish {
     float openAfter = 1.5f;  // the touches open this long after the tool is home, or its work is over
     // The level brings the next icons in itself (`comeIn`), later than the tool's return.
     bool nextByLevel = false;
+    // The meter leaves as the stage ends (shown full as it goes, where the row
+    // says), and comes back down for the next rub this long after the tool is home.
+    bool meterLeaves = false;
+    bool meterFull = false;
+    std::optional<float> meterBack{};
 };
 
 // How a row's icon comes in when the stage before it is finished.

@@ -245,12 +245,17 @@ Stage* TreatmentScene::nextRow(const Stage& st) {
 
 void TreatmentScene::finish(Stage& st, ActionPtr motion, std::function<void()> then) {
     st.stepDone = true;
+    if (st.finish.meterLeaves) {
+        if (st.finish.meterFull) meter_.fill(100);
+        meter_.leave();
+    }
     Stage* stage = &st;
     // The hand-over to the next row, once the tool is home or its work over.
     auto over = [this, stage, then = std::move(then)] {
         const float open = stage->finish.openAfter;
         if (open >= 0) scheduleTouch(open);
         if (then) then();
+        if (stage->finish.meterBack) meter_.down(*stage->finish.meterBack);
         if (!stage->finish.nextByLevel) comeIn(*stage);
         if (open == Finish::kAtOnce) setAllTouch(0);
     };

@@ -119,11 +119,12 @@ protected:
         Level* level = static_cast<Level*>(this);
         return [level, handler](Stage& st, engine::Vec2 p, engine::Vec2) { (level->*handler)(st, p); };
     }
-    // The end of a stage, written once. It is done at once; its tool runs
-    // `motion` (its own work: a stroke, a squeeze, a few frames), then goes
-    // home or stays as the row's `finish` says, and the touches open after
-    // the row's wait; then `then` runs and the next row's icon comes in as
-    // the level's panels do (its `entry`).
+    // The end of a stage, written once. It is done at once, and the meter
+    // leaves where the row says; its tool runs `motion` (its own work: a
+    // stroke, a squeeze, a few frames), then goes home or stays as the row's
+    // `finish` says, and the touches open after the row's wait; then `then`
+    // runs, the meter comes back where the row says, and the next row's icon
+    // comes in as the level's panels do (its `entry`).
     void finish(Stage& stage, engine::ActionPtr motion = nullptr, std::function<void()> then = {}) override;
     // The row after `stage`, or none after the last; the row before it (not before the first).
     Stage* nextRow(const Stage& stage);

@@ -1,5 +1,6 @@
-// Level 1, stages 1 to 10: ice pack, laser, pimples, the germ game, vacuum,
-// loose skin and glass splinters.
+// Level 1, stages 1 to 10, those of its own: the germ game and the loose
+// skin. (The ice pack, the laser, the pimples, the vacuum and the glass are
+// the frame's rows, in the table.)
 #include <algorithm>
 
 #include "common/Globals.h"
@@ -21,50 +22,7 @@ constexpr float kGermFallSeconds = 12;
 
 }  // namespace
 
-// ---------------------------------------------------------------- 1 ice pack
-
-void HandBack::iceRub(Stage& st) {
-    if (!rubMarks(*this, st, st.targets, "Common_IcePackSnd.mp3", 1, 5)) return;
-    loop().stop();
-    meter().leave();
-    finish(st, nullptr, [this] { meter().down(); });
-}
-
-// ---------------------------------------------------------------- 2 laser
-
-void HandBack::laserRub(Stage& st) {
-    // The dirt shrinks a little as it burns away.
-    if (!rubMarks(*this, st, st.targets, "Common_LesserSnd.mp3", 1, 10,
-                  [](Node* spot) { spot->setScale(spot->scale() - 0.005f); }))
-        return;
-    loop().stop();
-    laserParticles->stopSystem();
-    meter().leave();
-    finish(st);
-}
-
-// ---------------------------------------------------------------- 3, 4 pimples
-
-void HandBack::pimpleToolOn(Stage& st) {
-    if (!probeMeets(pimples[1])) return;
-    finish(st, moveTo(0.5, {120, 295}), [this] { burst(pimples[1]); });
-}
-
-void HandBack::squeezePimple(Stage& st, Vec2 p) {
-    const TapSteps spots{{std::begin(pimples) + 1, std::end(pimples)}, {-3, -84}};
-    tapStep(*this, st, p, spots, [this](Node* pimple) {
-        playSound("Tap Button.mp3");
-        pimple->runAction(scaleTo(1.4, 0.0f));
-        return sequence(animate(frameList("MVR_010421_V1UseTool3An%i.png", {1, 2, 3, 4, 5, 6, 0}), 0.2), delayTime(0.5));
-    });
-}
-
 // ---------------------------------------------------------------- 5, 6 germs
-
-void HandBack::viewerOn(Stage& st) {
-    if (!probeMeets(germSpots[1])) return;
-    finish(st, moveTo(0.5, {433, 448}), [this] { openGermGame(); });
-}
 
 void HandBack::openGermGame() {
     meter().bar()->setLocalZOrder(10);
@@ -117,7 +75,6 @@ void HandBack::swatGerms(Stage& st) {
 }
 
 void HandBack::endGermGame(Stage& st) {
-    meter().leave();
     Stage* stage = &st;
     // The close-up shuts, and only then the viewer goes home and the tray hands over.
     finish(st, nullptr, [this, stage] {
@@ -158,22 +115,6 @@ Hint HandBack::germHint() const {
     }
     if (!chosen) return {HintKind::Tap, miniToolIcon->position()};
     return {HintKind::Move, miniToolIcon->position(), {chosen->position().x, chosenY}};
-}
-
-// ---------------------------------------------------------------- 7, 8 dust
-
-void HandBack::vacuumOn(Stage& st) {
-    if (!probeMeets(dustSpecks[1])) return;
-    finish(st, moveTo(0.5, {297, 443}), [this] { burst(dustSpecks[1]); });
-}
-
-void HandBack::vacuumSpeck(Stage& st, Vec2 p) {
-    const TapSteps specks{{std::begin(dustSpecks) + 1, std::end(dustSpecks)}, {34, -245}};
-    tapStep(*this, st, p, specks, [this](Node* speck) {
-        speck->runAction(scaleTo(2.0, 0.0f));
-        playSound("Common_DirtVaccumSnd.mp3");
-        return delayTime(2.0);
-    });
 }
 
 // ---------------------------------------------------------------- 9 loose skin

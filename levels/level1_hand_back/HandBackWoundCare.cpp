@@ -1,5 +1,6 @@
-// Level 1, stages 11 to 22: blood, cream, spray and towel on the rash,
-// stitches, ointment, the bandage, and the level's completion.
+// Level 1, stages 11 to 22, those of its own: the cream, spray and towel on
+// the rash and the stitches of the three cuts. (The cotton, the ointment and
+// the bandage are the frame's rows, in the table.)
 #include <algorithm>
 
 #include "common/Globals.h"
@@ -8,20 +9,6 @@
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
-
-// ---------------------------------------------------------------- 11 cotton
-
-void HandBack::cottonRub(Stage& st) {
-    // The cotton takes up a little of the blood it wipes.
-    if (!rubMarks(*this, st, st.targets, "Common_CottonRubSnd.mp3", 0.53f, 4, [this](Node*) {
-            cottonStain->setOpacity(uint8_t(std::min(255, cottonStain->opacity() + 1)));
-        }))
-        return;
-    loop().stop();
-    meter().fill(100);
-    meter().leave();
-    finish(st);
-}
 
 // ---------------------------------------------------------------- 12, 13 cream
 
@@ -52,8 +39,7 @@ void HandBack::creamRub(Stage& st) {
     burst(handMask);
     handMask->setOpacity(255);
     loop().stop();
-    meter().leave();
-    finish(st, nullptr, [this] { meter().down(); });
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 14 spray
@@ -80,9 +66,8 @@ void HandBack::sprayRub(Stage& st) {
     if (handMask->opacity() >= 51) return;
     loop().stop();
     burst(handMask);
-    meter().leave();
     sprayParticles->stopSystem();
-    finish(st, nullptr, [this] { meter().down(); });
+    finish(st);
 }
 
 // ---------------------------------------------------------------- 15 towel
@@ -102,25 +87,15 @@ void HandBack::towelRub(Stage& st) {
     handMask->setOpacity(0);
     burst(handMask);
     loop().stop();
-    meter().leave();
     finish(st);
 }
 
 // ---------------------------------------------------------------- 16, 17 stitches
 
-void HandBack::needleOn(Stage& st) {
-    Sprite* needle = st.tool;
-    if (!needle->boundingBox().intersectsRect(stitches[1][1]->boundingBox())) return;
-    finish(st, moveTo(0.5, stitches[1][1]->position()), [this, needle] {
-        needle->setTag(1);  // the cut being stitched
-        burst(cuts[1]);
-    });
-}
-
 void HandBack::stitch(Stage& st, Vec2 p) {
     Sprite* needle = st.tool;
     if (!tapped(*this, p, needle)) return;
-    const int c = needle->tag(), s = st.step;
+    const int c = cutSewn, s = st.step;
     stitches[c][s]->runAction(scaleTo(0.25, 1.0f));
     playSound("Common_StitchSnd.mp3");
     // Each stitch draws the cut a little narrower.
@@ -137,7 +112,7 @@ void HandBack::stitch(Stage& st, Vec2 p) {
                                    }
                                    burst(cuts[c]);
                                    if (c < 3) {
-                                       needle->setTag(c + 1);
+                                       cutSewn = c + 1;
                                        stage->step = 1;
                                        needle->runAction(moveTo(0.3, stitches[c + 1][1]->position()));
                                        scheduleTouch(0.3f);
@@ -145,56 +120,4 @@ void HandBack::stitch(Stage& st, Vec2 p) {
                                    }
                                    finish(*stage);
                                })));
-}
-
-// ---------------------------------------------------------------- 18, 19 ointment
-
-void HandBack::ointmentOn(Stage& st) {
-    if (!probeMeets(cuts[1])) return;
-    finish(st, moveTo(0.5, {390, 475}), [this] { burst(cuts[1]); });
-}
-
-void HandBack::ointmentDrop(Stage& st, Vec2 p) {
-    // The tube waits right of the next cut.
-    const TapSteps blobs{{std::begin(ointmentBlobs) + 1, std::end(ointmentBlobs)}, {162, -12}};
-    tapStep(
-        *this, st, p, blobs,
-        [this](Node* blob) {
-            blob->runAction(scaleTo(0.5, 0.5f));
-            playSound("Common_Ointment1Snd.mp3");
-            return delayTime(0.5);
-        },
-        [this] { meter().down(); });
-}
-
-// ---------------------------------------------------------------- 20 finger
-
-void HandBack::fingerRub(Stage& st) {
-    // The ointment spreads as it is rubbed in; the finger's touch started its sound.
-    const std::vector<Node*> blobs{std::begin(ointmentBlobs) + 1, std::end(ointmentBlobs)};
-    if (!rubMarks(*this, st, blobs, nullptr, 0.66f, 5, [](Node* blob) { blob->setScale(blob->scale() + 0.01f); })) return;
-    loop().stop();
-    meter().leave();
-    finish(st);
-}
-
-void HandBack::fingerBack() {
-    loop().stop();
-    setAllTouch(0);
-}
-
-// ---------------------------------------------------------------- 21, 22 bandage
-
-void HandBack::bandageOn(Stage& st) {
-    layBandage(*this, st, bandageLayers[1]->boundingBox(), moveTo(0.5, {280, 476}), cuts[1]);
-}
-
-void HandBack::wrap(Stage& st, Vec2 p) {
-    Sprite* roll = st.tool;
-    Wrapping turns{.roll = roll,
-                   .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
-                   .lay = [](int) { return moveBy(1.0, {290, 0}); },
-                   .toStart = [roll](int) { return moveTo(0.5, {280, roll->position().y - 55}); },
-                   .reopens = true};
-    wrapDressing(*this, st, p, std::move(turns), {});
 }

@@ -1,5 +1,5 @@
-// Level 2, stages 1 to 6: iodine on the green spots, alcohol on the rash,
-// the cream squeezed on and rubbed in, the X-ray scan and the zoom.
+// Level 2, stages 1 and 2: iodine on the green spots and alcohol on the
+// rash, each swab leaving its stain on its icon.
 #include <algorithm>
 
 #include "common/Globals.h"
@@ -10,8 +10,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr const char* kRubSound = "Common_Ointment2Snd.mp3";
 
 // A swab soaks up a little more with every dab, up to its full stain.
 void soak(Sprite* stain, int step) {
@@ -41,8 +39,7 @@ void Elbow::iodineRub(Stage& st) {
         burst(greenDirt[1]);
         loop().stop();
         iodineIconStain->setOpacity(iodineSwabStain->opacity());
-        meter().leave();
-        finish(st, nullptr, [this] { meter().down(1.0f); });
+        finish(st);
         return;
     }
 }
@@ -58,23 +55,5 @@ void Elbow::alcoholRub(Stage& st) {
     rashes->setVisible(false);
     loop().stop();
     alcoholIconStain->setOpacity(alcoholSwabStain->opacity());
-    meter().leave();
     finish(st);
-}
-
-// ---------------------------------------------------------------- 3, 4 cream
-
-void Elbow::creamOn(Stage& st) {
-    if (!probeMeets(woundCream)) return;
-    squeeze(*this, st, {woundCream, {575, 130}, 0.5f, 0.5, false}, [this] { meter().down(1.0f); });
-}
-
-void Elbow::swabRub(Stage& st) {
-    if (!woundCream->isVisible() || !probeMeets(woundCream)) return;
-    loop().start(kRubSound);
-    const bool wiped = SwabWipe(woundCream, swabStain, meter().bar()).stroke();
-    // The graze fades with the cream but stays on the arm; the cream spreads as it fades.
-    fade(redDirt, 2);
-    woundCream->setScale(woundCream->scale() + 0.004f);
-    if (wiped) wipedAway(*this, st, woundCream);
 }

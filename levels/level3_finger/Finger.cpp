@@ -180,21 +180,30 @@ void Finger::createStages() {
         // 1 the glass into the tray
         glass,
         // 2 the swab on the blood
-        {.kind = K::Rub, .icon = swabPanel, .tool = swab, .targets = {cutBlood}, .work = on(&Finger::swabRub)},
+        {.kind = K::Rub, .icon = swabPanel, .tool = swab, .targets = {cutBlood},
+         .finish = {.meterLeaves = true, .meterFull = true}, .work = on(&Finger::swabRub)},
         // 3 the injection
         injection,
         // 4 the X-ray scan
         scan,
         // 5 the magnifier: the close-up opens
-        {.kind = K::Drag, .icon = magnifierPanel, .tool = magnifier, .probeOffset = {0, 150},
-         .hintTarget = ointmentBlob, .finish = {.tool = T::Stays, .openAfter = 1.0f}, .entry = {.at = leftHigh},
-         .work = on(&Finger::magnifierOn)},
+        // (it stays on the finger, under the close-up)
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = magnifierPanel, .tool = magnifier, .probeOffset = {0, 150},
+                 .hintTarget = ointmentBlob, .finish = {.tool = T::Stays, .openAfter = 1.0f},
+                 .entry = {.at = leftHigh}},
+                {.target = ointmentBlob, .at = {188, 475}, .burst = false, .then = [this] {
+                     magnifier->setLocalZOrder(0);
+                     zoom().in(zoomView);
+                 }}),
         // 6 the dropper onto the first spot (its own box meets the spot's); it comes onto the table
-        {.kind = K::Drag, .icon = dropper.glass, .tool = dropper.glass, .hintTarget = dropSpots[1],
-         .home = Home::PickUpPoint, .pickUpTurn = -30, .returnTurn = 0,
-         .finish = {.tool = T::Stays, .openAfter = Finish::kAtOnce},
-         .entry = {.motion = [](Node* glass) { Gen->ObjEntryEffect(glass, {100, 690}, 1, 0.5f, 0.5f, true); }},
-         .work = on(&Finger::dropperOn), .byOwnBox = true},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = dropper.glass, .tool = dropper.glass, .hintTarget = dropSpots[1],
+                 .home = Home::PickUpPoint, .pickUpTurn = -30, .returnTurn = 0,
+                 .finish = {.tool = T::Stays, .openAfter = Finish::kAtOnce},
+                 .entry = {.motion = [](Node* glass) { Gen->ObjEntryEffect(glass, {100, 690}, 1, 0.5f, 0.5f, true); }},
+                 .byOwnBox = true},
+                {.target = dropSpots[1], .at = {525, 945}, .burst = false}),
         // 7 seven drops, and the dropper goes back where it was taken
         {.kind = K::Tap, .tool = dropper.glass, .hint = H::Tap, .hintTarget = dropper.glass,
          .finish = {.tool = T::Stays}, .began = tap(&Finger::dripTap)},
@@ -214,24 +223,46 @@ void Finger::createStages() {
         // 12 the needle on the first stitch
         needleOn,
         // 13 seven stitches
-        {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
-         .began = tap(&Finger::sewTap)},
-        // 14 a drop of ointment on the cut
-        {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {-140, 40},
-         .hintTarget = ointmentBlob, .returnTurn = 0, .finish = {.openAfter = 1.0f}, .entry = {.at = leftHigh},
-         .work = on(&Finger::ointmentOn)},
-        // 15 spreading it with the finger
-        {.kind = K::Rub, .back = R::Stay, .finish = {.openAfter = 1.0f}, .work = on(&Finger::fingerRub),
-         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(*this, st, p, hand, nullptr); },
-         .customHint = [](const Stage&) { return Hint{HintKind::Double, {184, 591}, {173, 654}, {184, 591}}; }},
+        // (each stitch draws the cut a little narrower)
+        stitchRow(*this,
+                  {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle},
+                  {.seam = cut,
+                   .stitches = {std::begin(stitches) + 1, std::end(stitches)},
+                   .pull = [](int) { return Vec2{-40, -9}; },
+                   .drawn = [this](int) { cut->runAction(scaleTo(0.25, cut->scaleX() - 0.1f, 1.0f)); },
+                   .tapSound = true}),
+        // 14 a drop of ointment on the cut; the meter comes in for the finger
+        squeezeRow(*this,
+                   {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {-140, 40},
+                    .hintTarget = ointmentBlob, .returnTurn = 0, .finish = {.openAfter = 1.0f, .meterBack = 0.5f},
+                    .entry = {.at = leftHigh}},
+                   {ointmentBlob, {325, 580}, 0.25f, 1.0, true}),
+        // 15 spreading it with the finger: the end is the blob's size, not the
+        // meter, which is full a move earlier
+        creamInRow(*this,
+                   {.kind = K::Rub, .finish = {.openAfter = 1.0f}, .customHint =
+                                                                       [](const Stage&) {
+                                                                           return Hint{HintKind::Double, {184, 591},
+                                                                                       {173, 654}, {184, 591}};
+                                                                       }},
+                   {hand, nullptr, ointmentBlob, ointmentBlob, "Common_Ointment2Snd.mp3", 0.0075f, 1}),
         // 16 choosing and laying on the bandage
-        {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
-         .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = rightHigh}, .work = on(&Finger::bandageOn),
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(*this, st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(*this, st, inLayer(bandageLayers[1])); }},
-        // 17 five turns of the bandage
-        {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
-         .began = tap(&Finger::wrap)},
+        layRow(*this,
+               {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
+                .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = rightHigh}},
+               {.onto = bandageLayers[1]->boundingBox(),
+                .move = [] { return moveTo(0.5, {215, 685}); },
+                .burstAt = cut,
+                .hintAt = [this] { return inLayer(bandageLayers[1]); }}),
+        // 17 five turns of the bandage: each sweeps 70 to the right, the next starts 30 lower
+        wrapRow(*this,
+                {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll},
+                {.roll = bandageRoll,
+                 .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                 .lay = [](int) { return moveBy(1.0, {70, 0}); },
+                 .toStart = [this](int) { return moveTo(0.5, {215, bandageRoll->position().y - 30}); },
+                 .reopens = true},
+                {}),
     };
 }
 

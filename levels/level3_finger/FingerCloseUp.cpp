@@ -13,13 +13,6 @@ using namespace engine;
 
 // ---------------------------------------------------------------- 6, 7 drops
 
-void Finger::dropperOn(Stage& st) {
-    Sprite* d = dropper.glass;
-    // The dropper's own box, on the table, meets the spot's box in the close-up.
-    if (!d->boundingBox().intersectsRect(dropSpots[1]->boundingBox())) return;
-    finish(st, moveTo(0.5, {525, 945}));
-}
-
 void Finger::dripTap(Stage& st, Vec2 p) {
     // The dropper waits by the next spot's place in the close-up, taken as a
     // place on the table; after the last drop it goes back where it was
@@ -32,7 +25,7 @@ void Finger::dripTap(Stage& st, Vec2 p) {
     Sprite* d = dropper.glass;
     tapStep(
         *this, st, p, spots,
-        [this](Node* spot) {
+        [this](Node* spot, int) {
             playSound("Tap Button.mp3");
             return drip(*this, dropper, spot);
         },
@@ -73,7 +66,7 @@ void Finger::vacuumTap(Stage& st, Vec2 p) {
                           .back = [home] { return moveTo(0.5, home); }};
     tapStep(
         *this, st, p, specks,
-        [this](Node* speck) {
+        [this](Node* speck, int) {
             playSound("Tap Button.mp3");
             suckSpeck(speck);
             return delayTime(2.0);
