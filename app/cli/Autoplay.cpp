@@ -155,7 +155,7 @@ void Autoplay::playLevel(TreatmentScene& level) {
     const DesignPanel& panel = level.designPanel();
     if (panel.popupShowing()) {
         if (down_) lift();
-        if (panel.videoPopup->opacity() == DesignPanel::kPopupShown) press(panel.videoNo);
+        if (panel.popupAnswering()) press(panel.videoNo);
         return;
     }
     if (&level != levelPlayed_ || level.stageReached() != stage_) {

@@ -89,12 +89,12 @@ void TreatmentScene::setUp() {
 
     meter_.create(this);
 
-    panel.create(level.panel);
+    panel.create(level.panel, level.reskinBandage, level.bandageToolBack);
 
     data_.opening();
     scheduleTouch(1.5f);
 
-    panel.createVideoOffer();
+    panel.createVideoOffer(background->position());
 }
 
 bool TreatmentScene::portrait() const { return WinSize.width <= WinSize.height; }

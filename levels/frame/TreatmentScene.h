@@ -45,7 +45,7 @@ struct LevelData {
     std::function<void()> bandageToolBack{};
 };
 
-class TreatmentScene : public engine::Layer, protected FormHost {
+class TreatmentScene : public engine::Layer, protected FormHost, protected PanelHost {
 public:
     // Builds the scene of a level class: creates the layer, runs its set-up, adds it.
     template <class Level>
@@ -95,9 +95,8 @@ public:
     void onEnter() override;
 
 protected:
-    explicit TreatmentScene(const LevelData& data) : panel(*this), data_(data), panels_(data.panels) {}
+    explicit TreatmentScene(const LevelData& data) : panel(*this, *this), data_(data), panels_(data.panels) {}
 
-    const LevelData& data() const { return data_; }
     // The level's part of the set-up, in the order the common frame calls them.
     virtual void createLevelNodes() = 0;  // its nodes, `table`, `tray` and `stages`
 
@@ -135,21 +134,14 @@ protected:
     // says the level does so itself.
     void comeIn(const Stage& finished);
     void playSound(const std::string& name) const override;
-    engine::Rect probeBox(const Stage& stage) const override;
     // Whether the current stage's probe box meets a node's box, or a fixed
     // rectangle of the layer, as the engine reports both (a close-up's probe
     // and its pictures share their space).
     bool probeMeets(const engine::Node* target) const;
     bool probeMeets(const engine::Rect& area) const;
-    // The screen, and a node's box, in this layer's units.
-    engine::Rect screenInLayer() const;
-    engine::Rect boxInLayer(const engine::Node* node) const;
     void burst(const engine::Node* at) override;
     void burst(engine::Vec2 at) override;
     void scheduleTouch(float delay) override;
-    // A tool left lying where it was let go is moved in, if need be, so that a
-    // fingertip's grip of it stays on the screen.
-    void keepInReach(engine::Node* tool) override;
     // Picks a stage's tool up: flags, hint cleared, sound, `hidden` hidden
     // (never the tool itself, when it is picked up where it lies), the
     // pick-up point kept, the tool at p and turned as the stage says.
@@ -164,26 +156,27 @@ protected:
     LoopSound& loop() override { return loop_; }
     Panels& panels() override { return panels_; }
     Zoom& zoom() override { return zoom_; }
-    void openDesigns() override { panel.open(); }
-    void showHint(const Hint& hint);
     void completeLevel() override;
 
     // --- common members ---
-    bool touchLocked = true;
-    bool returnPending = false;
     engine::Sprite* probe = nullptr;
     engine::Sprite* background = nullptr;
-    engine::Sprite* levelButton = nullptr;
-    engine::Sprite* moreGamesButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
-    engine::SkeletonAnimation* patient = nullptr;
     engine::Sprite* table = nullptr;
     engine::Sprite* tray = nullptr;
     std::vector<Stage> stages;
-    DesignPanel panel;
 
 private:
-    friend class DesignPanel;
+    const LevelData& data() const { return data_; }
+    // What the forms and the design panel ask that the levels themselves do not.
+    engine::Rect probeBox(const Stage& stage) const override;
+    // A tool left lying where it was let go is moved in, if need be, so that a
+    // fingertip's grip of it stays on the screen.
+    void keepInReach(engine::Node* tool) override;
+    void openDesigns() override { panel.open(); }
+    void showHint(const Hint& hint) override;
+    // The screen, and a node's box, in this layer's units.
+    engine::Rect screenInLayer() const;
+    engine::Rect boxInLayer(const engine::Node* node) const;
 
     void setUp();
     bool portrait() const;
@@ -201,6 +194,13 @@ private:
     // The first later row with an icon.
     const Stage* nextWithIcon(const Stage& stage) const;
 
+    bool touchLocked = true;
+    bool returnPending = false;
+    engine::Sprite* levelButton = nullptr;
+    engine::Sprite* moreGamesButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::SkeletonAnimation* patient = nullptr;
+    DesignPanel panel;
     const LevelData data_;
     Meter meter_;
     LoopSound loop_;
