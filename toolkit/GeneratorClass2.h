@@ -10,6 +10,10 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
 
+// The side of the screen a node leaves by, or comes in from: the entry and
+// exit effects' direction codes.
+enum class ScreenSide { Left = 1, Right = 2, Top = 3, Bottom = 4 };
+
 class GeneratorClass2 : public engine::Layer {
 public:
     // Tag of the hint hand the untagged gestures use, and of every burst PlayParAny makes.
@@ -73,11 +77,9 @@ public:
     void ObjExitEffect(engine::Node* node, int direction, float duration, float delay, bool flag);
     void ObjEntryEffect(engine::Node* node, engine::Vec2 destination, int direction, float duration, float delay,
                         bool flag);
-    // The side of the screen a node leaves by, or comes in from: the effects' direction codes.
-    enum class Side { Left = 1, Right = 2, Top = 3, Bottom = 4 };
     // An entry or exit effect with its values named at the call.
     struct Slide {
-        Side side;
+        ScreenSide side;
         float seconds = 0.5f;
         float delay = 0;
         bool flag = false;  // kept as the effects keep their last argument; nothing reads it

@@ -6,7 +6,6 @@
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
-using Side = GeneratorClass2::Side;
 
 ActionPtr slideSound(const char* file) {
     if (MUSIC != 1) return callback(nullptr);
@@ -15,18 +14,18 @@ ActionPtr slideSound(const char* file) {
 
 void Panels::enterLeft(Node* icon, Vec2 at, float delay) {
     slots_[0] = icon;
-    Gen->ObjEntryEffect(icon, at, {.side = Side::Bottom, .delay = delay});
+    Gen->ObjEntryEffect(icon, at, {.side = ScreenSide::Bottom, .delay = delay});
 }
 
 void Panels::enterRight(Node* icon, Vec2 at, float delay) {
     slots_[1] = icon;
-    Gen->ObjEntryEffect(icon, at, {.side = Side::Bottom, .delay = delay, .flag = true});
+    Gen->ObjEntryEffect(icon, at, {.side = ScreenSide::Bottom, .delay = delay, .flag = true});
 }
 
 void Panels::leave(Node* icon, bool right) {
     for (Node*& slot : slots_)
         if (slot == icon) slot = nullptr;
-    Gen->ObjExitEffect(icon, {.side = Side::Bottom, .delay = 0.5f, .flag = right});
+    Gen->ObjExitEffect(icon, {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = right});
 }
 
 void Panels::emptyTray() {

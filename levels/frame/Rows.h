@@ -76,8 +76,8 @@ struct CreamIn {
 Stage creamInRow(FormHost& host, Stage row, CreamIn cream);
 
 // A row of taps on the row's tool (`tapStep`), then `then`.
-Stage tapRow(FormHost& host, Stage row, TapSteps steps, std::function<engine::ActionPtr(engine::Node* item, int n)> work,
-             std::function<void()> then = {});
+Stage tapRow(FormHost& host, Stage row, TapSteps steps,
+             std::function<engine::ActionPtr(engine::Node* item, int n)> work, std::function<void()> then = {});
 // A row of stitches (`stitchTap`).
 Stage stitchRow(FormHost& host, Stage row, Stitching sewing);
 // A tool drawn along a line once its probe meets `target` (`drawStroke`), then `then`.

@@ -180,14 +180,14 @@ void HandBack::createStages() {
              .done =
                  [this] {
                      meter().down();
-                     Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
+                     Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .flag = true});
                  }};
     // The tweezers take the glass with their tips, left of and below the grip;
     // the tray comes in with them.
     Stage glass = carryStage(*this, carry);
     glass.probeOffset = {-190, -45};
     glass.finish.openAfter = 0.5f;
-    glass.entry.with = [this] { Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, true); };
+    glass.entry.with = [this] { Gen->ObjEntryEffect(tray, {105, 315}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true}); };
     // From the cream on, the tray icons stand a little higher.
     const Vec2 leftHigh{190, 165}, rightHigh{540, 175};
     stages = {
@@ -228,7 +228,7 @@ void HandBack::createStages() {
         {.kind = K::Game, .icon = miniToolIcon, .tool = miniTool, .probeOffset = {0, 115},
          .finish = {.openAfter = Finish::kByLevel, .nextByLevel = true, .meterLeaves = true},
          .entry = {.motion = [this](Node* swatter) {
-             Gen->ObjEntryEffect(swatter, {384, float(82 - ToolPosI5)}, 4, 0.5f, 0.5f, true);
+             Gen->ObjEntryEffect(swatter, {384, float(82 - ToolPosI5)}, {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
          }},
          .work = on(&HandBack::swatGerms), .customHint = [this](const Stage&) { return germHint(); }},
         // 7 vacuum onto the dust

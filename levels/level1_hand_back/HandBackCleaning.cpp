@@ -28,7 +28,7 @@ void HandBack::openGermGame() {
     meter().bar()->setLocalZOrder(10);
     meter().enter(0.5f, true);
     miniView->runAction(spawn(callback([this] { playSound("ZoomIn2.mp3"); }), easeBackOut(scaleTo(0.5, 1.0f))));
-    Gen->ObjEntryEffect(tray, {384, float(82 - ToolPosI5)}, 4, 0.5f, 0.5f, false);
+    Gen->ObjEntryEffect(tray, {384, float(82 - ToolPosI5)}, {.side = ScreenSide::Bottom, .delay = 0.5f});
     schedule([this](float dt) { GermSpawn(dt); }, 2.0f, Scheduler::kRepeatForever, 1.0f, "GermSpawn");
 }
 

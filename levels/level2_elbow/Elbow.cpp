@@ -154,7 +154,7 @@ void Elbow::createStages() {
              .emptyImage = "MVR_010421_V2TwizzerU1.png",
              .heldImage = [](int) { return std::string("MVR_010421_V2TwizzerU2.png"); },
              .inTray = {trayPiece},
-             .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
+             .done = [this] { Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .flag = true}); }};
     cutScissors = {incision, frameList("MVR_010421_V2ScissorUAn%i.png", 2, 6),
                    frameList("MVR_010421_V2ZCutOpnAn%i.png", 2, 6), frameList("MVR_010421_V2ScissorUAn%i.png", 5, 2),
                    frameList("MVR_010421_V2ZCutClsAn%i.png", 2, 5)};

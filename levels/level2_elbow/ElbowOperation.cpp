@@ -30,7 +30,7 @@ void Elbow::cutterSnip(Stage& st) {
                     }),
                     moveTo(2.0, {247, 713})),
            [this] {
-               Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, false);
+               Gen->ObjEntryEffect(tray, {105, 315}, {.side = ScreenSide::Left, .delay = 1.0f});
                burst(boneCrack);
            });
 }

@@ -31,7 +31,7 @@ Finger::Finger()
                        .rubSound = RubSoundOnReturn::Stopped,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
-                           Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, true);
+                           Gen->ObjEntryEffect(tray, {105, 315}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
                            panels().enterLeft(tweezersPanel);
                            panels().enterRight(swabPanel);
                        },
@@ -138,7 +138,7 @@ void Finger::createStages() {
                   .done =
                       [this] {
                           meter().down();
-                          Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
+                          Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .flag = true});
                       }};
     // The plucker lies on the table and is taken where it lies; the tray's
     // place in the close-up is where the tray stands on the table.
@@ -201,7 +201,7 @@ void Finger::createStages() {
                 {.kind = K::Drag, .icon = dropper.glass, .tool = dropper.glass, .hintTarget = dropSpots[1],
                  .home = Home::PickUpPoint, .pickUpTurn = -30, .returnTurn = 0,
                  .finish = {.tool = T::Stays, .openAfter = Finish::kAtOnce},
-                 .entry = {.motion = [](Node* glass) { Gen->ObjEntryEffect(glass, {100, 690}, 1, 0.5f, 0.5f, true); }},
+                 .entry = {.motion = [](Node* glass) { Gen->ObjEntryEffect(glass, {100, 690}, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true}); }},
                  .byOwnBox = true},
                 {.target = dropSpots[1], .at = {525, 945}, .burst = false}),
         // 7 seven drops, and the dropper goes back where it was taken
@@ -211,7 +211,7 @@ void Finger::createStages() {
         {.kind = K::Drag, .icon = dustRemover, .tool = dustRemover, .probeOffset = {-60, 320},
          .hintTarget = dustSpecks[1], .probe = zoomProbe, .home = Home::PickUpPoint,
          .finish = {.tool = T::Stays, .openAfter = 0.5f},
-         .entry = {.motion = [](Node* remover) { Gen->ObjEntryEffect(remover, {100, 690}, 1, 0.5f, 1.0f, true); }},
+         .entry = {.motion = [](Node* remover) { Gen->ObjEntryEffect(remover, {100, 690}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true}); }},
          .work = on(&Finger::removerOn)},
         // 9 the other six specks, and the dust remover goes back where it was taken
         {.kind = K::Tap, .tool = dustRemover, .hint = H::Tap, .hintTarget = dustRemover,

@@ -29,7 +29,7 @@ void Finger::dripTap(Stage& st, Vec2 p) {
             playSound("Tap Button.mp3");
             return drip(*this, dropper, spot);
         },
-        [d] { Gen->ObjExitEffect(d, 1, 0.5f, 0.5f, true); });
+        [d] { Gen->ObjExitEffect(d, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true}); });
 }
 
 // ---------------------------------------------------------------- 8, 9 dust
@@ -73,9 +73,9 @@ void Finger::vacuumTap(Stage& st, Vec2 p) {
         },
         [this] {
             for (int k = 1; k <= 3; ++k) trayGlass[k]->setVisible(false);
-            Gen->ObjEntryEffect(plucker, {120, 555}, 1, 0.5f, 1.0f, false);
-            Gen->ObjExitEffect(dustRemover, 1, 0.5f, 0.5f, true);
-            Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 1.0f, true);
+            Gen->ObjEntryEffect(plucker, {120, 555}, {.side = ScreenSide::Left, .delay = 1.0f});
+            Gen->ObjExitEffect(dustRemover, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
+            Gen->ObjEntryEffect(tray, {130, 250}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
         });
 }
 
@@ -84,12 +84,12 @@ void Finger::vacuumTap(Stage& st, Vec2 p) {
 void Finger::boneInTray(Stage& st, int bone) {
     trayBones[bone]->setVisible(true);
     if (++st.step < 5) return;
-    Gen->ObjExitEffect(tray, 1, 0.5f, 0.5f, true);
+    Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
     burst(tray);
     finish(st, sequence(spawn(moveTo(0.5, st.pickUpPoint), rotateTo(0.5, 70)), delayTime(0.5)), [this] {
         // Off the table, the tray swaps the old pieces for the new bones.
         for (int k = 1; k <= 4; ++k) trayBones[k]->setTexture(numberedImage("MVR_010421_V3BoneInTray2%i.png", k));
-        Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 0.5f, true);
+        Gen->ObjEntryEffect(tray, {130, 250}, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
     });
 }
 
@@ -118,7 +118,7 @@ void Finger::newBoneMove(Stage& st) {
         ++st.step;
         return;
     }
-    Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
+    Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .flag = true});
     Gen->PlayCompPar(zoomView, newBones[3]->position(), true);
     finish(st, spawn(moveTo(0.5, st.pickUpPoint), rotateTo(0.5, 70)), [this] { closeUpDone(); });
 }
@@ -130,7 +130,7 @@ Hint Finger::newBoneHint(const Stage& st) const {
 }
 
 void Finger::closeUpDone() {
-    Gen->ObjExitEffect(plucker, 1, 0.5f, 0.5f, true);
+    Gen->ObjExitEffect(plucker, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
     zoomView->runAction(sequence(delayTime(1.0), callback([this] { zoom().out(zoomView); })));
     magnifier->runAction(sequence(delayTime(1.5), moveTo(0.5, {190, 165}), place(kParked)));
     magnifierPanel->runAction(sequence(delayTime(2.0), show()));

@@ -215,7 +215,7 @@ void Morvane::createStages() {
         // screws come in on the tray, from above
         {.kind = K::Drag, .icon = tray, .tool = screwPiece, .toolOffset = {0, 50}, .probeOffset = {0, 50},
          .finish = {.tool = ToolAfter::Stays},
-         .entry = {.motion = [](Node* onTray) { Gen->ObjEntryEffect(onTray, {635, 235}, 3, 0.5f, 1.0f, true); }},
+         .entry = {.motion = [](Node* onTray) { Gen->ObjEntryEffect(onTray, {635, 235}, {.side = ScreenSide::Top, .delay = 1.0f, .flag = true}); }},
          .work = on(&Morvane::screwOn), .began = [this](Stage& st, Vec2 p, Vec2 world) { screwTaken(st, p, world); },
          .customHint = [this](const Stage&) { return screwHint(); }},
         // 13 the screwdriver on the first screw
@@ -294,7 +294,7 @@ void Morvane::createStages() {
                 {.closeUp = zoomView, .dressed = handBandage, .tidy = [this] {
                      markerLine->setVisible(false);
                      // The panel's exit effect and its sink run together, with a sound each.
-                     Gen->ObjExitEffect(bandagePanel, 4, 0.5f, 0.5f, true);
+                     Gen->ObjExitEffect(bandagePanel, {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
                      incision->setVisible(false);
                      stitchCream->setVisible(false);
                      for (int n = 1; n <= kStitches; ++n) stitches[n]->setVisible(false);

@@ -115,7 +115,7 @@ void NailSurgery::createStages() {
              .takeArea = Rect{330, 665, 100, 100},
              .takeHint = {380, 715},
              .inTray = {trayPieces[1], trayPieces[2]},
-             .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
+             .done = [this] { Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .flag = true}); }};
     // The tweezers take and let go with their jaws, 180 left of and 140 below the grip.
     Stage pieces = carryStage(*this, carry);
     pieces.probeOffset = {-180, -140};
@@ -204,7 +204,7 @@ void NailSurgery::createStages() {
                   [this] {
                       cutGuide->setVisible(false);
                       burst(cutGuide);
-                      Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 0.5f, false);
+                      Gen->ObjEntryEffect(tray, {105, 315}, {.side = ScreenSide::Left, .delay = 0.5f});
                   }),
         // 11 the two nail pieces into the tray
         pieces,

@@ -39,7 +39,7 @@ FrontHand::FrontHand()
                            bandage->setTexture(numberedImage("MVR_010421_V6Bandage%i.png", design));
                        },
                        .bandageToolBack = [this] {
-                           Gen->ObjEntryEffect(bandagePanel, {384, 150}, 4, 0.5f, 0.5f, true);
+                           Gen->ObjEntryEffect(bandagePanel, {384, 150}, {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
                        }}) {}
 
 void FrontHand::createLevelNodes() {
@@ -111,14 +111,14 @@ void FrontHand::createStages() {
              .takenAtItsPoint = true,
              .inTray = {trayPieces[1], trayPieces[2], trayPieces[3]},
              .alike = true,
-             .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
+             .done = [this] { Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .flag = true}); }};
     // The tweezers are held below and left of the finger, their tips further
     // still; the tray comes in with them.
     Stage splintersOut = carryStage(*this, carry);
     splintersOut.toolOffset = {-30, -100};
     splintersOut.probeOffset = {-100, -200};
     splintersOut.finish.openAfter = 0.5f;
-    splintersOut.entry.with = [this] { Gen->ObjEntryEffect(tray, {100, 300}, 1, 0.5f, 1.0f, true); };
+    splintersOut.entry.with = [this] { Gen->ObjEntryEffect(tray, {100, 300}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true}); };
     const Stitching sewing{.seam = bloodStain,
                            .stitches = {std::begin(stitches) + 1, std::end(stitches)},
                            .pull = [](int) { return Vec2{-13, 18}; },
