@@ -1,10 +1,10 @@
 #include "levels/frame/DesignPanel.h"
 
 #include "ads/Quillop.h"
+#include "common/ButtonPress.h"
 #include "common/Globals.h"
 #include "engine/audio/audio.h"
 #include "levels/frame/Panels.h"
-#include "screens/ButtonPress.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/Quillop.h"
+#include "common/ButtonPress.h"
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/LevelList.h"
@@ -13,7 +14,6 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/trace.h"
-#include "screens/ButtonPress.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
