@@ -84,7 +84,9 @@ public:
         float delay = 0;
         bool flag = false;  // kept as the effects keep their last argument; nothing reads it
     };
-    void ObjExitEffect(engine::Node* node, const Slide& s) { ObjExitEffect(node, int(s.side), s.seconds, s.delay, s.flag); }
+    void ObjExitEffect(engine::Node* node, const Slide& s) {
+        ObjExitEffect(node, int(s.side), s.seconds, s.delay, s.flag);
+    }
     void ObjEntryEffect(engine::Node* node, engine::Vec2 destination, const Slide& s) {
         ObjEntryEffect(node, destination, int(s.side), s.seconds, s.delay, s.flag);
     }

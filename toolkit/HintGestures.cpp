@@ -42,8 +42,8 @@ void GeneratorClass2::SetMoveInstruction(Node* parent, Vec2 start, Vec2 end, flo
 
 void GeneratorClass2::SetHeldMoveInstruction(Node* parent, Vec2 start, Vec2 end, float hold, float delay) {
     Sprite* hint = makeHint(parent, "Indication.png", {0.2f, 0.9f}, kHintTag);
-    hint->runAction(sequence(delayTime(delay),
-                             repeat(sequence(place(start), moveTo(0.8, end), delayTime(0.3 + double(hold))), kEndless)));
+    ActionPtr loop = sequence(place(start), moveTo(0.8, end), delayTime(0.3 + double(hold)));
+    hint->runAction(sequence(delayTime(delay), repeat(std::move(loop), kEndless)));
     traceHint("move", {start, end}, hold);
 }
 

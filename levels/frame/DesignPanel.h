@@ -21,6 +21,13 @@ protected:
     ~PanelHost() = default;
 };
 
+// A bandage sprite the chosen design reskins: its image is `pattern` with
+// the design put in for its "%i".
+struct Skin {
+    engine::Sprite* node;
+    std::string pattern;
+};
+
 // The per-level look of the panel.
 struct DesignPanelData {
     const char* buttonPattern;  // with %i for the design 1 to 5

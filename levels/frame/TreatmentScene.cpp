@@ -15,6 +15,7 @@
 #include "engine/random.h"
 #include "engine/trace.h"
 #include "toolkit/GeneratorClass2.h"
+#include "toolkit/ImageNames.h"
 
 using namespace engine;
 
@@ -89,7 +90,12 @@ void TreatmentScene::setUp() {
 
     meter_.create(this);
 
-    panel.create(level.panel, level.reskinBandage, level.bandageToolBack);
+    panel.create(
+        level.panel,
+        [this](int design) {
+            for (const Skin& skin : bandageSkins) skin.node->setTexture(numberedImage(skin.pattern.c_str(), design));
+        },
+        level.bandageToolBack);
 
     data_.opening();
     scheduleTouch(1.5f);

@@ -40,8 +40,7 @@ struct LevelData {
     PanelAfterUse panels = PanelAfterUse::Sinks;
     // The first tray icons or panel come in (and the meter, where the level's opening has it).
     std::function<void()> opening{};
-    // A design was chosen on the panel: the bandage's pictures take it. Done brings the bandage tool back.
-    std::function<void(int design)> reskinBandage{};
+    // Done on the design panel brings the bandage tool back.
     std::function<void()> bandageToolBack{};
 };
 
@@ -164,6 +163,8 @@ protected:
     engine::Sprite* table = nullptr;
     engine::Sprite* tray = nullptr;
     std::vector<Stage> stages;
+    // The bandage's sprites, each with its pattern: a design chosen on the panel reskins them all.
+    std::vector<Skin> bandageSkins;
 
 private:
     const LevelData& data() const { return data_; }

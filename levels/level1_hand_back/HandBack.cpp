@@ -28,12 +28,6 @@ HandBack::HandBack()
                            panels().enterLeft(toolIcons[1]);
                            panels().enterRight(toolIcons[2]);
                        },
-                       .reskinBandage = [this](int design) {
-                           toolIcons[14]->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));
-                           toolSprites[14]->setTexture(numberedImage("MVR_010421_V1UseTool14%i.png", design));
-                           for (int k = 1; k <= 4; ++k)
-                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V1Bandage%i%i.png", k, design));
-                       },
                        .bandageToolBack = [this] { panels().enterRight(toolIcons[14], {540, 175}, 0.5f); }}) {}
 
 void HandBack::createLevelNodes() {
@@ -158,6 +152,10 @@ void HandBack::createLevelNodes() {
     miniToolIcon = Gen->GetSprite(this, 1, "MVR_010421_V1MiniPnlTool.png", kParked, 11);
     miniTool = Gen->GetSprite(this, 1, "MVR_010421_V1MiniUseTool.png", kParked, 11);
 
+    // The layer's number comes first in its picture's name, then the design.
+    bandageSkins = {{toolIcons[14], "MVR_010421_V1PnlTool14%i.png"}, {toolSprites[14], "MVR_010421_V1UseTool14%i.png"}};
+    for (int k = 1; k <= 4; ++k)
+        bandageSkins.push_back({bandageLayers[k], numberedImage("MVR_010421_V1Bandage%i%%i.png", k)});
     createStages();
 }
 
@@ -187,7 +185,9 @@ void HandBack::createStages() {
     Stage glass = carryStage(*this, carry);
     glass.probeOffset = {-190, -45};
     glass.finish.openAfter = 0.5f;
-    glass.entry.with = [this] { Gen->ObjEntryEffect(tray, {105, 315}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true}); };
+    glass.entry.with = [this] {
+        Gen->ObjEntryEffect(tray, {105, 315}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
+    };
     // From the cream on, the tray icons stand a little higher.
     const Vec2 leftHigh{190, 165}, rightHigh{540, 175};
     stages = {
@@ -228,7 +228,8 @@ void HandBack::createStages() {
         {.kind = K::Game, .icon = miniToolIcon, .tool = miniTool, .probeOffset = {0, 115},
          .finish = {.openAfter = Finish::kByLevel, .nextByLevel = true, .meterLeaves = true},
          .entry = {.motion = [this](Node* swatter) {
-             Gen->ObjEntryEffect(swatter, {384, float(82 - ToolPosI5)}, {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
+             Gen->ObjEntryEffect(swatter, {384, float(82 - ToolPosI5)},
+                 {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
          }},
          .work = on(&HandBack::swatGerms), .customHint = [this](const Stage&) { return germHint(); }},
         // 7 vacuum onto the dust

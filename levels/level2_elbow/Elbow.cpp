@@ -27,15 +27,6 @@ Elbow::Elbow()
                            meter().down(1.0f);
                            panels().rise(iodinePanel, 1.0f);
                        },
-                       .reskinBandage = [this](int design) {
-                           bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
-                           bandageRoll->setTexture(numberedImage("MVR_010421_V2BandageU%i.png", design));
-                           armBandage->setTexture(numberedImage("MVR_010421_V2Bandage%i.png", design));
-                           for (int k = 1; k <= 6; ++k) {
-                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V2ZBandage%i%i.png", design, k));
-                               zoomBandage[k]->setTexture(numberedImage("MVR_010421_V2ZBandage%i%i.png", design, k));
-                           }
-                       },
                        .bandageToolBack = [this] { panels().rise(bandagePanel, 0.5f); }}) {}
 
 void Elbow::createLevelNodes() {
@@ -139,6 +130,12 @@ void Elbow::createLevelNodes() {
     trayPiece = Gen->GetSprite(tray, 1, "MVR_010421_V2ZBoneCreck.png", {185, 110});
     trayPiece->setVisible(false);
 
+    bandageSkins = {{bandagePanel, "MVR_010421_V2BandagePanel%i.png"},
+                    {bandageRoll, "MVR_010421_V2BandageU%i.png"},
+                    {armBandage, "MVR_010421_V2Bandage%i.png"}};
+    for (int k = 1; k <= 6; ++k)
+        for (Sprite* layer : {bandageLayers[k], zoomBandage[k]})
+            bandageSkins.push_back({layer, numberedImage("MVR_010421_V2ZBandage%%i%i.png", k)});
     createStages();
 }
 

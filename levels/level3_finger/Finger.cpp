@@ -31,15 +31,10 @@ Finger::Finger()
                        .rubSound = RubSoundOnReturn::Stopped,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
-                           Gen->ObjEntryEffect(tray, {105, 315}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
+                           Gen->ObjEntryEffect(tray, {105, 315},
+                               {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
                            panels().enterLeft(tweezersPanel);
                            panels().enterRight(swabPanel);
-                       },
-                       .reskinBandage = [this](int design) {
-                           bandagePanel->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));
-                           bandageRoll->setTexture(numberedImage("MVR_010421_V1UseTool14%i.png", design));
-                           for (int k = 1; k <= 5; ++k)
-                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V3Bandage%i%i.png", design, k));
                        },
                        .bandageToolBack = [this] { panels().enterRight(bandagePanel, {540, 175}, 0.5f); }}) {}
 
@@ -118,13 +113,15 @@ void Finger::createLevelNodes() {
     dustRemover = heldTool("MVR_010421_V3DustRemover.png", 0, {0.45f, 0.9f});
     plucker = heldTool("MVR_010421_V3Plucker.png", 70, {0.8f, 0.2f});
 
+    bandageSkins = {{bandagePanel, "MVR_010421_V1PnlTool14%i.png"}, {bandageRoll, "MVR_010421_V1UseTool14%i.png"}};
+    for (int k = 1; k <= 5; ++k)
+        bandageSkins.push_back({bandageLayers[k], numberedImage("MVR_010421_V3Bandage%%i%i.png", k)});
     createStages();
 }
 
 void Finger::createStages() {
     using K = StageKind;
     using H = HintKind;
-    using R = ReturnForm;
     using T = ToolAfter;
     glassCarry = {.tweezers = tweezers,
                   .icon = tweezersPanel,
@@ -201,7 +198,9 @@ void Finger::createStages() {
                 {.kind = K::Drag, .icon = dropper.glass, .tool = dropper.glass, .hintTarget = dropSpots[1],
                  .home = Home::PickUpPoint, .pickUpTurn = -30, .returnTurn = 0,
                  .finish = {.tool = T::Stays, .openAfter = Finish::kAtOnce},
-                 .entry = {.motion = [](Node* glass) { Gen->ObjEntryEffect(glass, {100, 690}, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true}); }},
+                 .entry = {.motion = [](Node* glass) {
+                     Gen->ObjEntryEffect(glass, {100, 690}, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
+                 }},
                  .byOwnBox = true},
                 {.target = dropSpots[1], .at = {525, 945}, .burst = false}),
         // 7 seven drops, and the dropper goes back where it was taken
@@ -211,7 +210,9 @@ void Finger::createStages() {
         {.kind = K::Drag, .icon = dustRemover, .tool = dustRemover, .probeOffset = {-60, 320},
          .hintTarget = dustSpecks[1], .probe = zoomProbe, .home = Home::PickUpPoint,
          .finish = {.tool = T::Stays, .openAfter = 0.5f},
-         .entry = {.motion = [](Node* remover) { Gen->ObjEntryEffect(remover, {100, 690}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true}); }},
+         .entry = {.motion = [](Node* remover) {
+             Gen->ObjEntryEffect(remover, {100, 690}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
+         }},
          .work = on(&Finger::removerOn)},
         // 9 the other six specks, and the dust remover goes back where it was taken
         {.kind = K::Tap, .tool = dustRemover, .hint = H::Tap, .hintTarget = dustRemover,

@@ -36,15 +36,6 @@ Morvane::Morvane()
                        .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
                        .rubSound = RubSoundOnReturn::KeptOn,
                        .opening = [this] { panels().rise(ointmentPanel, 1.0f); },
-                       .reskinBandage = [this](int design) {
-                           bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
-                           bandageRoll->setTexture(numberedImage("MVR_010421_V2BandageU%i.png", design));
-                           handBandage->setTexture(numberedImage("MVR_010421_V4Bandage%i.png", design));
-                           for (int k = 1; k <= kTurns; ++k) {
-                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V4Bandage%i%i.png", design, k));
-                               zoomBandage[k]->setTexture(numberedImage("MVR_010421_V4Bandage%i%i.png", design, k));
-                           }
-                       },
                        .bandageToolBack = [this] { panels().rise(bandagePanel, 0.5f); }}) {}
 
 void Morvane::createLevelNodes() {
@@ -123,6 +114,12 @@ void Morvane::createLevelNodes() {
     tray = Gen->GetSprite(this, 1, "CMN_Tray.png", kParked, 2);
     for (int n = 1; n <= kScrews; ++n) trayScrews[n] = Gen->GetSprite(tray, 1, "MVR_010421_V4ZPnlTool7.png", kTrayScrewAt[n]);
 
+    bandageSkins = {{bandagePanel, "MVR_010421_V2BandagePanel%i.png"},
+                    {bandageRoll, "MVR_010421_V2BandageU%i.png"},
+                    {handBandage, "MVR_010421_V4Bandage%i.png"}};
+    for (int k = 1; k <= kTurns; ++k)
+        for (Sprite* layer : {bandageLayers[k], zoomBandage[k]})
+            bandageSkins.push_back({layer, numberedImage("MVR_010421_V4Bandage%%i%i.png", k)});
     createStages();
 }
 
@@ -215,7 +212,9 @@ void Morvane::createStages() {
         // screws come in on the tray, from above
         {.kind = K::Drag, .icon = tray, .tool = screwPiece, .toolOffset = {0, 50}, .probeOffset = {0, 50},
          .finish = {.tool = ToolAfter::Stays},
-         .entry = {.motion = [](Node* onTray) { Gen->ObjEntryEffect(onTray, {635, 235}, {.side = ScreenSide::Top, .delay = 1.0f, .flag = true}); }},
+         .entry = {.motion = [](Node* onTray) {
+             Gen->ObjEntryEffect(onTray, {635, 235}, {.side = ScreenSide::Top, .delay = 1.0f, .flag = true});
+         }},
          .work = on(&Morvane::screwOn), .began = [this](Stage& st, Vec2 p, Vec2 world) { screwTaken(st, p, world); },
          .customHint = [this](const Stage&) { return screwHint(); }},
         // 13 the screwdriver on the first screw

@@ -34,7 +34,9 @@ void Morvane::screwOn(Stage& st) {
                                            burst(screw);
                                        })));
         if (st.step == kScrews) {
-            finish(st, nullptr, [this] { Gen->ObjExitEffect(tray, {.side = ScreenSide::Top, .delay = 0.5f, .flag = true}); });
+            finish(st, nullptr, [this] {
+                Gen->ObjExitEffect(tray, {.side = ScreenSide::Top, .delay = 0.5f, .flag = true});
+            });
             return;
         }
         // The stage goes on for the next screw.

@@ -27,13 +27,6 @@ NailSurgery::NailSurgery()
                            panels().enterLeft(applicatorPanel, {190, 150});
                            panels().enterRight(dropperPanel, {540, 150});
                        },
-                       .reskinBandage = [this](int design) {
-                           bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
-                           bandageRoll->setTexture(numberedImage("MVR_010421_V5BandageU%i.png", design));
-                           handBandage->setTexture(numberedImage("MVR_010421_V5Bandage%i.png", design));
-                           for (int k = 1; k <= 5; ++k)
-                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V5Bandage%i%i.png", design, k));
-                       },
                        .bandageToolBack = [this] { panels().rise(bandagePanel, 0.5f); }}) {}
 
 void NailSurgery::createLevelNodes() {
@@ -98,6 +91,11 @@ void NailSurgery::createLevelNodes() {
         trayPieces[k]->setVisible(false);
     }
 
+    bandageSkins = {{bandagePanel, "MVR_010421_V2BandagePanel%i.png"},
+                    {bandageRoll, "MVR_010421_V5BandageU%i.png"},
+                    {handBandage, "MVR_010421_V5Bandage%i.png"}};
+    for (int k = 1; k <= 5; ++k)
+        bandageSkins.push_back({bandageLayers[k], numberedImage("MVR_010421_V5Bandage%%i%i.png", k)});
     createStages();
 }
 

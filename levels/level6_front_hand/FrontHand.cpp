@@ -34,12 +34,9 @@ FrontHand::FrontHand()
                            panels().enterLeft(icePackPanel);
                            panels().enterRight(dropperPanel);
                        },
-                       .reskinBandage = [this](int design) {
-                           bandagePanel->setTexture(numberedImage("MVR_010421_V6BandageP%i.png", design));
-                           bandage->setTexture(numberedImage("MVR_010421_V6Bandage%i.png", design));
-                       },
                        .bandageToolBack = [this] {
-                           Gen->ObjEntryEffect(bandagePanel, {384, 150}, {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
+                           Gen->ObjEntryEffect(bandagePanel, {384, 150},
+                               {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
                        }}) {}
 
 void FrontHand::createLevelNodes() {
@@ -93,6 +90,7 @@ void FrontHand::createLevelNodes() {
         trayPieces[k]->setVisible(false);
     }
 
+    bandageSkins = {{bandagePanel, "MVR_010421_V6BandageP%i.png"}, {bandage, "MVR_010421_V6Bandage%i.png"}};
     createStages();
 }
 
@@ -118,19 +116,23 @@ void FrontHand::createStages() {
     splintersOut.toolOffset = {-30, -100};
     splintersOut.probeOffset = {-100, -200};
     splintersOut.finish.openAfter = 0.5f;
-    splintersOut.entry.with = [this] { Gen->ObjEntryEffect(tray, {100, 300}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true}); };
+    splintersOut.entry.with = [this] {
+        Gen->ObjEntryEffect(tray, {100, 300}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
+    };
     const Stitching sewing{.seam = bloodStain,
                            .stitches = {std::begin(stitches) + 1, std::end(stitches)},
                            .pull = [](int) { return Vec2{-13, 18}; },
                            // The cut closes a little with every stitch.
-                           .drawn = [this](int) { woundCut->runAction(scaleTo(0.5, 1.0f, woundCut->scaleY() - 0.01f)); },
+                           .drawn =
+                               [this](int) { woundCut->runAction(scaleTo(0.5, 1.0f, woundCut->scaleY() - 0.01f)); },
                            .tapSound = true};
     const char* const creamRub = "Common_Ointment2Snd.mp3";
     stages = {
         // 1 the ice pack on the red marks
         marksRow(*this,
                  {.kind = K::Rub, .icon = icePackPanel, .tool = icePack,
-                  .targets = {redMarks[1], redMarks[2], redMarks[3]}, .back = R::Rubbing, .finish = {.openAfter = 0.5f}},
+                  .targets = {redMarks[1], redMarks[2], redMarks[3]}, .back = R::Rubbing,
+                  .finish = {.openAfter = 0.5f}},
                  {"Common_IcePackSnd.mp3", 0.66f, 5}),
         // 2 the dropper over the first red spot (its own box must meet the spot)
         ontoRow(*this,
