@@ -133,8 +133,8 @@ void Autoplay::levelComplete(TreatmentScene& level) {
         return;
     }
     // On to the next level by the next button, once it is up and ready.
-    Node* next = findImage(&level, "UI_Next.png");
-    if (!next || next->opacity() != 255 || next->position().x > 10000) return;
+    const Node* next = level.readyNextButton();
+    if (!next) return;
     const Vec2 at = middleInWorld(next);
     touch(kBegan, at);
     touch(kEnded, at);
@@ -145,8 +145,8 @@ void Autoplay::playLevel(TreatmentScene& level) {
     // A level it does not want is left by the level button and the popup's Yes.
     if (!wants(level.levelNumber())) {
         if (down_) lift();
-        Node* leave = findImage(&level, "UI_Level.png");
-        if (director.time() < menuReadyAt_ || !leave || leave->opacity() != 255) return;
+        const Node* leave = level.readyLevelButton();
+        if (director.time() < menuReadyAt_ || !leave) return;
         press(leave);
         menuReadyAt_ = director.time() + kMenuRetry;
         return;

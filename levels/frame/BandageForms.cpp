@@ -6,6 +6,14 @@
 
 using namespace engine;
 
+namespace {
+
+// The bandage's icon keeps in its opacity whether the design panel was opened.
+constexpr uint8_t kDesignsAhead = 255, kDesignsOpened = 254;
+bool designsOpened(const Node* icon) { return icon->opacity() != kDesignsAhead; }
+
+}  // namespace
+
 void wrapTap(FormHost& host, Stage& st, Vec2 p, const Wrapping& w) {
     if (!tapped(host, p, w.roll)) return;
     const int n = st.step;
@@ -34,19 +42,19 @@ bool layBandage(FormHost& host, Stage& st, const Rect& target, ActionPtr move, c
 }
 
 Hint bandageHint(const FormHost& host, const Stage& st, Vec2 firstLayer) {
-    if (st.icon->opacity() == 255) return {HintKind::Tap, host.inLayer(st.icon)};
+    if (!designsOpened(st.icon)) return {HintKind::Tap, host.inLayer(st.icon)};
     return {HintKind::Move, host.inLayer(st.icon), firstLayer};
 }
 
 void bandageTouch(FormHost& host, Stage& st, Vec2 p, const std::function<void()>& opening) {
     Sprite* icon = st.icon;
     if (st.toolHeld || !icon->boundingBox().containsPoint(p)) return;
-    if (icon->opacity() != 255) {
+    if (designsOpened(icon)) {
         host.pickUp(st, p, icon);
         return;
     }
     // The first touch opens the design panel instead of giving the roll.
-    icon->setOpacity(254);
+    icon->setOpacity(kDesignsOpened);
     host.lockTouches();
     host.playSound("Tap Button.mp3");
     if (opening) opening();

@@ -73,7 +73,7 @@ void DesignPanel::hintAtRest() {
         return;
     }
     // A design chosen meanwhile has its hint on Done, and a closed panel none.
-    if (doneButton->opacity() == kNoChoice && !popupShowing()) hintFirstFreeDesign();
+    if (!designChosen() && !isClosing() && !popupShowing()) hintFirstFreeDesign();
 }
 
 void DesignPanel::hintFirstFreeDesign() {
@@ -124,7 +124,7 @@ void DesignPanel::offer(int design) {
 }
 
 void DesignPanel::popupTouch(Vec2 world) {
-    if (videoPopup->opacity() != kPopupShown) return;
+    if (!popupAnswering()) return;
     const Vec2 q = videoPopup->convertToNodeSpace(world);
     if (videoYes->boundingBox().containsPoint(q)) {
         Quillop::showRewardAds();
@@ -147,7 +147,7 @@ void DesignPanel::closePopup() {
     ScrollView* strip = designPanel;
     videoShade->runAction(sequence(fadeOut(0.5), callback([this, strip] {
                                        strip->setEnabled(true);
-                                       if (doneButton->opacity() == kChosen) hintDone();
+                                       if (designChosen()) hintDone();
                                        else hintFirstFreeDesign();
                                    })));
     Sprite* popup = videoPopup;
@@ -157,7 +157,7 @@ void DesignPanel::closePopup() {
 }
 
 bool DesignPanel::doneReady(Vec2 p) const {
-    return doneButton->opacity() == kChosen && doneButton->boundingBox().containsPoint(p);
+    return designChosen() && doneButton->boundingBox().containsPoint(p);
 }
 
 void DesignPanel::close() {

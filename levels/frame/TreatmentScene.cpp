@@ -21,7 +21,9 @@ using namespace engine;
 
 namespace {
 
+// A corner button keeps in its opacity whether it is ready for a touch.
 constexpr uint8_t kReady = 255, kBusy = 254;
+bool isReady(const Node* button) { return button->opacity() == kReady; }
 constexpr int kTopZ = 100;
 
 ActionPtr pressPulse() { return sequence(pressDown(), pressUp()); }
@@ -170,7 +172,7 @@ bool TreatmentScene::onTouchBegan(Vec2 world) {
     const Vec2 p = convertToNodeSpace(world);
     if (panel.popupShowing()) {
         panel.popupTouch(world);
-    } else if (levelButton->boundingBox().containsPoint(p) && levelButton->opacity() == kReady) {
+    } else if (levelButton->boundingBox().containsPoint(p) && isReady(levelButton)) {
         playSound("Other button.mp3");
         levelButton->setOpacity(kBusy);
         // The push is pending from now on, so the back key cannot push a second popup.
@@ -185,7 +187,7 @@ bool TreatmentScene::onTouchBegan(Vec2 world) {
         playSound("Other button.mp3");
         moreGamesButton->runAction(pressPulse());
         Quillop::showMoreApps();
-    } else if (nextButton->boundingBox().containsPoint(p) && nextButton->opacity() == kReady) {
+    } else if (nextButton->boundingBox().containsPoint(p) && isReady(nextButton)) {
         LEVEL_NO = data().level == lastLevel() ? lastLevel() + 1 : LEVEL_NO + 1;
         nextButton->runAction(pressPulse());
         nextButton->setOpacity(kBusy);
@@ -318,6 +320,12 @@ void TreatmentScene::comeIn(const Stage& finished) {
                      second ? second->entry.at.value_or(Panels::kRightSlot) : Panels::kRightSlot, wait);
     if (first->entry.with) first->entry.with();
 }
+
+const Node* TreatmentScene::readyNextButton() const {
+    return isReady(nextButton) && nextButton->position() != kParked ? nextButton : nullptr;
+}
+
+const Node* TreatmentScene::readyLevelButton() const { return isReady(levelButton) ? levelButton : nullptr; }
 
 int TreatmentScene::currentStage() const {
     for (size_t i = 0; i < stages.size(); ++i)

@@ -89,6 +89,9 @@ public:
     bool isTouchLocked() const { return touchLocked; }
     bool isReturnPending() const { return returnPending; }
     bool isComplete() const { return complete_; }
+    // The next button once it is up and ready for a touch, and the level button while ready; else none.
+    const engine::Node* readyNextButton() const;
+    const engine::Node* readyLevelButton() const;
     const DesignPanel& designPanel() const { return panel; }
 
     void onEnter() override;

@@ -11,9 +11,10 @@ using namespace engine;
 
 namespace {
 
-// A swab soaks up a little more with every dab, up to its full stain.
+// A swab soaks up a little more with every dab, until its stain is full.
+constexpr uint8_t kSoaked = 254;
 void soak(Sprite* stain, int step) {
-    if (stain->opacity() != 254) stain->setOpacity(uint8_t(std::min(255, stain->opacity() + step)));
+    if (stain->opacity() != kSoaked) stain->setOpacity(uint8_t(std::min(255, stain->opacity() + step)));
 }
 
 }  // namespace

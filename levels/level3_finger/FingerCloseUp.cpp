@@ -98,9 +98,9 @@ void Finger::boneInTray(Stage& st, int bone) {
 void Finger::newBoneMove(Stage& st) {
     const int n = st.step;
     // The new bones come in their order, whichever part of the tray is touched.
-    if (plucker->opacity() == Carrying::kEmpty) {
+    if (!Carrying::isHolding(plucker)) {
         if (!zoomProbe->boundingBox().intersectsRect(boneCarry.drop)) return;
-        plucker->setOpacity(Carrying::kHolding);
+        Carrying::setHolding(plucker, true);
         trayBones[n]->setVisible(false);
         boneGuides[n]->setVisible(true);
         playSound("Common_Plucker1.mp3");
@@ -113,7 +113,7 @@ void Finger::newBoneMove(Stage& st) {
     boneGuides[n]->setVisible(false);
     newBones[n]->setVisible(true);
     plucker->setTexture("MVR_010421_V3Plucker.png");
-    plucker->setOpacity(Carrying::kEmpty);
+    Carrying::setHolding(plucker, false);
     if (n != 4) {
         ++st.step;
         return;
@@ -125,7 +125,7 @@ void Finger::newBoneMove(Stage& st) {
 
 Hint Finger::newBoneHint(const Stage& st) const {
     const Vec2 place = inLayer(newBones[st.step]);
-    if (plucker->opacity() == Carrying::kEmpty) return {HintKind::Double, plucker->position(), tray->position(), place};
+    if (!Carrying::isHolding(plucker)) return {HintKind::Double, plucker->position(), tray->position(), place};
     return {HintKind::Move, plucker->position(), place};
 }
 
