@@ -29,10 +29,6 @@ std::vector<std::string>& gameSounds() {
     return sounds;
 }
 
-void prepareSounds(int /*level*/) {
-    for (const std::string& sound : gameSounds()) Audio::prepare(sound);
-}
-
 // The image sizes the asset folder's list declares, so that a picture the
 // game cannot read keeps its size (the page packs the list with its assets),
 // and the levels' sounds. A folder without the list or with a broken one
@@ -56,7 +52,7 @@ void readManifest() {
         }
     }
     TextureCache::shared().setDeclaredSizes(std::move(sizes));
-    setLevelPreparation(&prepareSounds);
+    setLevelPreparation(&GameApp::prepareLevel);
 }
 
 }  // namespace
@@ -86,6 +82,11 @@ bool GameApp::applicationDidFinishLaunching() {
     Audio::play(kBackgroundMusic, true, float(MUSIC));
     Quillop::showBannerAdsTop();
     director.runWithScene(createScene("LoadingScreen").get());
+    return true;
+}
+
+bool GameApp::prepareLevel(int /*level*/) {
+    for (const std::string& sound : gameSounds()) Audio::prepare(sound);
     return true;
 }
 

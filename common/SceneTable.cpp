@@ -15,7 +15,7 @@ std::map<std::string, SceneFactory>& table() {
     return scenes;
 }
 
-void (*gPrepareLevel)(int) = nullptr;
+bool (*gPrepareLevel)(int) = nullptr;
 
 }  // namespace
 
@@ -34,11 +34,11 @@ void switchToLevel(int level, float fade) {
     if (Ptr<Scene> next = createLevelScene(level)) engine::Director::instance().replaceScene(next.get(), fade);
 }
 
-void setLevelPreparation(void (*prepare)(int level)) { gPrepareLevel = prepare; }
+void setLevelPreparation(bool (*prepare)(int level)) { gPrepareLevel = prepare; }
 
 Ptr<Scene> createLevelScene(int level) {
     if (const LevelEntry* entry = findLevel(level)) {
-        if (gPrepareLevel) gPrepareLevel(level);
+        if (gPrepareLevel && !gPrepareLevel(level)) return createScene("LoadingScreen");
         return createScene(entry->className);
     }
     return level == lastLevel() + 1 ? createScene("LevelScreen") : nullptr;
