@@ -11,6 +11,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // Reads ahead the sounds a level plays, as it loads (the level preparation of common/SceneTable.h).
+    static bool prepareLevel(int level);
     // The layout the run plays in, written into `Layout` at start.
     void setLayout(ScreenLayout layout) { layout_ = layout; }
 

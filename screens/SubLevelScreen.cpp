@@ -1,6 +1,7 @@
 #include "screens/SubLevelScreen.h"
 
 #include "ads/Quillop.h"
+#include "common/ButtonPress.h"
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
@@ -8,7 +9,6 @@
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "engine/random.h"
-#include "screens/ButtonPress.h"
 #include "screens/DispatchOnEntry.h"
 #include "screens/IconAd.h"
 #include "screens/MenuEffects.h"
