@@ -68,7 +68,8 @@ MainScreen::MainScreen() {
 
     playButton = Gen->GetSprite(this, 1, "MVR_010421MSPlayBtn.png", {150, -275 - hiddenDepth()});
     Gen->GetSprite(playButton, 1, "MVR_010421MSPlayBtnShd.png", {102.5f, 0}, -1);
-    playButton->runAction(sequence(delayTime(1.5), easeBackOut(moveBy(0.7, {0, 500 + hiddenDepth()})), becomeReady(playButton),
+    playButton->runAction(sequence(delayTime(1.5), easeBackOut(moveBy(0.7, {0, 500 + hiddenDepth()})),
+                                   becomeReady(playButton),
                                    repeat(sequence(easeElasticOut(scaleTo(0.5, 0.9f), 0.3), scaleTo(0.5, 1.0f)),
                                           kEndless)));
 
