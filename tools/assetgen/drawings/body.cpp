@@ -259,7 +259,7 @@ void addBodyDrawings(std::vector<Drawing>& out) {
   out.push_back(bodyDrawing("hand-back", 460, 600, [](const Pen& pen) { paintHandBack(pen, handIn(460, 600)); }));
   // Level 3: its second finger carries the cut; the X-ray bones follow the same hand.
   out.push_back(bodyDrawing("hand-finger", 520, 600, [](const Pen& pen) {
-    paintHandBack(pen, handIn(520, 600));
+    paintHandBack(pen, cutFingerHand());
     if (pen.params.text("layer", "skin") == "skin") paintInjectionMark(pen, {224, 427});
   }));
   // Level 4: a wide hand with the wound on its back; the girl's lies 40 lower

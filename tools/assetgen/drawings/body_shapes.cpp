@@ -74,6 +74,16 @@ HandShape wideHand() {
   return hand;
 }
 
+HandShape cutFingerHand() {
+  HandShape hand = handIn(520, 600);
+  Digit& cut = hand.fingers[1];
+  cut.root.x -= 6;
+  cut.tip.x -= 6;
+  cut.tip.y -= 10;
+  cut.radius = 42;
+  return hand;
+}
+
 ArmShape armIn(double w, double h) {
   ArmShape arm;
   arm.fist = {w * 0.085, h * 0.63};
@@ -101,14 +111,20 @@ void taperPath(cairo_t* cr, Point a, double ra, Point b, double rb) {
 }
 
 Parts handParts(const HandShape& hand) {
-  Parts parts;
-  parts.push_back([hand](cairo_t* cr) { ovalPath(cr, hand.palm, hand.palmRx, hand.palmRy); });
-  parts.push_back([hand](cairo_t* cr) { boxPath(cr, hand.wristX0, -hand.h, hand.wristX1, hand.wristTop); });
-  for (const Digit& f : hand.fingers)
-    parts.push_back([f](cairo_t* cr) { taperPath(cr, f.root, f.radius * 1.05, f.tip, f.radius); });
+  Parts parts = palmParts(hand);
+  for (const Digit& f : hand.fingers) parts.push_back(fingerPart(f));
   Digit t = hand.thumb;
   parts.push_back([t](cairo_t* cr) { taperPath(cr, t.root, t.radius * 1.2, t.tip, t.radius); });
   return parts;
+}
+
+std::function<void(cairo_t*)> fingerPart(const Digit& f) {
+  return [f](cairo_t* cr) { taperPath(cr, f.root, f.radius * 1.05, f.tip, f.radius); };
+}
+
+Parts palmParts(const HandShape& hand) {
+  return {[hand](cairo_t* cr) { ovalPath(cr, hand.palm, hand.palmRx, hand.palmRy); },
+          [hand](cairo_t* cr) { boxPath(cr, hand.wristX0, -hand.h, hand.wristX1, hand.wristTop); }};
 }
 
 Parts armParts(const ArmShape& arm) {
@@ -119,6 +135,11 @@ Parts armParts(const ArmShape& arm) {
           },
           [arm](cairo_t* cr) { taperPath(cr, arm.wrist, arm.wristRadius, arm.elbow, arm.elbowRadius); },
           [arm](cairo_t* cr) { taperPath(cr, arm.elbow, arm.elbowRadius, arm.shoulder, arm.shoulderRadius); }};
+}
+
+Parts elbowParts(const ArmShape& arm) {
+  Parts parts = armParts(arm);
+  return {parts.end() - 2, parts.end()};
 }
 
 void paintParts(const Pen& pen, const Parts& parts, Rgba fill, double y0, double y1) {

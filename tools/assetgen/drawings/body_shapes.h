@@ -38,6 +38,10 @@ HandShape handIn(double w, double h, double reach = 0.99);
 // Level 4's hand: short fingers that leave the patient's face in view.
 HandShape wideHand();
 
+// Level 3's hand (520 x 600): its cut second finger is swollen, wide enough
+// that the stitches across the cut lie on it.
+HandShape cutFingerHand();
+
 // An arm lying on the table, bent at the elbow: the hand, a loose fist at
 // the left edge, the forearm from the wrist to the elbow, the upper arm
 // from the elbow up to the sleeve at the top-right corner.
@@ -53,7 +57,13 @@ ArmShape armIn(double w, double h);
 using Parts = std::vector<std::function<void(cairo_t*)>>;
 
 Parts handParts(const HandShape& hand);
+// The palm and the wrist alone, the thumb and fingers left out.
+Parts palmParts(const HandShape& hand);
 Parts armParts(const ArmShape& arm);
+// One finger's rod, a part of its hand.
+std::function<void(cairo_t*)> fingerPart(const Digit& f);
+// The forearm and upper arm alone, the hand left out.
+Parts elbowParts(const ArmShape& arm);
 
 // A rod of changing width from a (radius ra) to b (radius rb), round ends.
 void taperPath(cairo_t* cr, Point a, double ra, Point b, double rb);
