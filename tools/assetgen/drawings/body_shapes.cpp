@@ -76,6 +76,12 @@ HandShape wideHand() {
 
 HandShape cutFingerHand() {
   HandShape hand = handIn(520, 600);
+  // A palm no wider than the knuckles, on a wrist that carries it: not a balloon.
+  hand.palm = {260, 600 * 0.45};
+  hand.palmRx = 520 * 0.37;
+  hand.palmRy = 600 * 0.29;
+  hand.wristX0 = 520 * 0.29;
+  hand.wristX1 = 520 * 0.71;
   Digit& cut = hand.fingers[1];
   cut.root.x -= 6;
   cut.tip.x -= 6;

@@ -38,8 +38,8 @@ HandShape handIn(double w, double h, double reach = 0.99);
 // Level 4's hand: short fingers that leave the patient's face in view.
 HandShape wideHand();
 
-// Level 3's hand (520 x 600): its cut second finger is swollen, wide enough
-// that the stitches across the cut lie on it.
+// Level 3's hand (520 x 600): a slimmer palm, and its cut second finger
+// swollen, wide enough that the stitches across the cut lie on it.
 HandShape cutFingerHand();
 
 // An arm lying on the table, bent at the elbow: the hand, a loose fist at
