@@ -320,7 +320,7 @@ SkeletonFiles buildSkeleton(const SkeletonAsset& skeleton) {
   regions.push_back({"body", bodyPicture(bodyW, bodyH, look)});
   regions.push_back({"legs", legsPicture(legsW, stripRows, look)});
   regions.push_back({"shoes", shoesPicture(legsW, shoesH, look)});
-  regions.push_back({"arm", armPicture(armW, armH)});
+  regions.push_back({"arm", armPicture(armW, armH, look)});
   regions.push_back({"sleeve", sleevePicture(sleeveW, sleeveH, look)});
   regions.push_back({"hand", handPicture(handW, handH)});
   for (const char* piece : kEyePieces) regions.push_back({piece, facePiece(piece, eyeW, eyeH)});

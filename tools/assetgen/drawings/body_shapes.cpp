@@ -92,16 +92,30 @@ HandShape cutFingerHand() {
 
 ArmShape armIn(double w, double h) {
   ArmShape arm;
-  arm.fist = {w * 0.085, h * 0.63};
-  arm.fistRx = w * 0.075;
-  arm.fistRy = h * 0.17;
-  arm.wrist = {w * 0.16, h * 0.6};
+  arm.wrist = {w * 0.34, h * 0.6};
+  arm.hand = {w * 0.34 - h * 0.13, h * 0.6};
+  arm.handRx = h * 0.13;
+  arm.handRy = h * 0.115;
   arm.elbow = {w * 0.76, h * 0.36};
-  arm.shoulder = {w * 1.12, h * 0.8};
-  arm.wristRadius = h * 0.14;
+  arm.shoulder = {w * 1.2, h * 0.56};
+  arm.wristRadius = h * 0.13;
   arm.elbowRadius = h * 0.25;
   arm.shoulderRadius = h * 0.3;
   return arm;
+}
+
+std::vector<Digit> ArmShape::digits() const {
+  // Four fingers from the knuckles, fanned a little, the index finger on top
+  // by the thumb.
+  std::vector<Digit> out;
+  for (int i = 0; i < 4; ++i) {
+    Point root{hand.x - handRx * 0.6, hand.y + handRy * (0.5 - 0.34 * i)};
+    Point tip{hand.x - handRx * (2.25 - 0.18 * std::abs(i - 1.2)), hand.y + handRy * (0.52 - 0.4 * i) - 6};
+    out.push_back({root, tip, handRy * (i == 3 ? 0.16 : 0.19)});
+  }
+  out.push_back({{hand.x - handRx * 0.05, hand.y + handRy * 0.7}, {hand.x - handRx * 0.85, hand.y + handRy * 1.2},
+                 handRy * 0.22});
+  return out;
 }
 
 void taperPath(cairo_t* cr, Point a, double ra, Point b, double rb) {
@@ -134,13 +148,12 @@ Parts palmParts(const HandShape& hand) {
 }
 
 Parts armParts(const ArmShape& arm) {
-  return {[arm](cairo_t* cr) { ovalPath(cr, arm.fist, arm.fistRx, arm.fistRy); },
-          [arm](cairo_t* cr) {
-            taperPath(cr, {arm.fist.x + arm.fistRx * 0.2, arm.fist.y + arm.fistRy * 0.75}, arm.fistRx * 0.3,
-                      {arm.fist.x + arm.fistRx * 0.95, arm.fist.y + arm.fistRy * 0.95}, arm.fistRx * 0.26);
-          },
-          [arm](cairo_t* cr) { taperPath(cr, arm.wrist, arm.wristRadius, arm.elbow, arm.elbowRadius); },
-          [arm](cairo_t* cr) { taperPath(cr, arm.elbow, arm.elbowRadius, arm.shoulder, arm.shoulderRadius); }};
+  Parts parts = {[arm](cairo_t* cr) { ovalPath(cr, arm.hand, arm.handRx, arm.handRy); }};
+  for (const Digit& f : arm.digits()) parts.push_back(fingerPart(f));
+  parts.push_back([arm](cairo_t* cr) { taperPath(cr, arm.wrist, arm.wristRadius, arm.elbow, arm.elbowRadius); });
+  parts.push_back(
+      [arm](cairo_t* cr) { taperPath(cr, arm.elbow, arm.elbowRadius, arm.shoulder, arm.shoulderRadius); });
+  return parts;
 }
 
 Parts elbowParts(const ArmShape& arm) {

@@ -42,13 +42,16 @@ HandShape wideHand();
 // swollen, wide enough that the stitches across the cut lie on it.
 HandShape cutFingerHand();
 
-// An arm lying on the table, bent at the elbow: the hand, a loose fist at
-// the left edge, the forearm from the wrist to the elbow, the upper arm
-// from the elbow up to the sleeve at the top-right corner.
+// An arm lying on the table, bent at the elbow: the hand lying flat, its
+// fingers to the left, the forearm from the wrist to the elbow, the upper
+// arm from the elbow on past the picture's right edge (the screen's).
 struct ArmShape {
-  Point fist, wrist, elbow, shoulder;
-  double fistRx = 0, fistRy = 0;
+  Point hand, wrist, elbow, shoulder;  // hand: the back of the hand's middle
+  double handRx = 0, handRy = 0;
   double wristRadius = 0, elbowRadius = 0, shoulderRadius = 0;
+
+  // The fingers and the thumb of the hand.
+  std::vector<Digit> digits() const;
 };
 
 ArmShape armIn(double w, double h);

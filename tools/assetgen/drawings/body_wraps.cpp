@@ -194,10 +194,13 @@ void addWrapDrawings(std::vector<Drawing>& out) {
     auto on = [&](Point from, Point to, double share) {
       return Point{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
     };
-    std::vector<Turn> turns = {{on(arm.elbow, arm.wrist, 0.42), 74, 80, 8},
-                               {on(arm.elbow, arm.wrist, 0.22), 74, 88, 8},
-                               {on(arm.elbow, arm.shoulder, 0.1), 131, 100, 8},
-                               {arm.elbow, 103, 95, 10}};
+    // A turn across the limb's line from `from` to `to`.
+    auto across = [](Point from, Point to) { return std::atan2(to.y - from.y, to.x - from.x) / kDegree + 90; };
+    double forearm = across(arm.wrist, arm.elbow), upper = across(arm.elbow, arm.shoulder);
+    std::vector<Turn> turns = {{on(arm.elbow, arm.wrist, 0.45), forearm, arm.wristRadius * 1.4, 8},
+                               {on(arm.elbow, arm.wrist, 0.24), forearm, arm.elbowRadius * 0.95, 8},
+                               {on(arm.elbow, arm.shoulder, 0.12), upper, arm.elbowRadius * 1.1, 8},
+                               {arm.elbow, (forearm + upper) / 2, arm.elbowRadius * 1.05, 10}};
     out.push_back(wrapDrawing("wrap-elbow", 500, 360, {{limb}, 78, turns}));
   }
   // The close-ups, where the skin fills the screen: level 2's six turns over

@@ -269,7 +269,7 @@ void addXrayDrawings(std::vector<Drawing>& out) {
   for (auto [name, h] : {std::pair{"xray-arm-tall", 940.0}, {"xray-arm", 860.0}})
     out.push_back(bones(name, 560, h, [](const Pen& pen) {
       ArmShape arm = armIn(500, 360);
-      for (Point* p : {&arm.fist, &arm.wrist, &arm.elbow, &arm.shoulder}) *p = {p->x + 33, p->y + 40};
+      for (Point* p : {&arm.hand, &arm.wrist, &arm.elbow, &arm.shoulder}) *p = {p->x + 33, p->y + 40};
       paintArmBones(pen, arm, {436, 158}, {33, 40, 533, 400});
     }));
 }
