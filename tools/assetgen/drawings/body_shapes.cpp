@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "tools/assetgen/canvas.h"
 
@@ -48,6 +49,21 @@ HandShape HandShape::moved(double dx, double dy) const {
   return m;
 }
 
+HandShape HandShape::mirrored() const {
+  HandShape m = *this;
+  auto mirror = [&](Point& p) { p.x = w - p.x; };
+  for (Digit& f : m.fingers) mirror(f.root), mirror(f.tip);
+  std::swap(m.fingers[0], m.fingers[3]);
+  std::swap(m.fingers[1], m.fingers[2]);
+  mirror(m.thumb.root);
+  mirror(m.thumb.tip);
+  mirror(m.palm);
+  double x0 = m.wristX0;
+  m.wristX0 = w - m.wristX1;
+  m.wristX1 = w - x0;
+  return m;
+}
+
 HandShape handIn(double w, double h, double reach) {
   HandShape hand;
   hand.w = w;
@@ -71,6 +87,11 @@ HandShape wideHand() {
   HandShape hand = handIn(480, 520, 0.9);
   hand.palm.y = 520 * 0.4;
   hand.palmRy = 520 * 0.31;
+  hand.thumb.tip.x = 480 * 0.1;
+  // The patient's left hand, its back to us (the thumb on the right), held up
+  // close: the forearm goes back behind the palm, so no wrist shows.
+  hand = hand.mirrored();
+  hand.wristTop = -hand.h;
   return hand;
 }
 

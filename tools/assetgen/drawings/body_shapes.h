@@ -29,13 +29,16 @@ struct HandShape {
 
   // The same hand moved by (dx, dy) in its picture.
   HandShape moved(double dx, double dy) const;
+  // The other hand: mirrored left to right in its picture (fingers still left to right).
+  HandShape mirrored() const;
 };
 
 // The hand of a w x h picture; `reach` is the middle finger's top as a
 // fraction of the height (the other fingers follow it).
 HandShape handIn(double w, double h, double reach = 0.99);
 
-// Level 4's hand: short fingers that leave the patient's face in view.
+// Level 4's hand: the patient's left hand held up close, short fingers that
+// leave the patient's face in view.
 HandShape wideHand();
 
 // Level 3's hand (520 x 600): a slimmer palm, and its cut second finger

@@ -333,19 +333,10 @@ Canvas shoesPicture(int width, int height, const std::string& look) {
   });
 }
 
-Canvas armPicture(int width, int height, const std::string& look) {
-  Look l = lookOf(look);
-  return painted(width, height, [&](const Pen& pen, double w, double h) {
+Canvas armPicture(int width, int height) {
+  return painted(width, height, [](const Pen& pen, double w, double h) {
     roundRectPath(pen.cr, pen.line, pen.line, w - pen.line, h - pen.line, w * 0.45);
     pen.paint(kSkin);
-    // The sleeve rolled up round the shoulder, under the sleeve's own slot: where a
-    // level takes the sleeve away for the doctor, the arm shows it rolled up, not torn off.
-    double u = w / 42;
-    roundRectPath(pen.cr, pen.line, h - 34 * u, w - pen.line, h - 12 * u, 8 * u);
-    pen.paint(l.shirt);
-    cairo_move_to(pen.cr, pen.line * 2, h - 23 * u);
-    cairo_line_to(pen.cr, w - pen.line * 2, h - 23 * u);
-    pen.stroke(darker(l.shirt, 0.25), 0.6);
   });
 }
 

@@ -25,7 +25,7 @@ Canvas bodyPicture(int width, int height, const std::string& look);
 // stretches it), and the shoes under them.
 Canvas legsPicture(int width, int height, const std::string& look);
 Canvas shoesPicture(int width, int height, const std::string& look);
-Canvas armPicture(int width, int height, const std::string& look);
+Canvas armPicture(int width, int height);
 Canvas sleevePicture(int width, int height, const std::string& look);
 Canvas handPicture(int width, int height);
 // A face piece (above) drawn into a picture of its size.
