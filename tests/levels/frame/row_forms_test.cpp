@@ -96,6 +96,36 @@ TEST_F(RowForms, ARowOfTapsBurstsEachItemAndKeepsItsOwnCount) {
     EXPECT_EQ(worked.back(), items[0]);
 }
 
+// A row of drills waits by the holes while it works the screws in them, is
+// given each item's number, and does its last work once, before the stage is finished.
+TEST_F(RowForms, ARowOfTapsCanWaitByOtherPlacesAndEndsWithItsLastWork) {
+    const std::vector<Sprite*> screws = row({{100, 310}, {200, 310}});
+    const std::vector<Sprite*> holes = row({{100, 300}, {200, 300}});
+    Sprite* driver = box({100, 300});
+    Stage st{.tool = driver};
+    std::vector<int> numbers;
+    int lastWork = 0, finishedAtLast = -1;
+    TapSteps steps{.items = {screws.begin(), screws.end()}, .waitAt = {0, 20}, .waitBy = {holes.begin(), holes.end()}};
+    steps.last = [&] {
+        ++lastWork;
+        finishedAtLast = host.finished;
+    };
+    auto work = [&](Node*, int n) -> ActionPtr {
+        numbers.push_back(n);
+        return delayTime(0.5);
+    };
+    tapStep(host, st, driver->position(), steps, work);
+    seconds(1.5);
+    EXPECT_EQ(driver->position(), (holes[1]->position() + Vec2{0, 20}));
+    EXPECT_EQ(lastWork, 0);
+    tapStep(host, st, driver->position(), steps, work);
+    seconds(1);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(lastWork, 1);
+    EXPECT_EQ(finishedAtLast, 0) << "the last work comes before the stage is finished";
+    EXPECT_EQ(host.finished, 1);
+}
+
 // A roll whose stage reopens is marked done while each turn is laid, and
 // open again for the next; the last turn ends the dressing instead.
 TEST_F(RowForms, TheRollLaysEachTurnAndTheLastEndsTheDressing) {
