@@ -67,6 +67,7 @@ Stage creamInRow(FormHost& host, Stage row, CreamIn c) {
     row.finish.meterLeaves = true;
     row.began = [h, c](Stage& st, Vec2 p, Vec2) { fingerDown(*h, st, p, c.touch, c.touchLoop); };
     row.work = [h, c](Stage& st, Vec2) { rubCreamIn(*h, st, c.cream, c.over, c.loop, c.growth, c.percent); };
+    row.customHint = [c](const Stage&) { return Hint{HintKind::Double, c.from, c.to, c.from}; };
     return row;
 }
 

@@ -64,7 +64,8 @@ Stage squeezeRow(FormHost& host, Stage row, Squeeze squeeze, std::function<void(
 // The cream then rubbed in with the bare finger: it goes down on `touch`
 // (starting `touchLoop`, if named) and rubs `cream` in where it meets `over`
 // (`rubCreamIn`, starting `loop` if named); the tool is the finger, so
-// nothing goes home, and the meter leaves at the end.
+// nothing goes home, and the meter leaves at the end. The hint rubs to and
+// fro between `from` and `to`.
 struct CreamIn {
     const engine::Node* touch;
     const char* touchLoop;
@@ -72,6 +73,7 @@ struct CreamIn {
     const engine::Node* over;
     const char* loop;
     float growth, percent;
+    engine::Vec2 from, to;
 };
 Stage creamInRow(FormHost& host, Stage row, CreamIn cream);
 

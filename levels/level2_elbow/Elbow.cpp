@@ -272,12 +272,8 @@ void Elbow::createStages() {
                     .hintTarget = stitchCream, .returnTurn = 0, .finish = {.meterBack = 1.0f}},
                    {stitchCream, {585, 475}, 0.25f, 1.0, true}),
         // 22 rubbing it in with the finger, whose touch starts the sound
-        creamInRow(*this,
-                   {.kind = K::Rub, .customHint =
-                                        [](const Stage&) {
-                                            return Hint{HintKind::Double, {390, 461}, {470, 549}, {390, 461}};
-                                        }},
-                   {stitchCream, kRubSound, stitchCream, stitchCream, nullptr, 0.00375f, 0.5f}),
+        creamInRow(*this, {.kind = K::Rub},
+                   {stitchCream, kRubSound, stitchCream, stitchCream, nullptr, 0.00375f, 0.5f, {390, 461}, {470, 549}}),
         // 23 choosing and laying on the bandage
         layRow(*this,
                {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},

@@ -191,7 +191,7 @@ void Finger::createStages() {
                  .entry = {.at = leftHigh}},
                 {.target = ointmentBlob, .at = {188, 475}, .burst = false, .then = [this] {
                      magnifier->setLocalZOrder(0);
-                     zoom().in(zoomView);
+                     zoom().into(zoomView);
                  }}),
         // 6 the dropper onto the first spot (its own box meets the spot's); it comes onto the table
         ontoRow(*this,
@@ -240,13 +240,9 @@ void Finger::createStages() {
                    {ointmentBlob, {325, 580}, 0.25f, 1.0, true}),
         // 15 spreading it with the finger: the end is the blob's size, not the
         // meter, which is full a move earlier
-        creamInRow(*this,
-                   {.kind = K::Rub, .finish = {.openAfter = 1.0f}, .customHint =
-                                                                       [](const Stage&) {
-                                                                           return Hint{HintKind::Double, {184, 591},
-                                                                                       {173, 654}, {184, 591}};
-                                                                       }},
-                   {hand, nullptr, ointmentBlob, ointmentBlob, "Common_Ointment2Snd.mp3", 0.0075f, 1}),
+        creamInRow(*this, {.kind = K::Rub, .finish = {.openAfter = 1.0f}},
+                   {hand, nullptr, ointmentBlob, ointmentBlob, "Common_Ointment2Snd.mp3", 0.0075f, 1, {184, 591},
+                    {173, 654}}),
         // 16 choosing and laying on the bandage
         layRow(*this,
                {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},

@@ -267,12 +267,8 @@ void Morvane::createStages() {
                     .hintTarget = stitchCream, .returnTurn = 0, .finish = {.meterBack = 1.0f}},
                    {stitchCream, {542, 381}, 0.25f, 1.0, true}),
         // 19 rubbing it in with the finger; the sound starts with the first stroke over the cream
-        creamInRow(*this,
-                   {.kind = K::Rub, .customHint =
-                                        [](const Stage&) {
-                                            return Hint{HintKind::Double, {332, 397}, {459, 436}, {332, 397}};
-                                        }},
-                   {stitchCream, nullptr, stitchCream, stitchCream, kRubSound, 0.0075f, 1}),
+        creamInRow(*this, {.kind = K::Rub},
+                   {stitchCream, nullptr, stitchCream, stitchCream, kRubSound, 0.0075f, 1, {332, 397}, {459, 436}}),
         // 20 choosing and laying on the bandage (the probe at the roll's loose end, turned with it)
         layRow(*this,
                {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-26, 97},

@@ -187,12 +187,8 @@ void FrontHand::createStages() {
                     .hintTarget = woundCream, .returnTurn = 0, .finish = {.openAfter = 1.0f, .meterBack = 0.5f}},
                    {woundCream, {411, 384}, 0.25f, 1.0, true}),
         // 12 rubbing it in with the finger: it starts anywhere on the hand but works only over the cut
-        creamInRow(*this,
-                   {.kind = K::Rub, .customHint =
-                                        [](const Stage&) {
-                                            return Hint{HintKind::Double, {250, 415}, {285, 445}, {250, 415}};
-                                        }},
-                   {hand, nullptr, woundCream, bloodStain, creamRub, 0.0075f, 1}),
+        creamInRow(*this, {.kind = K::Rub},
+                   {hand, nullptr, woundCream, bloodStain, creamRub, 0.0075f, 1, {250, 415}, {285, 445}}),
         // 13 choosing and laying on the bandage: it stays on the hand as the
         // finished dressing, the touches locked; its panel comes alone, in the middle
         designsFirst(*this,
