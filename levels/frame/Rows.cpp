@@ -24,9 +24,11 @@ Stage marksRow(FormHost& host, Stage row, MarksRub r) {
     FormHost* h = &host;
     row.finish.meterLeaves = true;
     row.work = [h, r](Stage& st, Vec2) {
-        if (!rubMarks(*h, st, st.targets, r.loop, r.percent, r.step, r.each)) return;
+        if (!rubMarks(*h, st, st.targets, r.loop, r.percent, r.step, r.each, r.burstEach)) return;
+        if (r.burstAtEnd) h->burst(r.burstAtEnd);
         h->loop().stop();
         if (st.emitter) st.emitter->stopSystem();
+        if (r.atEnd) r.atEnd();
         h->finish(st, nullptr, {});
     };
     return row;

@@ -30,13 +30,17 @@ struct Onto {
 };
 Stage ontoRow(FormHost& host, Stage row, Onto onto);
 
-// A rub over the row's targets (`rubMarks`): once every mark is gone, the
-// loop stops, the row's emitter stops, the meter leaves and the stage is finished.
+// A rub over the row's targets (`rubMarks`): once every mark is gone, a burst
+// on `burstAtEnd` (where the marks have none each), the loop stops, the row's
+// emitter stops, `atEnd` runs, the meter leaves and the stage is finished.
 struct MarksRub {
     const char* loop;
     float percent;
     int step;
     std::function<void(engine::Node* mark)> each{};
+    bool burstEach = true;
+    const engine::Node* burstAtEnd = nullptr;
+    std::function<void()> atEnd{};
 };
 Stage marksRow(FormHost& host, Stage row, MarksRub rub);
 
