@@ -11,6 +11,8 @@ using namespace engine;
 
 namespace {
 
+// The design buttons' pictures, which are also the bandage icon's in each design.
+constexpr const char* kDesignButtons = "MVR_010421_V2BandagePanel%i.png";
 constexpr Vec2 kStitchAt[13] = {{},         {541, 702}, {534, 656}, {521, 610}, {499, 561}, {469, 513}, {436, 471},
                                 {400, 440}, {362, 415}, {327, 394}, {280, 376}, {234, 362}, {195, 353}};
 // Turn t of the bandage: where the roll waits for its tap, and where it goes while the turn is laid.
@@ -29,7 +31,7 @@ Elbow::Elbow()
                        .boyAt = {505, 135},
                        .girlAt = {543, 8},
                        .hideSleeve = true,
-                       .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
+                       .panel = {kDesignButtons, 360, -350, 100, 50},
                        .opening = [this] {
                            meter().down(1.0f);
                            panels().rise(iodinePanel, 1.0f);
@@ -137,7 +139,7 @@ void Elbow::createLevelNodes() {
     trayPiece = Gen->GetSprite(tray, 1, "MVR_010421_V2ZBoneCreck.png", {185, 110});
     trayPiece->setVisible(false);
 
-    bandageSkins = {{bandagePanel, "MVR_010421_V2BandagePanel%i.png"},
+    bandageSkins = {{bandagePanel, kDesignButtons},
                     {bandageRoll, "MVR_010421_V2BandageU%i.png"},
                     {armBandage, "MVR_010421_V2Bandage%i.png"}};
     for (int k = 1; k <= 6; ++k)

@@ -9,6 +9,8 @@ using namespace engine;
 
 namespace {
 
+// The design buttons' pictures, which are also the bandage icon's in each design.
+constexpr const char* kDesignButtons = "MVR_010421_V1PnlTool14%i.png";
 constexpr Vec2 kGlassAt[4] = {{}, {180, 677}, {182, 629}, {200, 588}};
 constexpr Vec2 kStitchAt[8] = {{}, {185, 673}, {187, 656}, {190, 638}, {191, 621}, {194, 603}, {197, 585}, {200, 566}};
 constexpr Vec2 kTrayGlassAt[4] = {{}, {125, 75}, {250, 80}, {185, 110}};
@@ -27,7 +29,7 @@ Finger::Finger()
                        .boyAt = {590, 25},
                        .girlAt = {590, -50},
                        .hideSleeve = false,
-                       .panel = {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50},
+                       .panel = {kDesignButtons, 320, -390, 100, 50},
                        .rubSound = RubSoundOnReturn::Stopped,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
@@ -113,7 +115,7 @@ void Finger::createLevelNodes() {
     dustRemover = heldTool("MVR_010421_V3DustRemover.png", 0, {0.45f, 0.9f});
     plucker = heldTool("MVR_010421_V3Plucker.png", 70, {0.8f, 0.2f});
 
-    bandageSkins = {{bandagePanel, "MVR_010421_V1PnlTool14%i.png"}, {bandageRoll, "MVR_010421_V1UseTool14%i.png"}};
+    bandageSkins = {{bandagePanel, kDesignButtons}, {bandageRoll, "MVR_010421_V1UseTool14%i.png"}};
     for (int k = 1; k <= 5; ++k)
         bandageSkins.push_back({bandageLayers[k], numberedImage("MVR_010421_V3Bandage%%i%i.png", k)});
     createStages();

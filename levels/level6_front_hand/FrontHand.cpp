@@ -9,6 +9,8 @@ using namespace engine;
 
 namespace {
 
+// The design buttons' pictures, which are also the bandage icon's in each design.
+constexpr const char* kDesignButtons = "MVR_010421_V6BandageP%i.png";
 constexpr Vec2 kRedMarkAt[4] = {{}, {478, 443}, {199, 670}, {383, 700}};
 constexpr Vec2 kRedSpotAt[6] = {{}, {154, 494}, {281, 598}, {364, 551}, {227, 282}, {396, 368}};
 constexpr Vec2 kDustAt[6] = {{}, {116, 577}, {269, 742}, {422, 320}, {342, 373}, {173, 353}};
@@ -26,7 +28,7 @@ FrontHand::FrontHand()
                        .boyAt = {590, 25},
                        .girlAt = {590, -50},
                        .hideSleeve = false,
-                       .panel = {"MVR_010421_V6BandageP%i.png", 320, -440, 175, 87.5f},
+                       .panel = {kDesignButtons, 320, -440, 175, 87.5f},
                        .rubSound = RubSoundOnReturn::Stopped,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
@@ -90,7 +92,7 @@ void FrontHand::createLevelNodes() {
         trayPieces[k]->setVisible(false);
     }
 
-    bandageSkins = {{bandagePanel, "MVR_010421_V6BandageP%i.png"}, {bandage, "MVR_010421_V6Bandage%i.png"}};
+    bandageSkins = {{bandagePanel, kDesignButtons}, {bandage, "MVR_010421_V6Bandage%i.png"}};
     createStages();
 }
 
