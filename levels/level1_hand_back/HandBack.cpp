@@ -229,7 +229,7 @@ void HandBack::createStages() {
         // 6 the germ game, its swatter coming up with the close-up; the viewer goes home after it
         {.kind = K::Game, .icon = miniToolIcon, .tool = miniTool, .probeOffset = {0, 115},
          .finish = {.openAfter = Finish::kByLevel, .nextByLevel = true, .meterLeaves = true},
-         .entry = {.motion = [this](Node* swatter) {
+         .entry = {.motion = [](Node* swatter) {
              Gen->ObjEntryEffect(swatter, {384, float(82 - ToolPosI5)},
                  {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
          }},
