@@ -61,7 +61,9 @@ TEST_F(RowForms, TheNeedleSewsEachStitchInTurnAndFinishesAfterTheLast) {
         EXPECT_EQ(st.step, n);
         stitchTap(host, st, needle->position(), sewing);
         seconds(1);
-        if (n < 3) EXPECT_EQ(needle->position(), stitches[size_t(n)]->position()) << "waits on stitch " << n + 1;
+        if (n < 3) {
+            EXPECT_EQ(needle->position(), stitches[size_t(n)]->position()) << "waits on stitch " << n + 1;
+        }
     }
     EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(host.finished, 1);
@@ -86,7 +88,9 @@ TEST_F(RowForms, ARowOfTapsBurstsEachItemAndKeepsItsOwnCount) {
     for (int n = 1; n <= 3; ++n) {
         tapStep(host, first, tool->position(), steps, work, [&] { ++levelsPart; });
         seconds(1.5);
-        if (n < 3) EXPECT_EQ(tool->position(), (items[size_t(n)]->position() + Vec2{5, 50}));
+        if (n < 3) {
+            EXPECT_EQ(tool->position(), (items[size_t(n)]->position() + Vec2{5, 50}));
+        }
     }
     EXPECT_EQ(worked, (std::vector<Node*>{items[0], items[1], items[2]}));
     EXPECT_EQ(host.bursts, 3);
