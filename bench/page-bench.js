@@ -47,8 +47,8 @@ function chromiumPath() {
 }
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-// Fast 3G as DevTools has it: 1.6 Mbps down, 750 kbps up, 150 ms round trip.
-const fast3g = { offline: false, latency: 150, downloadThroughput: (1.6e6 / 8) * 0.9, uploadThroughput: (750e3 / 8) * 0.9 };
+// Fast 3G: 1.6 Mbps down, 750 kbps up, 150 ms round trip.
+const fast3g = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const networks = { fast: null, '3g': fast3g };
 
 // Timings the page keeps for the bench: each animation frame callback's
@@ -159,7 +159,9 @@ async function loadRun(browser, site, rate, network, blank) {
     await page.goto(site.address + '?trace');
     const first = await firstFrame(page, 120);
     result.first = first.ms;
-    result.bytesBeforeFirst = site.sent.filter((s) => s.at <= first.origin + first.ms).reduce((n, s) => n + s.bytes, 0);
+    // As the browser received them (the server sends faster than the shaped network takes).
+    result.bytesBeforeFirst = await page.evaluate((end) => [...performance.getEntriesByType('navigation'),
+      ...performance.getEntriesByType('resource')].filter((e) => e.responseEnd <= end).reduce((n, e) => n + e.transferSize, 0), first.ms);
     if (!blank) result.title = await title(page, cdp, 120);
     if (!blank) {
       await kept(page, 300);
