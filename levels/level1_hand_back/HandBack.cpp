@@ -44,7 +44,8 @@ void HandBack::createLevelNodes() {
     const Vec2 dirtAt[] = {{176, 635}, {359, 667}, {403, 490}, {261, 362}};
     for (int k = 1; k <= 4; ++k) dirtSpots[k] = Gen->GetSprite(this, 1, "MVR_010421_V1LesserDirt.png", dirtAt[k - 1]);
     redMarks[1] = Gen->GetSprite(this, 1, "MVR_010421_V1RedInj1.png", {176, 668});
-    redMarks[2] = Gen->GetSprite(this, 1, "MVR_010421_V1RedInj2.png", {423, 567});
+    // On the knuckle of the little finger, whole on the skin.
+    redMarks[2] = Gen->GetSprite(this, 1, "MVR_010421_V1RedInj2.png", {360, 595});
     const Vec2 germAt[] = {{258, 694}, {378, 354}, {264, 570}, {89, 447}, {133, 321}};
     for (int k = 1; k <= 5; ++k) germSpots[k] = Gen->GetSprite(this, 1, numberedImage("MVR_010421_V1Germ%i.png", k), germAt[k - 1]);
     const Vec2 dustAt[] = {{263, 688}, {269, 572}, {371, 363}, {135, 306}, {94, 452}};
