@@ -138,8 +138,9 @@ void HandBack::createLevelNodes() {
     toolSprites[12]->setAnchorPoint({0, 0});
     cottonStain = Gen->GetSprite(toolSprites[8], 1, "MVR_010421_V1UseTool8F.png", Gen->GetCenter(toolSprites[8]), 0, 0);
 
+    // The beam leaves the pen's point, where the probe works.
     Ptr<ParticleSystem> laser = ParticleSystem::create("Common_LaserPar.plist");
-    laser->setPosition({5, 835});
+    laser->setPosition({362, 801});
     toolSprites[2]->addChild(laser.get(), -1);
     laser->stopSystem();
     laserParticles = laser.get();
@@ -195,10 +196,12 @@ void HandBack::createStages() {
         // 1 ice pack on the red marks
         {.kind = K::Rub, .icon = icon[1], .tool = tool[1], .targets = {redMarks[1], redMarks[2]}, .back = R::Rubbing,
          .finish = {.openAfter = 0.5f}, .work = on(&HandBack::iceRub)},
-        // 2 laser on the dirt
+        // 2 laser on the dirt: a pen whose point is below and right of the
+        // finger, so the hand holding it stays over the patient's hand, off
+        // the face beside it, and on the screen
         {.kind = K::Rub, .icon = icon[2], .tool = tool[2],
          .targets = {dirtSpots[1], dirtSpots[2], dirtSpots[3], dirtSpots[4]}, .back = R::Rubbing,
-         .probeOffset = {-287, -86}, .emitter = laserParticles, .work = on(&HandBack::laserRub)},
+         .probeOffset = {70, -120}, .emitter = laserParticles, .work = on(&HandBack::laserRub)},
         // 3 pimple tool onto the first pimple
         {.kind = K::Drag, .icon = icon[3], .tool = tool[3], .targets = {pimples[1]}, .probeOffset = {0, 85},
          .finish = {.tool = T::Stays, .openAfter = 1.0f}, .work = on(&HandBack::pimpleToolOn)},
