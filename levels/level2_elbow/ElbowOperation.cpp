@@ -96,7 +96,8 @@ void Elbow::boltOn(Stage& st) {
 
 void Elbow::hammerOn(Stage& st) {
     if (!probeMeets(bolt)) return;
-    finish(st, moveTo(0.5, {644, 223}), [this] { burst(bolt); });
+    // It rests with its head on the bolt, turned up so that its handle ends on the screen.
+    finish(st, spawn(moveTo(0.5, {574, 173}), rotateTo(0.5, -45)), [this] { burst(bolt); });
 }
 
 // ---------------------------------------------------------------- 17, 18 blows and closing

@@ -17,7 +17,9 @@ constexpr Vec2 kTrayBoneAt[5] = {{}, {80, 90}, {150, 90}, {220, 90}, {280, 90}};
 constexpr Vec2 kGuideAt[5] = {{}, {338, 920}, {358, 767}, {388, 591}, {416, 390}};
 constexpr Vec2 kOldBoneAt[5] = {{}, {331, 924}, {355, 768}, {375, 590}, {405, 388}};
 constexpr Vec2 kNewBoneAt[5] = {{}, {338, 920}, {357, 768}, {389, 592}, {416, 390}};
-constexpr Vec2 kSpotAt[8] = {{}, {592, 931}, {543, 886}, {537, 712}, {684, 397}, {72, 524}, {227, 351}, {396, 245}};
+// The first spot low enough that the dropper waiting above it (67 left, 14
+// up, taken on the table, tilted) shows its bulb whole below the screen's top.
+constexpr Vec2 kSpotAt[8] = {{}, {602, 885}, {543, 886}, {537, 712}, {684, 397}, {72, 524}, {227, 351}, {396, 245}};
 constexpr Vec2 kSpeckAt[8] = {{}, {553, 308}, {577, 511}, {195, 396}, {566, 960}, {567, 1048}, {553, 760}, {704, 556}};
 
 }  // namespace

@@ -17,7 +17,7 @@ void Finger::dropperOn(Stage& st) {
     Sprite* d = dropper.glass;
     // The dropper's own box, on the table, meets the spot's box in the close-up.
     if (!d->boundingBox().intersectsRect(dropSpots[1]->boundingBox())) return;
-    finish(st, moveTo(0.5, {525, 945}));
+    finish(st, moveTo(0.5, {535, 899}));
 }
 
 void Finger::dripTap(Stage& st, Vec2 p) {
