@@ -128,12 +128,12 @@ Drawing lamp() {
 Drawing foundRing() {
   Drawing d{"found-ring", 110, 110, {}, {}};
   d.paint = [](const Pen& pen) {
-    ellipsePath(pen.cr, 55, 55, 48, 48);
+    ellipsePath(pen.cr, 55, 55, 45, 45);
     pen.stroke(kInk, 4);
-    ellipsePath(pen.cr, 55, 55, 48, 48);
+    ellipsePath(pen.cr, 55, 55, 45, 45);
     pen.stroke(pen.colour, 2.4);
     cairo_set_dash(pen.cr, std::array<double, 2>{10, 8}.data(), 2, 0);
-    ellipsePath(pen.cr, 55, 55, 32, 32);
+    ellipsePath(pen.cr, 55, 55, 30, 30);
     pen.stroke(pen.colour, 1.2);
     cairo_set_dash(pen.cr, nullptr, 0, 0);
   };
