@@ -97,6 +97,7 @@ void TreatmentScene::setUp() {
                                              {425, float(ToolPosI5 + 1460)});
     progressBar->setLocalZOrder(5);
     progressCap = Gen->GetSprite(progressBar, 1, "CMN_ProgressUp.png", {43, 43});
+    faceMirror = FaceMirror::create(this, patient, CharNo == 1 ? "MVR_30321_boy" : "MVR_30321_girl");
 
     panel.create(level.panel);
 
@@ -590,11 +591,13 @@ void TreatmentScene::flyHome(Node* tool, const Node* home, std::function<void()>
 
 void TreatmentScene::zoomIn(Node* view, const char* sound) {
     view->runAction(easeBackOut(scaleTo(0.5, 1.0f)));
+    faceMirror->comeIn();
     playSound(sound);
 }
 
 void TreatmentScene::zoomOut(Node* view, const char* sound) {
     view->runAction(easeBackIn(scaleTo(0.5, 0.0f)));
+    faceMirror->goAway();
     playSound(sound);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/sprite.h"
 #include "levels/frame/DesignPanel.h"
 #include "levels/frame/DropperForm.h"
+#include "levels/frame/FaceMirror.h"
 #include "levels/frame/FormHost.h"
 #include "levels/frame/StageForms.h"
 #include "levels/frame/StageTable.h"
@@ -97,6 +98,7 @@ public:
     bool isReturnPending() const { return returnPending; }
     bool isComplete() const { return complete_; }
     const DesignPanel& designPanel() const { return panel; }
+    const FaceMirror* patientMirror() const { return faceMirror; }
 
     void onEnter() override;
 
@@ -186,7 +188,8 @@ protected:
     void sink(engine::Node* panel, float wait, float distance = 500);
     // The tool flies to `home` in 0.5 s, then `then` runs.
     void flyHome(engine::Node* tool, const engine::Node* home, std::function<void()> then);
-    // The close-up grows over the scene, or shrinks away, with its sound.
+    // The close-up grows over the scene, or shrinks away, with its sound;
+    // the patient's face mirror comes and goes with it.
     void zoomIn(engine::Node* view, const char* sound = "ZoomIn2.mp3");
     void zoomOut(engine::Node* view, const char* sound = "ZoomOut1.mp3");
     void showHint(const Hint& hint);
@@ -233,6 +236,7 @@ protected:
     engine::Sprite* table = nullptr;
     engine::Sprite* tray = nullptr;
     engine::ProgressTimer* progressBar = nullptr;
+    FaceMirror* faceMirror = nullptr;
     engine::Sprite* progressCap = nullptr;
     int32_t loopSoundId = 0;
     int32_t loopSoundOn = 0;

@@ -70,6 +70,7 @@ void HandBack::openGermGame() {
     progressBar->setLocalZOrder(10);
     meterEnter(0.5f, true);
     miniView->runAction(spawn(callback([this] { playSound("ZoomIn2.mp3"); }), easeBackOut(scaleTo(0.5, 1.0f))));
+    faceMirror->comeIn();
     Gen->ObjEntryEffect(tray, {384, float(82 - ToolPosI5)}, 4, 0.5f, 0.5f, false);
     schedule([this](float dt) { GermSpawn(dt); }, 2.0f, Scheduler::kRepeatForever, 1.0f, "GermSpawn");
 }
@@ -127,7 +128,11 @@ void HandBack::endGermGame(Stage& st) {
         leave(miniToolIcon, false);
         leave(tray, true);
         miniView->runAction(sequence(
-            delayTime(1.0), spawn(callback([this] { playSound("ZoomOut1.mp3"); }), easeBackIn(scaleTo(0.5, 0.0f))),
+            delayTime(1.0), spawn(callback([this] {
+                                      playSound("ZoomOut1.mp3");
+                                      faceMirror->goAway();
+                                  }),
+                                  easeBackIn(scaleTo(0.5, 0.0f))),
             callback([this, stage] {
                 burst(germSpots[1]);
                 for (int k = 1; k <= 5; ++k) germSpots[k]->setVisible(false);
