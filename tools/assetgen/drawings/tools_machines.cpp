@@ -30,7 +30,7 @@ Drawing laser() {
   Drawing d{"laser", 390, 120, {{"grip", {236, 60}}, {"tip", {6, 60}}}, {}};
   d.paint = [](const Pen& pen) {
     roundRectPath(pen.cr, 120, 22, 384, 98, 34);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     roundRectPath(pen.cr, 180, 26, 292, 94, 10);
     pen.paint(pen.colour);
     for (double x = 196; x <= 276; x += 20) {
