@@ -90,9 +90,6 @@ TEST_P(MarksOnSkin, EveryMarkAStageTreatsLiesOnTheBodyBeneathIt) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelBothPatients, MarksOnSkin,
                          ::testing::Combine(::testing::Range(1, 7), ::testing::Values(1, 2)),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) == 1 ? "Boy" : "Girl");
-                         });
+                         levelAndPatient);
 
 }  // namespace
