@@ -8,8 +8,8 @@ class FaceMirror;
 
 class Zoom {
 public:
-    void in(engine::Node* view, const char* sound = "ZoomIn2.mp3");
-    void out(engine::Node* view, const char* sound = "ZoomOut1.mp3");
+    void into(engine::Node* view, const char* sound = "ZoomIn2.mp3");
+    void outOf(engine::Node* view, const char* sound = "ZoomOut1.mp3");
     // The mirror that goes with the close-ups; one that grows in its own way
     // (level 1's germ game) brings it in and out itself.
     void withMirror(FaceMirror* mirror) { mirror_ = mirror; }
