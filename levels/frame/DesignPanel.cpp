@@ -5,7 +5,6 @@
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/ScreenCover.h"
-#include "engine/audio/audio.h"
 #include "levels/frame/Panels.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
