@@ -29,7 +29,7 @@ struct Dressing {
   const char* what;
   std::vector<Laid> limbs;   // the limb under the dressing, each patient's (none in a close-up of skin)
   std::vector<Laid> turns;   // the dressing's pictures, all laid at the end
-  std::vector<Laid> covered; // what the dressing hides: stitches
+  std::vector<Laid> covered; // what the dressing hides: stitches and cuts
 };
 
 std::vector<Laid> stitches(const char* picture, Point anchor, std::vector<Point> at, double degrees = 0,
@@ -91,6 +91,10 @@ TEST(Dressings, TurnsLieOnTheLimbAndHideTheStitches) {
            all.push_back(s);
          for (auto s : stitches("MVR_010421_V1CutStich.png", {1, 0.5}, {{328, 306}, {316, 297}, {302, 291}}, 55))
            all.push_back(s);
+         // The three cuts, as wide as before their stitches narrow them.
+         all.push_back({"MVR_010421_V1Cut1.png", {228, 487}});
+         all.push_back({"MVR_010421_V1Cut1.png", {360, 451}, {0.5, 0.5}, 25});
+         all.push_back({"MVR_010421_V1Cut1.png", {310, 310}, {0.5, 0.5}, 55});
          return all;
        }()},
       {"level 2's arm",
@@ -143,7 +147,7 @@ TEST(Dressings, TurnsLieOnTheLimbAndHideTheStitches) {
         }
     }
     EXPECT_EQ(off, 0) << dressing.what << ": pixels of the bandage off the limb";
-    EXPECT_EQ(bare, 0) << dressing.what << ": pixels of the stitches left bare";
+    EXPECT_EQ(bare, 0) << dressing.what << ": pixels of the stitches or cuts left bare";
   }
 }
 

@@ -5,6 +5,7 @@
 // so no turn runs past the limb onto the table. Each drawing is its
 // picture's size and lies where its level puts it; `n=` picks the turn
 // that picture holds (a picture without one holds them all).
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -98,18 +99,19 @@ void paintTurn(const Pen& pen, const Wrap& wrap, const Turn& t, double w, double
   cairo_clip(cr);
   // The design as big as on the roll: rows a turn wide.
   for (double y = 0; y < h; y += wrap.thick) designPattern(pen, 0, y, w, y + wrap.thick);
-  // Darker where the turn goes round out of sight, at both ends.
-  double a = t.degrees * kDegree;
-  Point from{t.middle.x - std::cos(a) * t.half, t.middle.y - std::sin(a) * t.half};
-  Point to{t.middle.x + std::cos(a) * t.half, t.middle.y + std::sin(a) * t.half};
-  cairo_pattern_t* round = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+  // Darker where the turn goes round out of sight, at both ends, in two flat
+  // steps as the cartoon's shading is (flat colours keep the picture small).
   Rgba shade = darker(pen.colour, 0.45);
-  for (auto [at, alpha] : {std::pair{0.0, 0.55}, {0.3, 0.0}, {0.7, 0.0}, {1.0, 0.55}})
-    cairo_pattern_add_color_stop_rgba(round, at, shade.r / 255.0, shade.g / 255.0, shade.b / 255.0, alpha);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, round);
-  cairo_fill(cr);
-  cairo_pattern_destroy(round);
+  cairo_save(cr);
+  cairo_translate(cr, t.middle.x, t.middle.y);
+  cairo_rotate(cr, t.degrees * kDegree);
+  for (double side : {-1.0, 1.0})
+    for (auto [from, alpha] : {std::pair{0.45, 60}, {0.75, 70}}) {
+      double x0 = side * t.half * from, x1 = side * t.half * 3;
+      cairo_rectangle(cr, std::min(x0, x1), -wrap.thick * 4, std::abs(x1 - x0), wrap.thick * 8);
+      pen.flat(withAlpha(shade, alpha));
+    }
+  cairo_restore(cr);
   // The upper edge catches the light; the lower one lies in the turn's shadow.
   Point lit = along(t, 0);
   ellipsePath(cr, lit.x, lit.y + wrap.thick * 0.22, t.half * 0.45, wrap.thick * 0.08);
