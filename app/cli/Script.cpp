@@ -24,7 +24,7 @@ constexpr double kLongestWait = 1e6;
 
 }  // namespace
 
-void HeldFingers::note(const ScriptCommand& c) {
+void LeftBehind::note(const ScriptCommand& c) {
     switch (c.kind) {
         case ScriptCommand::Down:
         case ScriptCommand::Move:
@@ -36,12 +36,19 @@ void HeldFingers::note(const ScriptCommand& c) {
         // A tap or a drag is finger 1's whole touch: pressed before, it is pressed anew and lifted.
         case ScriptCommand::Tap:
         case ScriptCommand::Drag: down_[1] = false; break;
+        case ScriptCommand::Background: away_ = true; break;
+        case ScriptCommand::Foreground: away_ = false; break;
         default: break;
     }
 }
 
-std::vector<ScriptCommand> HeldFingers::lifts() const {
+std::vector<ScriptCommand> LeftBehind::undo() const {
     std::vector<ScriptCommand> out;
+    if (away_) {
+        ScriptCommand back{};
+        back.kind = ScriptCommand::Foreground;
+        out.push_back(back);
+    }
     for (int finger = 1; finger <= kFingers; ++finger)
         if (down_[finger]) {
             ScriptCommand up{};
@@ -53,7 +60,7 @@ std::vector<ScriptCommand> HeldFingers::lifts() const {
     return out;
 }
 
-int HeldFingers::count() const { return int(std::count(down_ + 1, down_ + kFingers + 1, true)); }
+int LeftBehind::fingersDown() const { return int(std::count(down_ + 1, down_ + kFingers + 1, true)); }
 
 std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, const std::string& fileName,
                                                       std::string& error) {

@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -49,6 +52,47 @@ protected:
         out = slurp(outFile);
         err = slurp(errFile);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Starts `morvane args…` (with the environment `env`, as "NAME=VALUE …")
+    // and, once the file `ready` has grown to `bytes` (the run has begun and
+    // played that far), sends it `signal`; its exit status, or -1 if it did
+    // not end by itself.
+    int runAndSignal(const std::string& args, const fs::path& ready, uintmax_t bytes, int signal,
+                     const std::string& env = "") {
+        const fs::path outFile = dir_ / "stdout.txt", errFile = dir_ / "stderr.txt";
+        const std::string command = "exec env " + env + " " + MORVANE_EMULATOR + " '" + MORVANE_BINARY + "' " + args +
+                                    " >'" + outFile.string() + "' 2>'" + errFile.string() + "'";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        bool exited = false;
+        auto ended = [&] {
+            if (!exited) exited = waitpid(pid, &status, WNOHANG) == pid;
+            return exited;
+        };
+        // This waits for the process, not for the game's time: the run goes on until it is told to stop.
+        auto waitUntil = [](const std::function<bool()>& done) {
+            for (int i = 0; i < 6000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        };
+        waitUntil([&] {
+            std::error_code ec;
+            const uintmax_t size = fs::file_size(ready, ec);
+            return ended() || (!ec && size >= bytes);
+        });
+        if (!ended()) kill(pid, signal);
+        waitUntil(ended);
+        if (!ended()) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            status = -1;
+        }
+        out = slurp(outFile);
+        err = slurp(errFile);
+        return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     static std::string slurp(const fs::path& p) {
@@ -326,5 +370,84 @@ TEST_F(MorvaneRun, AfterTheMonkeyOrBesideItTheAutoplayFinishesTheLevel) {
         int complete = 0;
         for (const auto& e : readTrace(path("t.jsonl"))) complete += e["ev"] == "complete" && e["level"] == r.level;
         EXPECT_EQ(complete, 1) << args;
+    }
+}
+
+// ---------------------------------------------------------------- stopping and the background
+
+struct StoppedRun {
+    const char* what;
+    std::string script;  // played first, if not empty
+    std::string args;
+    uintmax_t traced;  // the bytes of trace written before the signal
+    int signal;
+    const char* name;
+};
+
+// A run that would go on for hours ends on SIGTERM or SIGINT: the trace and
+// the record up to that moment are written, and the exit status says so.
+TEST_F(MorvaneRun, SigtermAndSigintEndAnyRunWritingItsTraceAndRecordSoFar) {
+    std::string longWait;
+    for (int i = 0; i < 1000; ++i) longWait += "wait 1000000\n";
+    const StoppedRun runs[] = {
+        {"a script of long waits", longWait, "--headless", 1, SIGTERM, "SIGTERM"},
+        {"a script of long waits", longWait, "--headless", 1, SIGINT, "SIGINT"},
+        {"random play", "", "--headless --monkey 100000000 --level 2", 20000, SIGTERM, "SIGTERM"},
+        {"random play beside the autoplay", "", "--headless --monkey 100000000 --autoplay --interleave", 20000,
+         SIGINT, "SIGINT"},
+    };
+    for (const StoppedRun& r : runs) {
+        const fs::path record = path("record.txt"), trace = path("trace.jsonl");
+        fs::remove(record);
+        fs::remove(trace);
+        std::string args = r.args + " --record " + q(record) + " --trace " + q(trace);
+        if (!r.script.empty()) args += " --script " + q(file("script.txt", r.script));
+        // The trace is opened once the signals are caught.
+        EXPECT_EQ(runAndSignal(args, trace, r.traced, r.signal), 128 + r.signal) << r.what << "\n" << err;
+        EXPECT_NE(err.find(std::string("morvane: stopped by ") + r.name), std::string::npos) << r.what << ": " << err;
+        const auto events = readTrace(trace);
+        ASSERT_FALSE(events.empty()) << r.what;
+        EXPECT_EQ(events.back()["ev"], "stopped") << r.what;
+        EXPECT_EQ(events.back()["signal"], r.name) << r.what;
+        // The record reaches the moment the run stopped: its waits add up to the trace's last time.
+        const std::string recorded = slurp(record);
+        EXPECT_NE(recorded.find("# The input of a headless run"), std::string::npos) << r.what;
+        double waited = 0;
+        std::istringstream lines(recorded);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("wait ")) waited += std::stod(line.substr(5));
+        if (r.script.empty()) {
+            EXPECT_GT(commandsOf(recorded).size(), 100u) << r.what;
+        } else {
+            EXPECT_NEAR(waited, events.back()["t"].get<double>(), 0.05) << r.what;
+        }
+    }
+}
+
+TEST_F(MorvaneRun, AWindowEndsOnSigtermWritingItsTrace) {
+    const fs::path trace = path("trace.jsonl");
+    const std::string offscreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software";
+    // The trace is opened once the signals are caught.
+    EXPECT_EQ(runAndSignal("--level 1 --trace " + q(trace), trace, 1, SIGTERM, offscreen), 128 + SIGTERM) << err;
+    EXPECT_NE(err.find("morvane: stopped by SIGTERM"), std::string::npos) << err;
+    const auto events = readTrace(trace);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["ev"], "stopped");
+}
+
+// A script that leaves the game in the background: the autoplay brings it
+// back first, as a command of the record, and then lets go of what is pressed and plays.
+TEST_F(MorvaneRun, TheAutoplayBringsBackAGameTheScriptLeftInTheBackground) {
+    const std::pair<const char*, const char*> runs[] = {
+        {"background\n", "background\nforeground\n"},
+        {"wait 1.6\ndown 190 150\nbackground\nwait 3\n", "wait 1.6\ndown 190 150\nbackground\nwait 3\nforeground\nup 190 150\n"},
+    };
+    for (const auto& [script, recordStart] : runs) {
+        const fs::path away = file("away.txt", script), record = path("away-record.txt");
+        ASSERT_EQ(run("--headless --level 1 --autoplay --script " + q(away) + " --record " + q(record)), 0)
+            << script << err;
+        EXPECT_NE(out.find("autoplay: level 1 finished"), std::string::npos) << script << out;
+        const std::string commands = commandsOf(slurp(record));
+        EXPECT_TRUE(commands.starts_with(recordStart)) << commands.substr(0, 200);
     }
 }
