@@ -118,6 +118,7 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
         std::printf("monkey: %ld random events\n", monkey->played());
         nlohmann::ordered_json e{{"ev", "monkey"}, {"events", monkey->played()}};
         if (leftDown >= 0) e["fingersDown"] = leftDown;
+        if (o.interleave) e["stripDrags"] = monkey->stripDrags();
         Trace::emit(e);
     }
     if (director.hasEnded()) Trace::emit({{"ev", "quit"}});

@@ -367,9 +367,14 @@ TEST_F(MorvaneRun, AfterTheMonkeyOrBesideItTheAutoplayFinishesTheLevel) {
         if (!hasLevel(r.level)) continue;
         const std::string args = "--headless --monkey 2000 --seed 3 --autoplay --level " + std::to_string(r.level) + r.extra;
         ASSERT_EQ(run(args + " --trace " + q(path("t.jsonl"))), 0) << args << "\n" << err;
-        int complete = 0;
-        for (const auto& e : readTrace(path("t.jsonl"))) complete += e["ev"] == "complete" && e["level"] == r.level;
+        int complete = 0, stripDrags = -1;
+        for (const auto& e : readTrace(path("t.jsonl"))) {
+            complete += e["ev"] == "complete" && e["level"] == r.level;
+            if (e["ev"] == "monkey") stripDrags = e.value("stripDrags", -1);
+        }
         EXPECT_EQ(complete, 1) << args;
+        // Beside the autoplay the monkey drags the design strip before the design is chosen.
+        EXPECT_EQ(stripDrags, std::string(r.extra).find("interleave") != std::string::npos ? 1 : -1) << args;
     }
 }
 
