@@ -254,6 +254,40 @@ TEST_F(MorvaneRun, CheckAssetsOpensEveryFileAsTheGameDoesAndNamesTheCorruptOnes)
     EXPECT_NE(out.find("0 missing, 4 corrupt, 0 unused"), std::string::npos) << out;
 }
 
+struct BadAsset {
+    const char* file;
+    std::function<void(const fs::path& root)> make;
+    const char* reason;
+};
+
+// Every bad file of an asset folder is named on a line of its own, with what
+// is wrong, and the check goes on to the rest: nothing else prints.
+TEST_F(MorvaneRun, CheckAssetsNamesEachBadFileOnItsOwnLineAndGoesOn) {
+    const fs::path root = path("assets");
+    fs::copy(fs::path(MORVANE_BINARY).parent_path() / "assets", root, fs::copy_options::recursive);
+    const BadAsset bad[] = {
+        {"UI_Done.png", [](const fs::path& r) {
+             fs::remove(r / "UI_Done.png");
+             fs::create_symlink("UI_Done.png", r / "UI_Done.png");
+         }, "a link that leads round in a loop, never to a file"},
+        {"stray.png", [](const fs::path& r) { fs::create_symlink("stray.png", r / "stray.png"); },
+         "a link that leads round in a loop, never to a file"},
+    };
+    for (const BadAsset& b : bad) b.make(root);
+    EXPECT_EQ(run("--check-assets --assets " + q(root)), 1) << err;
+    EXPECT_EQ(err, "");
+    for (const BadAsset& b : bad) {
+        const std::string line = std::string("corrupt: ") + b.file + ": " + b.reason + "\n";
+        const size_t at = out.find(line);
+        EXPECT_NE(at, std::string::npos) << b.file << "\n" << out;
+        // On one line, and only there.
+        EXPECT_EQ(out.find(std::string(b.file) + ":", at + line.size()), std::string::npos) << b.file << "\n" << out;
+        EXPECT_EQ(out.find(std::string("missing: ") + b.file + "\n"), std::string::npos) << b.file << "\n" << out;
+    }
+    const std::string total = "0 missing, " + std::to_string(std::size(bad)) + " corrupt, 0 unused";
+    EXPECT_NE(out.find(total), std::string::npos) << out;
+}
+
 // A manifest file that is a folder, a fifo or a link to an endless device
 // would leave its entries out of the check: it is named, and the check fails.
 TEST_F(MorvaneRun, CheckAssetsNamesAManifestFileThatIsNotARegularFile) {
