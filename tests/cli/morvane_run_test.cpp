@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include "app/Scenes.h"
 #include "common/LevelList.h"
@@ -254,6 +255,31 @@ TEST_F(MorvaneRun, CheckAssetsOpensEveryFileAsTheGameDoesAndNamesTheCorruptOnes)
     EXPECT_NE(out.find("0 missing, 4 corrupt, 0 unused"), std::string::npos) << out;
 }
 
+// A PNG file with each chunk replaced by what `edit` makes of it (the chunk
+// itself, none, or more), every checksum right.
+std::string pngChunk(const std::string& type, const std::string& data) {
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)};
+    };
+    const std::string body = type + data;
+    return be32(uint32_t(data.size())) + body +
+           be32(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+}
+
+void editPng(const fs::path& file,
+             const std::function<std::string(const std::string& type, const std::string& data)>& edit) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string out = bytes.substr(0, 8);
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        const uint32_t length = (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+                                (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+        out += edit(bytes.substr(at + 4, 4), bytes.substr(at + 8, length));
+        at += 12 + length;
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << out;
+}
+
 struct BadAsset {
     const char* file;
     std::function<void(const fs::path& root)> make;
@@ -272,6 +298,17 @@ TEST_F(MorvaneRun, CheckAssetsNamesEachBadFileOnItsOwnLineAndGoesOn) {
          }, "a link that leads round in a loop, never to a file"},
         {"stray.png", [](const fs::path& r) { fs::create_symlink("stray.png", r / "stray.png"); },
          "a link that leads round in a loop, never to a file"},
+        // Pictures libpng refuses: the check's own line names them, and libpng says nothing.
+        {"UI_Next.png", [](const fs::path& r) {
+             editPng(r / "UI_Next.png", [](const std::string& type, const std::string& data) {
+                 return pngChunk(type, type == "PLTE" ? data.substr(0, 767) : data);
+             });
+         }, "unreadable image: UI_Next.png (a palette of 767 bytes, not 1 to 256 colours of 3 bytes)"},
+        {"UI_Level.png", [](const fs::path& r) {
+             editPng(r / "UI_Level.png", [](const std::string& type, const std::string& data) {
+                 return type == "IHDR" ? pngChunk(type, data) + pngChunk(type, data) : pngChunk(type, data);
+             });
+         }, "unreadable image: UI_Level.png (a second image header)"},
     };
     for (const BadAsset& b : bad) b.make(root);
     EXPECT_EQ(run("--check-assets --assets " + q(root)), 1) << err;
