@@ -280,6 +280,22 @@ void editPng(const fs::path& file,
     std::ofstream(file, std::ios::binary | std::ios::trunc) << out;
 }
 
+// A whole grey PNG of the given size.
+void greyPng(const fs::path& file, uint32_t width, uint32_t height) {
+    std::string rows;
+    for (uint32_t y = 0; y < height; ++y) rows += '\0' + std::string(width, '\x80');
+    std::string packed(compressBound(uLong(rows.size())), '\0');
+    uLongf size = uLongf(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()));
+    packed.resize(size);
+    std::string header;
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) header += char((v >> shift) & 0xff);
+    header += std::string("\x08\0\0\0\0", 5);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", packed) + pngChunk("IEND", "");
+}
+
 struct BadAsset {
     const char* file;
     std::function<void(const fs::path& root)> make;
@@ -309,6 +325,11 @@ TEST_F(MorvaneRun, CheckAssetsNamesEachBadFileOnItsOwnLineAndGoesOn) {
                  return type == "IHDR" ? pngChunk(type, data) + pngChunk(type, data) : pngChunk(type, data);
              });
          }, "unreadable image: UI_Level.png (a second image header)"},
+        // Pictures of another size than their manifest lines declare, whole and readable.
+        {"CMN_Table.png", [](const fs::path& r) { greyPng(r / "CMN_Table.png", 1, 1); },
+         "a picture of 1 x 1, where its manifest line declares 768 x 300"},
+        {"UI_MoreGames.png", [](const fs::path& r) { greyPng(r / "UI_MoreGames.png", 4096, 4096); },
+         "a picture of 4096 x 4096, where its manifest line declares 100 x 100"},
     };
     for (const BadAsset& b : bad) b.make(root);
     EXPECT_EQ(run("--check-assets --assets " + q(root)), 1) << err;
