@@ -299,14 +299,22 @@ void greyPng(const fs::path& file, uint32_t width, uint32_t height) {
 struct BadAsset {
     const char* file;
     std::function<void(const fs::path& root)> make;
-    const char* reason;
+    std::string reason;
 };
+
+// A generated sound with the size its data chunk claims rewritten.
+void claimSoundData(const fs::path& file, uint32_t bytes) {
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(40);  // after RIFF, WAVE, a 16-byte fmt chunk and "data"
+    for (int shift = 0; shift < 32; shift += 8) f.put(char((bytes >> shift) & 0xff));
+}
 
 // Every bad file of an asset folder is named on a line of its own, with what
 // is wrong, and the check goes on to the rest: nothing else prints.
 TEST_F(MorvaneRun, CheckAssetsNamesEachBadFileOnItsOwnLineAndGoesOn) {
     const fs::path root = path("assets");
     fs::copy(fs::path(MORVANE_BINARY).parent_path() / "assets", root, fs::copy_options::recursive);
+    const uint32_t sadData = uint32_t(fs::file_size(root / "CharSadSnd2.wav")) - 44;
     const BadAsset bad[] = {
         {"UI_Done.png", [](const fs::path& r) {
              fs::remove(r / "UI_Done.png");
@@ -330,6 +338,14 @@ TEST_F(MorvaneRun, CheckAssetsNamesEachBadFileOnItsOwnLineAndGoesOn) {
          "a picture of 1 x 1, where its manifest line declares 768 x 300"},
         {"UI_MoreGames.png", [](const fs::path& r) { greyPng(r / "UI_MoreGames.png", 4096, 4096); },
          "a picture of 4096 x 4096, where its manifest line declares 100 x 100"},
+        // Sounds that would play silent, or cut short.
+        {"MVR_010421BGMUSIC.wav", [](const fs::path& r) { fs::resize_file(r / "MVR_010421BGMUSIC.wav", 44); },
+         "unreadable sound: cut after its header: no sound data"},
+        {"CharSadSnd2.wav", [&](const fs::path& r) { claimSoundData(r / "CharSadSnd2.wav", sadData + 1000); },
+         "unreadable sound: its sound data claims " + std::to_string(sadData + 1000) + " bytes, the file holds " +
+             std::to_string(sadData)},
+        {"CharSadSnd3.wav", [](const fs::path& r) { claimSoundData(r / "CharSadSnd3.wav", 0); },
+         "unreadable sound: its sound data is empty"},
     };
     for (const BadAsset& b : bad) b.make(root);
     EXPECT_EQ(run("--check-assets --assets " + q(root)), 1) << err;
