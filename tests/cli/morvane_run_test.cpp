@@ -7,18 +7,18 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <zlib.h>
 
 #include "app/Scenes.h"
 #include "common/LevelList.h"
 #include "common/SceneTable.h"
+#include "tests/support/png_bytes.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -257,15 +257,6 @@ TEST_F(MorvaneRun, CheckAssetsOpensEveryFileAsTheGameDoesAndNamesTheCorruptOnes)
 
 // A PNG file with each chunk replaced by what `edit` makes of it (the chunk
 // itself, none, or more), every checksum right.
-std::string pngChunk(const std::string& type, const std::string& data) {
-    auto be32 = [](uint32_t v) {
-        return std::string{char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)};
-    };
-    const std::string body = type + data;
-    return be32(uint32_t(data.size())) + body +
-           be32(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-}
-
 void editPng(const fs::path& file,
              const std::function<std::string(const std::string& type, const std::string& data)>& edit) {
     std::ifstream in(file, std::ios::binary);
@@ -284,16 +275,12 @@ void editPng(const fs::path& file,
 void greyPng(const fs::path& file, uint32_t width, uint32_t height) {
     std::string rows;
     for (uint32_t y = 0; y < height; ++y) rows += '\0' + std::string(width, '\x80');
-    std::string packed(compressBound(uLong(rows.size())), '\0');
-    uLongf size = uLongf(packed.size());
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()));
-    packed.resize(size);
     std::string header;
     for (uint32_t v : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8) header += char((v >> shift) & 0xff);
     header += std::string("\x08\0\0\0\0", 5);
     std::ofstream(file, std::ios::binary | std::ios::trunc)
-        << "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", packed) + pngChunk("IEND", "");
+        << "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", deflated(rows)) + pngChunk("IEND", "");
 }
 
 struct BadAsset {

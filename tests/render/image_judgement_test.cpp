@@ -15,6 +15,7 @@
 #include "engine/render/image_file.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/sdl/offscreen_target.h"
+#include "tests/support/png_bytes.h"
 
 using namespace engine;
 
@@ -44,38 +45,24 @@ std::string claiming(std::string bytes, uint32_t width, uint32_t height) {
     return bytes;
 }
 
-// A PNG put together chunk by chunk, every checksum right.
-std::string chunk(const std::string& type, const std::string& data) {
-    auto be32 = [](uint32_t v) {
-        return std::string{char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)};
-    };
-    const std::string body = type + data;
-    return be32(uint32_t(data.size())) + body +
-           be32(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-}
-
 const std::string kSignature = "\x89PNG\r\n\x1a\n";
 
 // 4 x 4 pixels: 8-bit palette indices (colour 3), or 8-bit RGBA (colour 6).
 std::string header(int colour) {
-    return chunk("IHDR", std::string("\0\0\0\x04\0\0\0\x04\x08", 9) + char(colour) + std::string(3, '\0'));
+    return pngChunk("IHDR", std::string("\0\0\0\x04\0\0\0\x04\x08", 9) + char(colour) + std::string(3, '\0'));
 }
 std::string pixels(int bytesPerPixel) {
     std::string rows;
     for (int y = 0; y < 4; ++y) rows += '\0' + std::string(size_t(4 * bytesPerPixel), '\x01');
-    std::string packed(compressBound(uLong(rows.size())), '\0');
-    uLongf size = uLongf(packed.size());
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()));
-    packed.resize(size);
-    return packed;
+    return deflated(rows);
 }
-const std::string kPalette = chunk("PLTE", std::string(48, '\x40'));
-const std::string kEnd = chunk("IEND", "");
+const std::string kPalette = pngChunk("PLTE", std::string(48, '\x40'));
+const std::string kEnd = pngChunk("IEND", "");
 std::string paletted(const std::string& between) {
-    return kSignature + header(3) + between + chunk("IDAT", pixels(1)) + kEnd;
+    return kSignature + header(3) + between + pngChunk("IDAT", pixels(1)) + kEnd;
 }
 std::string rgba(const std::string& before, const std::string& after = "") {
-    return kSignature + header(6) + before + chunk("IDAT", pixels(4)) + after + kEnd;
+    return kSignature + header(6) + before + pngChunk("IDAT", pixels(4)) + after + kEnd;
 }
 
 struct Broken {
@@ -115,22 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
                              "claims 65535 x 65535, beyond 4096 x 4096"},
                       Broken{"ClaimsAnotherSize", [] { return claiming(png(40, 30), 80, 30); }, "less image data than its rows"},
                       Broken{"NotAPng", [] { return std::string("GIF89a and more"); }, "not a PNG file"},
-                      Broken{"PaletteOf767Bytes", [] { return paletted(chunk("PLTE", std::string(767, '\0'))); },
+                      Broken{"PaletteOf767Bytes", [] { return paletted(pngChunk("PLTE", std::string(767, '\0'))); },
                              "a palette of 767 bytes, not 1 to 256 colours of 3 bytes"},
-                      Broken{"EmptyPalette", [] { return paletted(chunk("PLTE", "")); }, "a palette of 0 bytes"},
+                      Broken{"EmptyPalette", [] { return paletted(pngChunk("PLTE", "")); }, "a palette of 0 bytes"},
                       Broken{"SecondPalette", [] { return paletted(kPalette + kPalette); }, "a second palette"},
                       Broken{"SecondHeader", [] { return paletted(kPalette + header(3)); }, "a second image header"},
                       Broken{"SecondHeaderAfterTheImageData", [] { return rgba("", header(6)); },
                              "a second image header"},
-                      Broken{"UnknownCriticalChunk", [] { return rgba(chunk("ABCD", "xx")); },
+                      Broken{"UnknownCriticalChunk", [] { return rgba(pngChunk("ABCD", "xx")); },
                              "an unknown critical chunk ABCD"},
-                      Broken{"ChunkTypeNotLetters", [] { return rgba(chunk("a1#d", "xx")); },
+                      Broken{"ChunkTypeNotLetters", [] { return rgba(pngChunk("a1#d", "xx")); },
                              "a chunk whose type is not four letters"},
                       Broken{"ImageDataSplitByAnotherChunk",
                              [] {
                                  const std::string data = pixels(4);
-                                 return kSignature + header(6) + chunk("IDAT", data.substr(0, 10)) +
-                                        chunk("tEXt", std::string("a\0b", 3)) + chunk("IDAT", data.substr(10)) + kEnd;
+                                 return kSignature + header(6) + pngChunk("IDAT", data.substr(0, 10)) +
+                                        pngChunk("tEXt", std::string("a\0b", 3)) + pngChunk("IDAT", data.substr(10)) + kEnd;
                              },
                              "image data split by another chunk"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
@@ -188,16 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ImageJudgementIsTheDecoders,
     ::testing::Values(Odd{"PlainPalette", [] { return paletted(kPalette); }, true},
                       Odd{"PlainRgba", [] { return rgba(""); }, true},
-                      Odd{"PaletteOf767Bytes", [] { return paletted(chunk("PLTE", std::string(767, '\0'))); }, false},
-                      Odd{"PaletteOf771Bytes", [] { return paletted(chunk("PLTE", std::string(771, '\0'))); }, false},
+                      Odd{"PaletteOf767Bytes", [] { return paletted(pngChunk("PLTE", std::string(767, '\0'))); }, false},
+                      Odd{"PaletteOf771Bytes", [] { return paletted(pngChunk("PLTE", std::string(771, '\0'))); }, false},
                       Odd{"SecondHeader", [] { return paletted(kPalette + header(3)); }, false},
                       Odd{"SecondPalette", [] { return paletted(kPalette + kPalette); }, false},
-                      Odd{"UnknownCriticalChunk", [] { return rgba(chunk("ABCD", "xx")); }, false},
-                      Odd{"UnknownAncillaryChunk", [] { return rgba(chunk("abCD", "xx")); }, true},
-                      Odd{"TransparencyBeforeThePalette", [] { return paletted(chunk("tRNS", "\xff") + kPalette); },
+                      Odd{"UnknownCriticalChunk", [] { return rgba(pngChunk("ABCD", "xx")); }, false},
+                      Odd{"UnknownAncillaryChunk", [] { return rgba(pngChunk("abCD", "xx")); }, true},
+                      Odd{"TransparencyBeforeThePalette", [] { return paletted(pngChunk("tRNS", "\xff") + kPalette); },
                           true},
                       Odd{"ImageDataThenJunkInItsChunk",
-                          [] { return kSignature + header(6) + chunk("IDAT", pixels(4) + "junk") + kEnd; }, true}),
+                          [] { return kSignature + header(6) + pngChunk("IDAT", pixels(4) + "junk") + kEnd; }, true}),
     [](const ::testing::TestParamInfo<Odd>& info) { return std::string(info.param.name); });
 
 }  // namespace
