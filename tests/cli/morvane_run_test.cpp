@@ -526,7 +526,10 @@ TEST_F(MorvaneRun, SigtermAndSigintEndAnyRunWritingItsTraceAndRecordSoFar) {
 
 TEST_F(MorvaneRun, AWindowEndsOnSigtermWritingItsTrace) {
     const fs::path trace = path("trace.jsonl");
-    const std::string offscreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software";
+    // A window without a display. The drivers SDL loads for it keep bytes of their own, unloaded by the
+    // end (the window tests pass over them too): the sanitizer build does not count them here.
+    const std::string offscreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+                                  "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"";
     // The trace is opened once the signals are caught.
     EXPECT_EQ(runAndSignal("--level 1 --trace " + q(trace), trace, 1, SIGTERM, offscreen), 128 + SIGTERM) << err;
     EXPECT_NE(err.find("morvane: stopped by SIGTERM"), std::string::npos) << err;
