@@ -1,8 +1,10 @@
 // What the six treatment levels do alike: the background, corner buttons,
-// patient, meter and design panel; the patient's moods; the back key; the
-// touch dispatch with tool pick-up, `moveBack` and `setAllTouch`; and the
-// level-complete sequence. A level derives from it, builds its own nodes,
-// fills `stages` and writes the handlers that make its stages special.
+// patient and design panel, and the parts it gives the forms (the meter, the
+// rub's loop sound, the panels, the zoom); the patient's moods; the back key;
+// the touch dispatch with tool pick-up, `moveBack` and `setAllTouch`;
+// `finish`; and the level-complete sequence. A level derives from it, builds
+// its own nodes, fills `stages` (mostly with the rows of Rows.h) and
+// `bandageSkins`, and writes a handler only for a stage that is its own.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -10,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/progress_timer.h"
 #include "engine/scene.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
 #include "levels/frame/DesignPanel.h"
 #include "levels/frame/DropperForm.h"
+#include "levels/frame/FaceMirror.h"
 #include "levels/frame/FormHost.h"
 #include "levels/frame/RubForms.h"
 #include "levels/frame/StageTable.h"
@@ -93,6 +95,7 @@ public:
     const engine::Node* readyNextButton() const;
     const engine::Node* readyLevelButton() const;
     const DesignPanel& designPanel() const { return panel; }
+    const FaceMirror* patientMirror() const { return faceMirror_; }
 
     void onEnter() override;
 
@@ -210,6 +213,7 @@ private:
     LoopSound loop_;
     Panels panels_;
     Zoom zoom_;
+    FaceMirror* faceMirror_ = nullptr;
     Hint hint_;
     std::optional<int> finger_;  // the touch the level follows, while it is down
     bool popupPending_ = false;

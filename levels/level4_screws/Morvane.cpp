@@ -9,6 +9,8 @@ using namespace engine;
 
 namespace {
 
+// The design buttons' pictures, which are also the bandage icon's in each design.
+constexpr const char* kDesignButtons = "MVR_010421_V2BandagePanel%i.png";
 // From the right end of the cut to its left end.
 constexpr Vec2 kStitchAt[Morvane::kStitches + 1] = {
     {},         {634, 469}, {605, 461}, {576, 451}, {548, 441}, {517, 432}, {490, 422}, {460, 411},
@@ -33,7 +35,7 @@ Morvane::Morvane()
                        .boyAt = {505, 135},
                        .girlAt = {543, 8},
                        .hideSleeve = true,
-                       .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
+                       .panel = {kDesignButtons, 360, -350, 100, 50},
                        .rubSound = RubSoundOnReturn::KeptOn,
                        .opening = [this] { panels().rise(ointmentPanel, 1.0f); },
                        .bandageToolBack = [this] { panels().rise(bandagePanel, 0.5f); }}) {}
@@ -63,7 +65,8 @@ void Morvane::createLevelNodes() {
         zoomBandage[k] = Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V4Bandage1%i.png", k), {381, 616});
         zoomBandage[k]->setVisible(false);
     }
-    injectionDot = Gen->GetSprite(this, 1, "MVR_010421_V2InjectionDot.png", {250, 430}, 0, 0);
+    // The needle goes in on the marker line, where the cut will be made.
+    injectionDot = Gen->GetSprite(this, 1, "MVR_010421_V2InjectionDot.png", {250, 383}, 0, 0);
     markerLine = Gen->GetHorizontalProgress(this, 1, "MVR_010421_V4MarkerLine.png", {385, 420});
     markerLine->setRotation(-15.5f);
     // The scalpel cuts from the right end of the line to its left.
@@ -114,7 +117,7 @@ void Morvane::createLevelNodes() {
     tray = Gen->GetSprite(this, 1, "CMN_Tray.png", kParked, 2);
     for (int n = 1; n <= kScrews; ++n) trayScrews[n] = Gen->GetSprite(tray, 1, "MVR_010421_V4ZPnlTool7.png", kTrayScrewAt[n]);
 
-    bandageSkins = {{bandagePanel, "MVR_010421_V2BandagePanel%i.png"},
+    bandageSkins = {{bandagePanel, kDesignButtons},
                     {bandageRoll, "MVR_010421_V2BandageU%i.png"},
                     {handBandage, "MVR_010421_V4Bandage%i.png"}};
     for (int k = 1; k <= kTurns; ++k)
@@ -133,7 +136,8 @@ void Morvane::createStages() {
     Stage scan = xrayStage(*this, xray, scannerPanel);
     scan.hintTarget = woundCream;
     // The syringe's panel comes up as the close-up opens.
-    Stage injection = injectionStage(*this, {syringePanel, syringe, injectionDot, {335, 295}});
+    // The syringe stops with its needle on the dot.
+    Stage injection = injectionStage(*this, {syringePanel, syringe, injectionDot, {335, 248}});
     injection.entry.wait = 0.5f;
     stages = {
         // 1 cream onto the wound (the probe at the tube's nozzle, turned with it)
@@ -267,12 +271,8 @@ void Morvane::createStages() {
                     .hintTarget = stitchCream, .returnTurn = 0, .finish = {.meterBack = 1.0f}},
                    {stitchCream, {542, 381}, 0.25f, 1.0, true}),
         // 19 rubbing it in with the finger; the sound starts with the first stroke over the cream
-        creamInRow(*this,
-                   {.kind = K::Rub, .customHint =
-                                        [](const Stage&) {
-                                            return Hint{HintKind::Double, {332, 397}, {459, 436}, {332, 397}};
-                                        }},
-                   {stitchCream, nullptr, stitchCream, stitchCream, kRubSound, 0.0075f, 1}),
+        creamInRow(*this, {.kind = K::Rub},
+                   {stitchCream, nullptr, stitchCream, stitchCream, kRubSound, 0.0075f, 1, {332, 397}, {459, 436}}),
         // 20 choosing and laying on the bandage (the probe at the roll's loose end, turned with it)
         layRow(*this,
                {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-26, 97},

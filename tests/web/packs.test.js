@@ -1,7 +1,8 @@
 // The page's packs (web/make-packs.js) hold what the game needs where it
 // needs it: each level, played by the autoplay with both patients from an
 // asset folder of only the packs the page waits for before it, finds every
-// picture and sound it asks for; and the packs hold every asset once.
+// picture and sound it asks for; and the packs hold every asset once (but
+// the page's icons, which are the page's own files).
 // MORVANE_ASSETS names the generated assets, MORVANE_GAME the desktop game
 // (ctest sets both).
 'use strict';
@@ -45,7 +46,8 @@ test('each level finds all it asks for in the packs the page waits for, and ever
     assert.strictEqual(new Set(packed).size, packed.length, 'a file in two packs');
     const walk = (dir, prefix = '') => fs.readdirSync(dir, { withFileTypes: true })
       .flatMap((e) => (e.isDirectory() ? walk(path.join(dir, e.name), `${prefix}${e.name}/`) : [prefix + e.name]));
-    assert.deepStrictEqual(packed, walk(assets).sort());
+    // Every file but the page's icons.
+    assert.deepStrictEqual(packed, walk(assets).filter((f) => !/^PageIcon/.test(f)).sort());
     const runs = [];
     for (const [level, names] of Object.entries(index.levels)) {
       const dir = unpack(page, index, names);

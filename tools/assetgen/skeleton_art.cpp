@@ -173,11 +173,27 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
     a.translate("eye_l", {{{0, 0, 0}}, {{0.5, 4 * unit, 3 * unit}}, {{1, 0, 0}}});
     a.translate("eye_r", {{{0, 0, 0}}, {{0.5, -4 * unit, -3 * unit}}, {{1, 0, 0}}});
   } else if (motion == "happy") {
-    // A sigh of relief first, then a jump for joy with both arms up.
+    // A sigh of relief first, then a jump for joy with both arms up. The
+    // levels stand the patient near the screen's right edge, which an arm
+    // swung up sideways would pass: each arm comes up in front instead,
+    // seen shortened while it passes the level of the shoulder.
     a.translate("body", {{{0, 0, 0}}, {{0.2, 0, -6 * unit}}, {{0.45, 0, 24 * unit}}, {{0.65, 0, 0}},
                          {{0.85, 0, 18 * unit}}, {{1, 0, 0}}});
-    a.rotate("arm_l", {{0, 0}, {0.3, 0}, {0.5, -140}, {0.85, -140}, {1, 0}});
-    a.rotate("arm_r", {{0, 0}, {0.3, 0}, {0.5, 140}, {0.85, 140}, {1, 0}});
+    // (fraction of the lift, angle, length) on the way up; down is the same backwards.
+    constexpr std::array<std::array<double, 3>, 7> kLift{
+        {{0, 0, 1}, {0.15, 20, 0.5}, {0.3, 50, 0.36}, {0.5, 80, 0.33}, {0.7, 115, 0.32}, {0.85, 140, 0.45}, {1, 165, 1}}};
+    for (auto [bone, side] : {std::pair{"arm_l", -1.0}, std::pair{"arm_r", 1.0}}) {
+      std::vector<std::pair<double, double>> turns;
+      std::vector<std::array<double, 3>> lengths;
+      auto key = [&](double t, const std::array<double, 3>& k) {
+        turns.push_back({t, side * k[1]});
+        lengths.push_back({t, 1, k[2]});
+      };
+      for (const auto& k : kLift) key(0.3 + 0.2 * k[0], k);       // up from 0.3 to 0.5
+      for (auto k = kLift.rbegin(); k != kLift.rend(); ++k) key(0.85 + 0.15 * (1 - (*k)[0]), *k);  // down by 1.0
+      a.rotate(bone, turns);
+      a.scale(bone, lengths);
+    }
     Face relieved{"eye-happy", "brow", "mouth-smile"};
     a.faces({{0, relieved}, {0.3, kGlad}, {0.9, kHappy}});
   } else if (motion == "angry") {
@@ -211,8 +227,9 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
                          {{0.6, 4 * unit, 0}},
                          {{0.8, -4 * unit, 0}},
                          {{1, 0, 0}}});
-    a.rotate("arm_l", {{0, 0}, {0.4, -30}, {1, 0}});
-    a.rotate("arm_r", {{0, 0}, {0.4, 30}, {1, 0}});
+    // The arms pulled in to the body, not flung out past the screen's edge.
+    a.rotate("arm_l", {{0, 0}, {0.4, 12}, {1, 0}});
+    a.rotate("arm_r", {{0, 0}, {0.4, -12}, {1, 0}});
   } else if (motion == "look-left" || motion == "look-right") {
     double side = motion == "look-left" ? -1 : 1;
     a.look(side * 6 * unit, 0);
@@ -323,6 +340,17 @@ SkeletonFiles buildSkeleton(const SkeletonAsset& skeleton) {
   regions.push_back({"arm", armPicture(armW, armH)});
   regions.push_back({"sleeve", sleevePicture(sleeveW, sleeveH, look)});
   regions.push_back({"hand", handPicture(handW, handH)});
+  // The patient's own left arm (on the viewer's right) whole, in its sleeve's
+  // slot "L_slive": where a level takes that slot away, that arm is the one
+  // lying on the table or held up close, not a third one.
+  int leftW = std::max(sleeveW, handW), leftH = armH + px(36 * u);
+  {
+    Canvas left(leftW, leftH);
+    left.paint(regions[regions.size() - 3].art, (leftW - armW) / 2, px(25 * u), 1);
+    left.paint(regions[regions.size() - 2].art, (leftW - sleeveW) / 2, leftH - sleeveH, 1);
+    left.paint(regions[regions.size() - 1].art, (leftW - handW) / 2, 0, 1);
+    regions.push_back({"arm-left", std::move(left)});
+  }
   for (const char* piece : kEyePieces) regions.push_back({piece, facePiece(piece, eyeW, eyeH)});
   for (const char* piece : kBrowPieces) regions.push_back({piece, facePiece(piece, browW, browH)});
   for (const char* piece : kMouthPieces) regions.push_back({piece, facePiece(piece, mouthW, mouthH)});
@@ -356,10 +384,10 @@ SkeletonFiles buildSkeleton(const SkeletonAsset& skeleton) {
       {"legs", "body", "legs", legsW, legsH, 0, (legsBottom + legsTop) / 2},
       {"shoes", "body", "shoes", legsW, shoesH, 0, shoesH / 2.0 - layout.hipY()},
       {"arm_l", "arm_l", "arm", armW, armH, 0, -armH / 2.0},
-      {"L_slive", "arm_l", "sleeve", sleeveW, sleeveH, 0, -26 * u},
+      {"R_slive", "arm_l", "sleeve", sleeveW, sleeveH, 0, -26 * u},
       {"hand_l", "hand_l", "hand", handW, handH, 0, 0},
       {"arm_r", "arm_r", "arm", armW, armH, 0, -armH / 2.0},
-      {"R_slive", "arm_r", "sleeve", sleeveW, sleeveH, 0, -26 * u},
+      {"L_slive", "arm_r", "arm-left", leftW, leftH, 0, (leftH - 2 * px(25 * u)) / 2.0 - armH, -1},
       {"hand_r", "hand_r", "hand", handW, handH, 0, 0, -1},
       {"body", "body", "body", bodyW, bodyH, 0, layout.bodyTop() - layout.hipY() - bodyH / 2.0},
       {"head", "head", "head", headW, headH, 0, layout.headAbove()},
@@ -380,6 +408,7 @@ SkeletonFiles buildSkeleton(const SkeletonAsset& skeleton) {
   for (const auto& part : parts) {
     Json slot{{"name", part.slot}, {"bone", part.bone}, {"attachment", part.name}, {"color", "ffffffff"}};
     if (part.slot.starts_with("tears")) slot.erase("attachment");  // tears only while crying
+    if (part.slot == "arm_r" || part.slot == "hand_r") slot.erase("attachment");  // drawn in "L_slive"
     slots.push_back(slot);
     skin[part.slot][part.name] = region(part.name, part.width, part.height, part.x, part.y, part.scaleX);
   }

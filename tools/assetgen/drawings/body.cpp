@@ -153,24 +153,27 @@ void paintPalm(const Pen& pen, const HandShape& hand) {
   }
   pad(hand.thumb);
   double cx = hand.palm.x, cy = hand.palm.y, rx = hand.palmRx, ry = hand.palmRy;
+  // The lines curve round the thumb's side, whichever side it is on.
+  const double sx = hand.thumb.root.x < cx ? rx : -rx;
   cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
   // Heart line, head line and the life line round the thumb's ball.
   cairo_new_path(pen.cr);
-  cairo_move_to(pen.cr, cx + rx * 0.75, cy + ry * 0.5);
-  cairo_curve_to(pen.cr, cx + rx * 0.3, cy + ry * 0.35, cx - rx * 0.1, cy + ry * 0.55, cx - rx * 0.3, cy + ry * 0.7);
+  cairo_move_to(pen.cr, cx + sx * 0.75, cy + ry * 0.5);
+  cairo_curve_to(pen.cr, cx + sx * 0.3, cy + ry * 0.35, cx - sx * 0.1, cy + ry * 0.55, cx - sx * 0.3, cy + ry * 0.7);
   pen.stroke(line, 0.9);
   cairo_new_path(pen.cr);
-  cairo_move_to(pen.cr, cx + rx * 0.6, cy + ry * 0.15);
-  cairo_curve_to(pen.cr, cx + rx * 0.2, cy + ry * 0.2, cx - rx * 0.3, cy + ry * 0.25, cx - rx * 0.55, cy + ry * 0.45);
+  cairo_move_to(pen.cr, cx + sx * 0.6, cy + ry * 0.15);
+  cairo_curve_to(pen.cr, cx + sx * 0.2, cy + ry * 0.2, cx - sx * 0.3, cy + ry * 0.25, cx - sx * 0.55, cy + ry * 0.45);
   pen.stroke(line, 0.9);
   cairo_new_path(pen.cr);
-  cairo_move_to(pen.cr, cx - rx * 0.5, cy + ry * 0.42);
-  cairo_curve_to(pen.cr, cx - rx * 0.15, cy + ry * 0.1, cx - rx * 0.15, cy - ry * 0.45, cx - rx * 0.05, cy - ry * 0.8);
+  cairo_move_to(pen.cr, cx - sx * 0.5, cy + ry * 0.42);
+  cairo_curve_to(pen.cr, cx - sx * 0.15, cy + ry * 0.1, cx - sx * 0.15, cy - ry * 0.45, cx - sx * 0.05, cy - ry * 0.8);
   pen.stroke(line, 0.9);
-  pen.shine(cx - rx * 0.55, cy + ry * 0.05, rx * 0.07, ry * 0.12, 20);
+  pen.shine(cx - sx * 0.55, cy + ry * 0.05, rx * 0.07, ry * 0.12, 20);
 }
 
-// The arm at the elbow, lying on the table; accent= is the sleeve's colour.
+// The arm at the elbow, lying on the table, its sleeve pushed up above the
+// elbow; accent= is the sleeve's colour.
 void paintArm(const Pen& pen, const ArmShape& arm, double h) {
   paintParts(pen, armParts(arm), pen.colour, arm.elbow.y - arm.elbowRadius, h);
   Rgba line = crease(pen.colour);
@@ -182,17 +185,15 @@ void paintArm(const Pen& pen, const ArmShape& arm, double h) {
     cairo_arc(pen.cr, arm.elbow.x + arm.elbowRadius * 0.15, arm.elbow.y, r, 2.4, 3.7);
     pen.stroke(line, 0.7);
   }
-  // The fist's curled fingers.
-  for (int i = 0; i < 3; ++i) {
-    double y = arm.fist.y + arm.fistRy * (0.45 - 0.4 * i);
-    cairo_new_path(pen.cr);
-    cairo_move_to(pen.cr, arm.fist.x - arm.fistRx * 0.95, y);
-    cairo_line_to(pen.cr, arm.fist.x - arm.fistRx * 0.45, y - arm.fistRy * 0.05);
-    pen.stroke(line, 0.8);
+  // The knuckles' wrinkles and the nails.
+  for (const Digit& f : arm.digits()) {
+    double length = std::hypot(f.tip.x - f.root.x, f.tip.y - f.root.y);
+    fingerCrease(pen, f, length * 0.5, 0.6, f.radius * 0.15, line);
+    paintNail(pen, f, kNail, false);
   }
   // The sleeve over the shoulder end, its hem across the upper arm.
   double a = std::atan2(arm.shoulder.y - arm.elbow.y, arm.shoulder.x - arm.elbow.x);
-  Point hem{arm.elbow.x + std::cos(a) * arm.elbowRadius * 2.1, arm.elbow.y + std::sin(a) * arm.elbowRadius * 2.1};
+  Point hem{arm.elbow.x + std::cos(a) * arm.elbowRadius * 1.05, arm.elbow.y + std::sin(a) * arm.elbowRadius * 1.05};
   cairo_save(pen.cr);
   clipToParts(pen.cr, armParts(arm));
   cairo_translate(pen.cr, hem.x, hem.y);
@@ -259,7 +260,7 @@ void addBodyDrawings(std::vector<Drawing>& out) {
   out.push_back(bodyDrawing("hand-back", 460, 600, [](const Pen& pen) { paintHandBack(pen, handIn(460, 600)); }));
   // Level 3: its second finger carries the cut; the X-ray bones follow the same hand.
   out.push_back(bodyDrawing("hand-finger", 520, 600, [](const Pen& pen) {
-    paintHandBack(pen, handIn(520, 600));
+    paintHandBack(pen, cutFingerHand());
     if (pen.params.text("layer", "skin") == "skin") paintInjectionMark(pen, {224, 427});
   }));
   // Level 4: a wide hand with the wound on its back; the girl's lies 40 lower
@@ -269,8 +270,10 @@ void addBodyDrawings(std::vector<Drawing>& out) {
       bodyDrawing("hand-wide-low", 480, 520, [](const Pen& pen) { paintHandBack(pen, wideHand().moved(0, -40)); }));
   // Level 5: a long hand whose third finger's nail lies in the tap rectangle.
   out.push_back(bodyDrawing("hand-long", 460, 820, [](const Pen& pen) { paintHandBack(pen, handIn(460, 820, 0.93)); }));
-  // Level 6: the palm.
-  out.push_back(bodyDrawing("palm", 480, 700, [](const Pen& pen) { paintPalm(pen, handIn(480, 700, 0.985)); }));
+  // Level 6: the patient's right hand held up to us, its palm our way (the
+  // thumb on the right, towards the body): the arm behind it is that one.
+  out.push_back(
+      bodyDrawing("palm", 480, 700, [](const Pen& pen) { paintPalm(pen, handIn(480, 700, 0.985).mirrored()); }));
   // Level 2: the arm at the elbow and its shadow on the table.
   out.push_back(bodyDrawing("elbow", 500, 360, [](const Pen& pen) { paintArm(pen, armIn(500, 360), 360); }));
   out.push_back(bodyDrawing("elbow-shadow", 520, 380, [](const Pen& pen) {
@@ -287,7 +290,8 @@ void addBodyDrawings(std::vector<Drawing>& out) {
   out.push_back(bodyDrawing("skin-hand", 768, 1310, [](const Pen& pen) {
     paintSkinField(pen, 768, 1310, "hand");
     paintJointLines(pen, {650, 1050}, 120);
-    paintInjectionMark(pen, {250, 573});
+    // On the marker line, where level 4's needle goes in (its dot at (250, 383)).
+    paintInjectionMark(pen, {250, 526});
   }));
   // Level 3: the finger opened along its bones, which stack up the middle.
   out.push_back(bodyDrawing("finger-open", 768, 1304, [](const Pen& pen) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/draw/drawing.h"
@@ -128,7 +129,7 @@ void videoSign(const Pen& pen, double cx, double cy, double r) {
 
 // A round button: the entry's colour with a darker rim below, a shine, the sign.
 Drawing roundButton(const std::string& name, Sign sign) {
-  Drawing d{"button-" + name, 100, 100, {}, {}};
+  Drawing d{name, 100, 100, {}, {}};
   d.paint = [sign](const Pen& pen) {
     ellipsePath(pen.cr, 50, 47, 46, 45);
     pen.paint(darker(pen.colour, 0.3));
@@ -142,7 +143,7 @@ Drawing roundButton(const std::string& name, Sign sign) {
 
 // A pill-shaped button for the popups' answers; "tip" is its middle.
 Drawing pillButton(const std::string& name, Sign sign) {
-  Drawing d{"pill-" + name, 160, 96, {{"tip", {80, 50}}}, {}};
+  Drawing d{name, 160, 96, {{"tip", {80, 50}}}, {}};
   d.paint = [sign](const Pen& pen) {
     roundRectPath(pen.cr, 4, 3, 156, 88, 30);
     pen.paint(darker(pen.colour, 0.3));
@@ -222,7 +223,7 @@ Drawing titleLogo() {
 // A banner with a sign on it: the level select's grid of levels, the
 // character select's boy-and-girl question.
 Drawing banner(const std::string& name, std::function<void(const Pen&, double, double)> sign) {
-  Drawing d{"banner-" + name, 560, 150, {}, {}};
+  Drawing d{name, 560, 150, {}, {}};
   d.paint = [sign](const Pen& pen) {
     ribbon(pen, 560, 150);
     sign(pen, 280, 80);
@@ -263,7 +264,7 @@ void kidFace(const Pen& pen, double cx, double cy, double r, Rgba hair) {
 // A caption on the loading screen: a white pill with a sign on its left;
 // the dots (children of the caption) come on its right.
 Drawing caption(const std::string& name, std::function<void(const Pen&)> sign) {
-  Drawing d{"caption-" + name, 420, 80, {}, {}};
+  Drawing d{name, 420, 80, {}, {}};
   d.paint = [sign](const Pen& pen) {
     roundRectPath(pen.cr, 4, 4, 416, 76, 36);
     pen.paint(pen.colour);
@@ -293,22 +294,56 @@ void onward(const Pen& pen) {
 
 // ---- popups ---------------------------------------------------------------------
 
-// Leave this level? A door with a child's arrow going out of it, and a question mark.
+// Leave this level? The patient, a thought bubble with a question mark
+// over the head, looks along a dotted path towards home: a house with its
+// door open.
 Drawing leaveQuestion() {
-  Drawing d{"leave-question", 600, 120, {}, {}};
+  Drawing d{"leave-question", 600, 260, {}, {}};
   d.paint = [](const Pen& pen) {
-    roundRectPath(pen.cr, 4, 4, 596, 116, 30);
-    pen.paint(pen.colour);
-    roundRectPath(pen.cr, 190, 14, 260, 106, 6);
-    pen.paint(Rgba{200, 140, 80, 255});
-    ellipsePath(pen.cr, 246, 58, 5, 5);
-    pen.paint(kGold, 0.6);
-    cairo_set_line_join(pen.cr, CAIRO_LINE_JOIN_ROUND);
-    polygonPath(pen.cr, {{270, 48}, {270, 68}, {320, 68}, {320, 84}, {352, 58}, {320, 32}, {320, 48}});
-    pen.paint(Rgba{90, 190, 90, 255});
-    ellipsePath(pen.cr, 420, 60, 40, 40);
-    pen.paint(Rgba{90, 150, 240, 255});
-    questionMark(pen, 420, 52, 34);
+    cairo_t* cr = pen.cr;
+    // The path home, dot by dot, from the patient to the door.
+    for (double x = 210; x <= 390; x += 30) {
+      ellipsePath(cr, x, 84 - (x - 210) * 0.1, 7, 7);
+      pen.flat(withAlpha(pen.colour, 200));
+    }
+    // The house: walls, roof, a window and the open door.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    roundRectPath(cr, 400, 24, 560, 150, 6);
+    pen.paint(Rgba{255, 236, 200, 255});
+    polygonPath(cr, {{384, 146}, {480, 226}, {576, 146}});
+    pen.paint(Rgba{230, 90, 80, 255});
+    roundRectPath(cr, 500, 86, 540, 124, 4);
+    pen.paint(Rgba{150, 210, 255, 255}, 0.7);
+    roundRectPath(cr, 430, 24, 476, 104, 4);
+    pen.paint(Rgba{120, 70, 40, 255}, 0.7);
+    polygonPath(cr, {{430, 24}, {430, 104}, {450, 96}, {450, 32}});
+    pen.paint(Rgba{200, 140, 80, 255}, 0.7);
+    // The patient, turned towards it.
+    kidFace(pen, 130, 100, 62, Rgba{120, 80, 50, 255});
+    // The thought: a bubble with a question mark.
+    for (auto [x, y, r] : {std::array<double, 3>{180, 172, 7}, {198, 190, 10}}) {
+      ellipsePath(cr, x, y, r, r);
+      pen.paint(kWhite, 0.6);
+    }
+    ellipsePath(cr, 246, 222, 42, 34);
+    pen.paint(kWhite);
+    questionMark(pen, 246, 213, 27);
+  };
+  return d;
+}
+
+// The card the leave-level popup stands on, in the lower part of the
+// screen: a white card in a thick frame of the entry's colour, behind the
+// question (at y 110..370) and the three answers (at y 29..131).
+Drawing leaveCard() {
+  Drawing d{"leave-card", 768, 1024, {}, {}};
+  d.paint = [](const Pen& pen) {
+    roundRectPath(pen.cr, 18, 6, 750, 420, 44);
+    pen.paint(pen.colour, 1.4);
+    roundRectPath(pen.cr, 34, 22, 734, 404, 32);
+    pen.paint(Rgba{255, 252, 244, 255});
+    star(pen, 80, 360, 18, kGold);
+    star(pen, 688, 360, 18, kGold);
   };
   return d;
 }
@@ -356,7 +391,7 @@ Drawing clinicWall() {
 
 // A full-screen backdrop: the entry's colour with a soft pattern over it.
 Drawing backdrop(const std::string& name, std::function<void(const Pen&)> pattern) {
-  Drawing d{"backdrop-" + name, 768, 1024, {}, {}};
+  Drawing d{name, 768, 1024, {}, {}};
   d.paint = [pattern](const Pen& pen) {
     cairo_rectangle(pen.cr, 0, 0, 768, 1024);
     pen.flat(pen.colour);
@@ -782,42 +817,51 @@ Drawing gloveDrawing(const std::string& name, double degrees) {
 }  // namespace
 
 void addMenuDrawings(std::vector<Drawing>& out) {
-  const std::pair<const char*, Sign> signs[] = {
-      {"play", playSign},   {"levels", gridSign},     {"yes", tickSign},          {"no", crossSign},
-      {"more", plusSign},   {"home", houseSign},      {"next", arrowSign},        {"sound-on", soundOnSign},
-      {"sound-off", soundOffSign}, {"video", videoSign}};
+  // Each sign on a round button and on a pill, under their whole names.
+  const std::tuple<const char*, const char*, Sign> signs[] = {
+      {"button-play", "pill-play", playSign},
+      {"button-levels", "pill-levels", gridSign},
+      {"button-yes", "pill-yes", tickSign},
+      {"button-no", "pill-no", crossSign},
+      {"button-more", "pill-more", plusSign},
+      {"button-home", "pill-home", houseSign},
+      {"button-next", "pill-next", arrowSign},
+      {"button-sound-on", "pill-sound-on", soundOnSign},
+      {"button-sound-off", "pill-sound-off", soundOffSign},
+      {"button-video", "pill-video", videoSign}};
   out.push_back(tileHandBones());
   out.push_back(designButton("design-button", 170, 90));
   out.push_back(designButton("design-button-tall", 170, 160));
-  for (const auto& [name, sign] : signs) {
-    out.push_back(roundButton(name, sign));
-    out.push_back(pillButton(name, sign));
+  for (const auto& [round, pill, sign] : signs) {
+    out.push_back(roundButton(round, sign));
+    out.push_back(pillButton(pill, sign));
   }
   out.push_back(titleLogo());
-  out.push_back(banner("levels", [](const Pen& pen, double cx, double cy) {
+  out.push_back(banner("banner-levels", [](const Pen& pen, double cx, double cy) {
     roundRectPath(pen.cr, cx - 52, cy - 48, cx + 52, cy + 48, 18);
     pen.paint(Rgba{120, 110, 230, 255});
     gridSign(pen, cx, cy, 50);
     star(pen, cx - 130, cy, 26, kGold);
     star(pen, cx + 130, cy, 26, kGold);
   }));
-  out.push_back(banner("patients", [](const Pen& pen, double cx, double cy) {
+  out.push_back(banner("banner-patients", [](const Pen& pen, double cx, double cy) {
     kidFace(pen, cx - 120, cy - 4, 42, Rgba{128, 76, 36, 255});
     kidFace(pen, cx + 120, cy - 4, 42, Rgba{96, 52, 32, 255});
     ellipsePath(pen.cr, cx, cy, 40, 40);
     pen.paint(Rgba{90, 150, 240, 255});
     questionMark(pen, cx, cy - 8, 34);
   }));
-  out.push_back(caption("loading", heartbeat));
-  out.push_back(caption("next", onward));
+  out.push_back(caption("caption-loading", heartbeat));
+  out.push_back(caption("caption-next", onward));
   out.push_back(leaveQuestion());
+  out.push_back(leaveCard());
   out.push_back(videoOffer());
   out.push_back(clinicWall());
-  out.push_back(backdrop("rays", rays));
-  out.push_back(backdrop("clouds", clouds));
-  out.push_back(backdrop("confetti", confetti));
-  out.push_back(backdrop("stars", stars));
-  out.push_back(backdrop("skin-close", skinClose));
+  out.push_back(backdrop("backdrop-rays", rays));
+  out.push_back(backdrop("backdrop-clouds", clouds));
+  out.push_back(backdrop("backdrop-confetti", confetti));
+  out.push_back(backdrop("backdrop-stars", stars));
+  out.push_back(backdrop("backdrop-skin-close", skinClose));
   out.push_back(table());
   out.push_back(tray());
   out.push_back(smallTray());

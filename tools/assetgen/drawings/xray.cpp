@@ -28,29 +28,19 @@ constexpr double kWindowX0 = 197, kWindowY0 = 60, kWindowX1 = 430, kWindowY1 = 2
 
 void windowPath(cairo_t* cr) { cairo_rectangle(cr, kWindowX0, kWindowY0, kWindowX1 - kWindowX0, kWindowY1 - kWindowY0); }
 
-// The scanner's head round the window, the handle the finger holds on its
-// left, and a carrying bar on top with a beacon. Its tray icon (layer=icon)
+// The scanner's head round the window and the handle the finger holds on its
+// left; nothing stands above the head, which would cover the patient's face
+// as the scanner goes over the hand. Its tray icon (layer=icon)
 // shows a bone behind the dark glass, so it says X-ray at a glance.
 Drawing scanner() {
   Drawing d{"xray-scanner", kScannerW, kScannerH, {{"grip", kScannerGrip}, {"tip", kScannerTip}}, {}};
   d.paint = [](const Pen& pen) {
     cairo_t* cr = pen.cr;
-    bool icon = pen.params.text("layer") == "icon";
-    if (icon) {
+    if (pen.params.text("layer") == "icon") {
       windowPath(cr);
       pen.flat(Rgba{30, 44, 70, 255});
       paintInside(pen, "bone", {(kWindowX0 + kWindowX1) / 2, (kWindowY0 + kWindowY1) / 2}, 190, -50,
                   Rgba{240, 244, 255, 255});
-    }
-    Rgba steel{196, 204, 218, 255};
-    if (!icon) {  // the carrying bar and beacon: the tray's icon is the head alone
-      roundRectPath(cr, 264, 330, 328, 620, 14);
-      pen.paint(steel);
-      roundRectPath(cr, 230, 600, 362, 650, 22);
-      pen.paint(darker(steel, 0.1));
-      ellipsePath(cr, 296, 672, 22, 22);
-      pen.paint(Rgba{120, 230, 140, 255});
-      pen.shine(289, 680, 7, 4, 20);
     }
     // The handle.
     roundRectPath(cr, 96, 160, 190, 316, 40);
@@ -255,7 +245,7 @@ void addXrayDrawings(std::vector<Drawing>& out) {
   // Level 3: the finger's hand 2 right of and 6 above the bones' picture,
   // the break in the second finger under the ring at (180, 610).
   out.push_back(bones("xray-finger-hand", 520, 600, [](const Pen& pen) {
-    paintHandBones(pen, handIn(520, 600).moved(2, 6), {219, 468}, {2, 6, 522, 606});
+    paintHandBones(pen, cutFingerHand().moved(2, 6), {219, 468}, {2, 6, 522, 606});
   }));
   // Level 4: the hand 3 right of and 20 above the picture's foot, the break
   // in the palm under the wound. The boy's hand picture lies 20 above the
@@ -269,7 +259,7 @@ void addXrayDrawings(std::vector<Drawing>& out) {
   for (auto [name, h] : {std::pair{"xray-arm-tall", 940.0}, {"xray-arm", 860.0}})
     out.push_back(bones(name, 560, h, [](const Pen& pen) {
       ArmShape arm = armIn(500, 360);
-      for (Point* p : {&arm.fist, &arm.wrist, &arm.elbow, &arm.shoulder}) *p = {p->x + 33, p->y + 40};
+      for (Point* p : {&arm.hand, &arm.wrist, &arm.elbow, &arm.shoulder}) *p = {p->x + 33, p->y + 40};
       paintArmBones(pen, arm, {436, 158}, {33, 40, 533, 400});
     }));
 }
