@@ -9,11 +9,13 @@
 #include "app/cli/Options.h"
 #include "app/cli/Script.h"
 #include "app/cli/Session.h"
+#include "app/cli/StopSignal.h"
 #include "app/cli/WindowRun.h"
 #include "common/SceneTable.h"
 #include "engine/assets.h"
 
 int main(int argc, char** argv) {
+    keepSignalsFromSdl();
     // The options name the levels the game holds.
     registerScenes();
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // From here a run of the game ends on SIGTERM and SIGINT by its own hand, writing what it holds.
+    if (!options->checkAssets) catchStopSignals();
     Session session;
     if (!session.begin(*options, argv[0], error)) {
         std::fprintf(stderr, "morvane: %s\n", error.c_str());

@@ -1,5 +1,7 @@
-// Assets are found by name under one asset root. A name that is not there is
-// reported once, and the caller gets an empty result it can still use.
+// Assets are found by name under one asset root, each a plain file name: a
+// name that is absolute, holds a folder or '..' is refused, and one that is
+// not there is missing. Either is reported once, and the caller gets an empty
+// result it can still use.
 #pragma once
 #include <string>
 

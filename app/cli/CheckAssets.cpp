@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 
 #include "engine/audio/sound_file.h"
 #include "engine/log.h"
@@ -28,11 +29,22 @@ std::string complaint(const std::function<void()>& open) {
     return said;
 }
 
-void checkImage(const fs::path& path, const std::string& name, std::string& why) {
+// A picture is read as the game reads it, and must have the size its manifest
+// line declares (`declared`, when it declares one): the levels' touches and
+// layouts stand on the pictures' boxes.
+void checkImage(const fs::path& path, const std::string& name, const assets::ImageAsset* declared, std::string& why) {
+    int width = 0, height = 0;
     why = complaint([&] {
         if (auto bytes = readImageFile(path.string(), name))
-            if (SDL_Surface* pixels = decodeImage(*bytes, name)) SDL_FreeSurface(pixels);
+            if (SDL_Surface* pixels = decodeImage(*bytes, name)) {
+                width = pixels->w;
+                height = pixels->h;
+                SDL_FreeSurface(pixels);
+            }
     });
+    if (why.empty() && declared && (width != declared->width || height != declared->height))
+        why = "a picture of " + std::to_string(width) + " x " + std::to_string(height) + ", where its manifest line declares " +
+              std::to_string(declared->width) + " x " + std::to_string(declared->height);
 }
 
 void checkParticles(const fs::path& path, const std::string& name, std::string& why) {
@@ -58,9 +70,12 @@ int checkAssets(const std::string& rootText) {
         const fs::path root(rootText);
         const auto manifest = assets::loadManifestDir(root / assets::kManifestFolder);
         auto report = assets::checkAssetRoot(manifest, root);
+        std::map<std::string, const assets::ImageAsset*> declared;
+        for (const assets::ImageAsset& image : manifest.images) declared[image.name] = &image;
         std::string why;
         for (const std::string& name : report.images) {
-            checkImage(root / name, name, why);
+            const auto it = declared.find(name);
+            checkImage(root / name, name, it == declared.end() ? nullptr : it->second, why);
             if (!why.empty()) report.corrupt.push_back({name, why});
         }
         for (const std::string& name : report.particles) {

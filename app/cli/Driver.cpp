@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "app/cli/Recorder.h"
 #include "app/cli/SceneDump.h"
+#include "app/cli/StopSignal.h"
 #include "app/cli/TimedShots.h"
 #include "engine/events/listeners.h"
 #include "engine/platform/headless/headless_runtime.h"
@@ -25,8 +26,10 @@ bool Driver::capture(const std::string& path, std::string& why) {
     return target_->renderer().saveScreenshot(path, why);
 }
 
+bool Driver::stopped() const { return Director::instance().hasEnded() || stopSignal() != 0; }
+
 void Driver::frames(long n) {
-    for (long i = 0; i < n && !Director::instance().hasEnded(); ++i) {
+    for (long i = 0; i < n && !stopped(); ++i) {
         rt_.step();
         if (inCommand_ == 0) recorder_.frame();
         if (shots_.active())
@@ -44,17 +47,22 @@ void Driver::touch(ScriptCommand::Kind kind, Vec2 world, int finger) {
     perform(c);
 }
 
-void Driver::liftHeld() {
-    for (const ScriptCommand& up : held_.lifts()) perform(up);
+void Driver::undoLeftBehind() {
+    for (const ScriptCommand& c : leftBehind_.undo()) perform(c);
 }
 
 void Driver::perform(const ScriptCommand& c) {
+    // A wait is recorded frame by frame, so that a run stopped during one is recorded up to that frame.
+    if (c.kind == ScriptCommand::Wait) {
+        seconds(c.seconds);
+        return;
+    }
     recorder_.command(c);
-    held_.note(c);
+    leftBehind_.note(c);
     ++inCommand_;
     auto px = [&](Vec2 world) { return rt_.toPixels(world); };
     switch (c.kind) {
-        case ScriptCommand::Wait: seconds(c.seconds); break;
+        case ScriptCommand::Wait: break;
         case ScriptCommand::Tap:
             rt_.touchDown(px(c.a));
             frames(1);

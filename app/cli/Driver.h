@@ -22,7 +22,7 @@ public:
            Recorder& recorder);
 
     void perform(const ScriptCommand& c);
-    // Frame by frame, so timed screenshots fall on their frames; stops once the game has ended.
+    // Frame by frame, so timed screenshots fall on their frames; stops once the run has stopped.
     void frames(long n);
     void seconds(double s);
 
@@ -31,9 +31,12 @@ public:
     void move(engine::Vec2 world, int finger = 1) { touch(ScriptCommand::Move, world, finger); }
     void up(engine::Vec2 world, int finger = 1) { touch(ScriptCommand::Up, world, finger); }
 
-    // Lifts every finger the commands so far left pressed, as commands of its own.
-    void liftHeld();
-    int fingersHeld() const { return held_.count(); }
+    // Brings back to the front the game the commands so far left in the
+    // background and lifts every finger they left pressed, as commands of its own.
+    void undoLeftBehind();
+    int fingersHeld() const { return leftBehind_.fingersDown(); }
+    // The game has ended, or a signal asked the run to stop: no more frames run.
+    bool stopped() const;
 
     // A script's shot could not be saved.
     bool shotFailed() const { return shotFailed_; }
@@ -47,7 +50,7 @@ private:
     TimedShots& shots_;
     engine::OffscreenTarget* target_;
     Recorder& recorder_;
-    HeldFingers held_;
+    LeftBehind leftBehind_;
     int inCommand_ = 0;  // frames inside a command are the command's, not waits of their own
     bool shotFailed_ = false;
 };

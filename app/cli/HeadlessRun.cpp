@@ -11,6 +11,7 @@
 #include "app/cli/Monkey.h"
 #include "app/cli/Recorder.h"
 #include "app/cli/Session.h"
+#include "app/cli/StopSignal.h"
 #include "app/cli/TimedShots.h"
 #include "engine/platform/headless/headless_runtime.h"
 #include "engine/render/sdl/offscreen_target.h"
@@ -35,7 +36,6 @@ std::string replayHeader(const Options& o) {
 // Plays until the autoplay finishes or gives up; then lets the next button come up.
 // With a monkey beside it, the monkey's events go between its gestures and bend them.
 int autoplay(Driver& driver, const Options& o, Monkey* monkey) {
-    auto& director = Director::instance();
     Autoplay player(o.character, 120, o.level ? Autoplay::Scope::OneLevel : Autoplay::Scope::WholeGame, o.level);
     if (monkey) player.setInput([monkey](Autoplay::Phase phase, Vec2 world) { monkey->autoplayInput(phase, world); });
     else
@@ -44,11 +44,12 @@ int autoplay(Driver& driver, const Options& o, Monkey* monkey) {
             else if (phase == Autoplay::kMoved) driver.move(world);
             else driver.up(world);
         });
-    while (!director.hasEnded() && player.state() == Autoplay::State::Playing) {
+    while (!driver.stopped() && player.state() == Autoplay::State::Playing) {
         player.step();
         if (monkey) monkey->beforeFrame(player.touching());
         driver.frames(1);
     }
+    if (stopSignal()) return 1;  // the run names the signal at its end
     if (player.state() == Autoplay::State::Stuck) {
         player.printOutcome();
         return 1;
@@ -96,19 +97,21 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
     // A script first, then the monkey, then the autoplay from wherever they left the game.
     if (script)
         for (const auto& c : *script) {
-            if (director.hasEnded()) break;
+            if (driver.stopped()) break;
             driver.perform(c);
         }
     std::optional<Monkey> monkey;
     if (o.monkey) monkey.emplace(driver, o.seed.value_or(1), o.monkey);
     int leftDown = -1;  // the fingers the random play left pressed, when it plays first
     if (monkey && !o.interleave) {
-        while (monkey->left() > 0 && !director.hasEnded()) monkey->event();
+        while (monkey->left() > 0 && !driver.stopped()) monkey->event();
         leftDown = driver.fingersHeld();
     }
     if (o.autoplay) {
-        // It plays with no finger down: what the script or the monkey left pressed is let go first.
-        driver.liftHeld();
+        // It plays the game in front with no finger down: a game the script or
+        // the monkey left in the background comes back, and what they left
+        // pressed is let go first.
+        driver.undoLeftBehind();
         status = autoplay(driver, o, o.interleave ? &*monkey : nullptr);
     }
     else if (!script && !monkey) driver.seconds(o.seconds.value_or(30.0));
@@ -116,9 +119,11 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
         std::printf("monkey: %ld random events\n", monkey->played());
         nlohmann::ordered_json e{{"ev", "monkey"}, {"events", monkey->played()}};
         if (leftDown >= 0) e["fingersDown"] = leftDown;
+        if (o.interleave) e["stripDrags"] = monkey->stripDrags();
         Trace::emit(e);
     }
     if (director.hasEnded()) Trace::emit({{"ev", "quit"}});
+    if (stopSignal()) status = reportStop();
     if (!recorder.close(error)) {
         std::fprintf(stderr, "morvane: %s\n", error.c_str());
         if (status == 0) status = 1;

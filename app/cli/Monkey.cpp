@@ -215,6 +215,8 @@ void Monkey::beforeFrame(bool autoplayTouching) {
         tidy();
         return;
     }
+    if (besideDraggedStrip()) return;
+    stripDragged_ = nullptr;
     if (!autoplayTouching && chance(kBetweenGestures)) {
         event();
     } else if (autoplayTouching && chance(kDuringGesture)) {
@@ -223,13 +225,53 @@ void Monkey::beforeFrame(bool autoplayTouching) {
     }
 }
 
+bool Monkey::dragsTheStrip(Vec2 world) {
+    TreatmentScene* level = runningLevel();
+    if (!level) return false;
+    const DesignPanel& panel = level->designPanel();
+    if (!panel.designPanel->isEnabled() || panel.popupShowing() || !panel.designPanel->hitTest(world)) return false;
+    if (stripDragged_ == panel.designPanel) return false;
+    stripDragged_ = panel.designPanel;
+    return true;
+}
+
+void Monkey::dragStrip(Vec2 from) {
+    // About a design's width, or far; from its left end (where it opens) the strip goes only left.
+    const float reach = chance(0.5f) ? random_.range(40, 160) : random_.range(160, 700);
+    const bool atLeftEnd = runningLevel()->designPanel().designPanel->innerContainer()->position().x >= 0;
+    ScriptCommand c{};
+    c.kind = ScriptCommand::Drag;
+    c.a = from;
+    c.b = clampInto(screenArea(), from + Vec2{atLeftEnd || chance(0.5f) ? -reach : reach, random_.range(-15, 15)});
+    // A few moves make a fling.
+    c.steps = random_.intIn(2, 30);
+    driver_.perform(c);
+    ++stripDrags_;
+}
+
+bool Monkey::besideDraggedStrip() const {
+    const TreatmentScene* level = runningLevel();
+    if (!stripDragged_ || !level) return false;
+    const DesignPanel& panel = level->designPanel();
+    return panel.designPanel == stripDragged_ && (panel.designPanel->isEnabled() || panel.popupShowing());
+}
+
 void Monkey::autoplayInput(Autoplay::Phase phase, Vec2 world) {
-    const bool bend = left_ > 0;
+    // Beside the strip it dragged the gestures go as the autoplay makes them:
+    // it alone has to find the design where the strip came to rest.
+    const bool bend = left_ > 0 && !besideDraggedStrip();
     auto shaken = [&](float reach) { return world + Vec2{random_.range(-reach, reach), random_.range(-reach, reach)}; };
     switch (phase) {
         case Autoplay::kBegan:
             cutShort_ = false;
             gestureStart_ = world;
+            if (left_ > 0 && dragsTheStrip(world)) {
+                // The child drags the strip instead of choosing: the autoplay's tap is over.
+                spend();
+                dragStrip(world);
+                cutShort_ = true;
+                return;
+            }
             if (bend && chance(kShakenPress)) {
                 spend();
                 world = shaken(kShake / 2);

@@ -10,8 +10,12 @@
 // Beside the autoplay (`--interleave`) it puts its events between the
 // autoplay's gestures, now and then presses a second finger during one, and
 // bends the gestures themselves: a finger lifted early, a move shaken, a
-// press repeated. Random play alone rarely gets past a level's first stage;
-// this way it meets every stage.
+// press repeated; and its first press on each level's open bandage design
+// strip (the design it chooses) turned into a drag of the strip, short or
+// long, slow or flung. The monkey's own events and bends then wait while
+// that strip is open, so that the autoplay alone finds the design where the
+// strip came to rest. Random play alone rarely gets past a level's first stage; this way
+// it meets every stage.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -29,6 +33,8 @@ public:
     // Events still to play.
     long left() const { return left_; }
     long played() const { return played_; }
+    // Presses on the design strip turned into drags of it.
+    long stripDrags() const { return stripDrags_; }
     // One random event (it may run frames: a drag, a wait).
     void event();
     // Lifts every press it left open, so that what follows starts with no finger down.
@@ -66,6 +72,11 @@ private:
     void wait(long frames);
     // An event that leaves finger 1 alone: the autoplay's finger is down.
     void secondFingerEvent();
+    // Whether a press at `world` is the first on the open design strip, to be turned into a drag of it.
+    bool dragsTheStrip(engine::Vec2 world);
+    void dragStrip(engine::Vec2 from);
+    // The strip it dragged is still open (under the video offer, too).
+    bool besideDraggedStrip() const;
 
     Driver& driver_;
     engine::Random random_;
@@ -76,4 +87,6 @@ private:
     bool cutShort_ = false;
     engine::Vec2 gestureStart_{};
     bool repeatPending_ = false;
+    const void* stripDragged_ = nullptr;  // the open strip it has dragged
+    long stripDrags_ = 0;
 };

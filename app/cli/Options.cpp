@@ -12,6 +12,9 @@
 
 namespace {
 
+// A screen's side in pixels.
+constexpr long kSmallestSide = 16, kLargestSide = 16384;
+
 bool parseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -21,7 +24,7 @@ bool parseSize(const std::string& text, int& w, int& h) {
     if (end != text.c_str() + x || errno) return false;
     const long b = std::strtol(text.c_str() + x + 1, &end, 10);
     if (*end != '\0' || errno || x + 1 == text.size()) return false;
-    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    if (a < kSmallestSide || b < kSmallestSide || a > kLargestSide || b > kLargestSide) return false;
     w = int(a);
     h = int(b);
     return true;
@@ -128,7 +131,10 @@ const std::vector<OptionRow>& optionTable() {
          nullptr, [](const Options&) { return std::string("--headless"); }},
         {"--size", "WxH", "portrait screen size in pixels, taller than wide (default 768x1024)",
          [](Options& o, const std::string& v) -> Reason {
-             if (!parseSize(v, o.width, o.height)) return expected("--size expects WxH in pixels, such as 768x1024", v);
+             if (!parseSize(v, o.width, o.height))
+                 return expected("--size expects WxH in pixels, each side from " + std::to_string(kSmallestSide) +
+                                     " to " + std::to_string(kLargestSide) + ", such as 768x1024",
+                                 v);
              // The levels are laid out for an upright screen only.
              if (o.width >= o.height)
                  return "--size: the game plays on portrait screens, taller than they are wide (such as 768x1024 or "

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,9 +23,16 @@ bool number(const std::string& word, double& out) {
 // The runner counts a wait in whole frames; far longer waits would overflow the count.
 constexpr double kLongestWait = 1e6;
 
+// What the numbers of a point may be, said in the refusal: a point's coordinates are floats.
+std::string coordinates() {
+    char largest[32];
+    std::snprintf(largest, sizeof largest, "%g", double(FLT_MAX));
+    return std::string("between -") + largest + " and " + largest + ", the largest float";
+}
+
 }  // namespace
 
-void HeldFingers::note(const ScriptCommand& c) {
+void LeftBehind::note(const ScriptCommand& c) {
     switch (c.kind) {
         case ScriptCommand::Down:
         case ScriptCommand::Move:
@@ -36,12 +44,19 @@ void HeldFingers::note(const ScriptCommand& c) {
         // A tap or a drag is finger 1's whole touch: pressed before, it is pressed anew and lifted.
         case ScriptCommand::Tap:
         case ScriptCommand::Drag: down_[1] = false; break;
+        case ScriptCommand::Background: away_ = true; break;
+        case ScriptCommand::Foreground: away_ = false; break;
         default: break;
     }
 }
 
-std::vector<ScriptCommand> HeldFingers::lifts() const {
+std::vector<ScriptCommand> LeftBehind::undo() const {
     std::vector<ScriptCommand> out;
+    if (away_) {
+        ScriptCommand back{};
+        back.kind = ScriptCommand::Foreground;
+        out.push_back(back);
+    }
     for (int finger = 1; finger <= kFingers; ++finger)
         if (down_[finger]) {
             ScriptCommand up{};
@@ -53,7 +68,7 @@ std::vector<ScriptCommand> HeldFingers::lifts() const {
     return out;
 }
 
-int HeldFingers::count() const { return int(std::count(down_ + 1, down_ + kFingers + 1, true)); }
+int LeftBehind::fingersDown() const { return int(std::count(down_ + 1, down_ + kFingers + 1, true)); }
 
 std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, const std::string& fileName,
                                                       std::string& error) {
@@ -87,16 +102,17 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, c
         c.line = lineNo;
         const std::string& verb = w[0];
         if (verb == "wait") {
-            if (!numeric || n.size() != 1 || n[0] < 0) return fail("'wait SECONDS' with SECONDS >= 0");
-            if (n[0] > kLongestWait) return fail("SECONDS of at most 1000000");
+            if (!numeric || n.size() != 1 || n[0] < 0 || n[0] > kLongestWait)
+                return fail("'wait SECONDS' with SECONDS from 0 to 1000000");
             c.kind = ScriptCommand::Wait;
             c.seconds = n[0];
         } else if (verb == "tap") {
-            if (!numeric || n.size() != 2) return fail("'tap X Y' with two numbers");
+            if (!numeric || n.size() != 2) return fail("'tap X Y' with two numbers " + coordinates());
             c.kind = ScriptCommand::Tap;
             c.a = {float(n[0]), float(n[1])};
         } else if (verb == "down" || verb == "move" || verb == "up") {
-            if (!numeric || (n.size() != 2 && n.size() != 3)) return fail("'" + verb + " X Y [FINGER]' with numbers");
+            if (!numeric || (n.size() != 2 && n.size() != 3))
+                return fail("'" + verb + " X Y [FINGER]' with numbers " + coordinates());
             c.kind = verb == "down" ? ScriptCommand::Down : verb == "move" ? ScriptCommand::Move : ScriptCommand::Up;
             c.a = {float(n[0]), float(n[1])};
             if (n.size() == 3) {
@@ -105,7 +121,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, c
                 c.finger = int(n[2]);
             }
         } else if (verb == "drag") {
-            if (!numeric || (n.size() != 4 && n.size() != 5)) return fail("'drag X1 Y1 X2 Y2 [STEPS]'");
+            if (!numeric || (n.size() != 4 && n.size() != 5))
+                return fail("'drag X1 Y1 X2 Y2 [STEPS]' with numbers " + coordinates());
             c.kind = ScriptCommand::Drag;
             c.a = {float(n[0]), float(n[1])};
             c.b = {float(n[2]), float(n[3])};

@@ -21,17 +21,20 @@ struct ScriptCommand {
     int line = 0;
 };
 
-// The fingers a run of commands leaves pressed, and the lifts that let them go
-// where they last were: whatever plays next starts with no finger down.
-class HeldFingers {
+// What a run of commands leaves behind for whatever plays next: fingers
+// pressed, and the game in the background. The commands that undo it bring
+// the game back to the front and lift each finger where it last was, so the
+// next player starts with the game running and no finger down.
+class LeftBehind {
 public:
     void note(const ScriptCommand& c);
-    std::vector<ScriptCommand> lifts() const;
-    int count() const;
+    std::vector<ScriptCommand> undo() const;
+    int fingersDown() const;
 
 private:
     bool down_[kFingers + 1] = {};
     engine::Vec2 at_[kFingers + 1] = {};
+    bool away_ = false;
 };
 
 // A script longer than this is no script: a recorded monkey run of 200,000 events is far shorter.

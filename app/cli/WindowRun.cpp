@@ -12,6 +12,7 @@
 #include "app/cli/Autoplay.h"
 #include "app/cli/SceneDump.h"
 #include "app/cli/Session.h"
+#include "app/cli/StopSignal.h"
 #include "app/cli/TimedShots.h"
 #include "engine/events/listeners.h"
 #include "engine/platform/sdl/sdl_runtime.h"
@@ -118,19 +119,20 @@ int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
     };
 
     bool shotFailed = false;
-    // The autoplay plays with no finger down: what the script leaves pressed is let go at its end.
+    // The autoplay plays the game in front with no finger down: at the script's
+    // end the game comes back from the background and what it left pressed is let go.
     std::vector<ScriptCommand> commands = script ? *script : std::vector<ScriptCommand>{};
     if (o.autoplay) {
-        HeldFingers held;
-        for (const ScriptCommand& c : commands) held.note(c);
-        for (const ScriptCommand& up : held.lifts()) commands.push_back(up);
+        LeftBehind left;
+        for (const ScriptCommand& c : commands) left.note(c);
+        for (const ScriptCommand& c : left.undo()) commands.push_back(c);
     }
     std::vector<Step> steps = script ? unroll(commands, *rt, app, shotFailed) : std::vector<Step>{};
     size_t next = 0;
     long wait = steps.empty() ? 0 : steps[0].framesBefore;
     auto& director = Director::instance();
     bool closed = false;
-    while (!director.hasEnded()) {
+    while (!director.hasEnded() && !stopSignal()) {
         const Uint64 start = SDL_GetPerformanceCounter();
         if (!rt->pollEvents()) {
             closed = true;
@@ -155,6 +157,7 @@ int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
         rt->present();
         pace(start);
     }
+    if (stopSignal()) return reportStop();
     if (director.hasEnded() || closed) Trace::emit({{"ev", "quit"}});
     return shotFailed || shots.failed() ? 1 : 0;
 }

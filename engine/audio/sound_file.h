@@ -1,6 +1,7 @@
 // How the engine reads a sound file, the same with every audio backend:
 // SDL_mixer reads it whole into a chunk of the open mixer's format. A file
-// that cannot be read is named once in the log and stays silent. Where no
+// that cannot be read, a WAVE file whose sound data is missing or cut short
+// among them, is named once in the log and stays silent. Where no
 // sound is played (headless runs, the asset check) a mixer on SDL's silent
 // driver reads each file the same way, only to judge it.
 #pragma once

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -54,12 +55,22 @@ Rows rowsOf(uint32_t width, uint32_t height, int bitsPerPixel, bool interlaced) 
     return r;
 }
 
+// Chunk types are four ASCII letters; an upper-case first one marks a chunk
+// no reader may skip, and these four are the only ones a PNG reader knows.
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool knownCritical(std::string_view type) {
+    return type == "IHDR" || type == "PLTE" || type == "IDAT" || type == "IEND";
+}
+
 // What is wrong with a PNG file whose header size is sane, or empty when
-// every chunk is whole and its image data inflates to exactly its rows, each
-// with a known filter. This is the judgement; the decoder then only decodes.
+// every chunk is whole and in its place and its image data inflates to
+// exactly its rows, each with a known filter. This is the judgement, as
+// strict as libpng's on everything that stops it decoding: the decoder then
+// only decodes.
 std::string pngProblem(const std::string& b, uint32_t width, uint32_t height) {
     size_t at = 8;
-    bool seenHeader = false, seenPalette = false, seenEnd = false;
+    bool seenHeader = false, seenPalette = false, seenEnd = false, dataEnded = false;
+    std::string_view previous;
     int bitsPerPixel = 0;
     bool interlaced = false, palette = false;
     z_stream z{};
@@ -80,6 +91,12 @@ std::string pngProblem(const std::string& b, uint32_t width, uint32_t height) {
         const uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(b.data() + at + 4), length + 4));
         if (crc != be32(b, at + 8 + length)) return "a damaged " + std::string(type) + " chunk";
         const char* data = b.data() + at + 8;
+        if (!std::all_of(type.begin(), type.end(), isLetter)) return "a chunk whose type is not four letters";
+        if (isLetter(type[0]) && type[0] <= 'Z' && !knownCritical(type))
+            return "an unknown critical chunk " + std::string(type);
+        // The image data is one run of chunks.
+        if (previous == "IDAT" && type != "IDAT") dataEnded = true;
+        previous = type;
         if (!seenHeader) {
             if (type != "IHDR" || length != 13) return "no image header";
             const int depth = uint8_t(data[8]), colour = uint8_t(data[9]);
@@ -95,10 +112,16 @@ std::string pngProblem(const std::string& b, uint32_t width, uint32_t height) {
             layout = rowsOf(width, height, bitsPerPixel, interlaced);
             expected = layout.total();
             seenHeader = true;
+        } else if (type == "IHDR") {
+            return "a second image header";
         } else if (type == "PLTE") {
+            if (seenPalette) return "a second palette";
+            if (length == 0 || length % 3 != 0 || length > 3 * 256)
+                return "a palette of " + std::to_string(length) + " bytes, not 1 to 256 colours of 3 bytes";
             seenPalette = true;
         } else if (type == "IDAT") {
             if (palette && !seenPalette) return "image data before its palette";
+            if (dataEnded) return "image data split by another chunk";
             z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
             z.avail_in = length;
             while (z.avail_in > 0 && !streamEnded) {

@@ -17,22 +17,47 @@ ScrollView::ScrollView() {
     addChild(inner_);
     touch_ = std::make_shared<TouchListener>();
     touch_->swallow = true;
-    touch_->onBegan = [this](const Touch& t) { return isInteractive() && hitTest(t.location); };
+    touch_->onBegan = [this](const Touch& t) {
+        if (!isInteractive() || !hitTest(t.location)) return false;
+        fingers_.insert(t.id);
+        return true;
+    };
     touch_->onMoved = [this](const Touch& t) {
         if (isInteractive()) scrollBy(t.location.x - t.previous.x);
     };
+    touch_->onEnded = [this](const Touch& t) { let(t); };
+    touch_->onCancelled = [this](const Touch& t) { let(t); };
     Director::instance().eventDispatcher().addTouchListener(touch_, this);
 }
 
 void ScrollView::scrollBy(float dx) {
+    const Vec2 was = inner_->position();
+    const bool stopped = scrolling_;
     inner_->stopAllActions();
-    inner_->setPosition(std::clamp(inner_->position().x + dx, leftmostX(), 0.0f), inner_->position().y);
+    scrolling_ = false;
+    inner_->setPosition(std::clamp(was.x + dx, leftmostX(), 0.0f), was.y);
+    if (inner_->position() == was && !stopped) return;
+    unsettled_ = true;
+    if (dragged_) return;
+    dragged_ = true;
+    if (motion_) motion_(Motion::DraggedAway);
+}
+
+void ScrollView::let(const Touch& t) {
+    if (fingers_.erase(t.id) > 0) tellIfAtRest();
+}
+
+void ScrollView::tellIfAtRest() {
+    if (!unsettled_ || !isAtRest()) return;
+    unsettled_ = dragged_ = false;
+    if (motion_) motion_(Motion::CameToRest);
 }
 
 bool ScrollView::takeOver(const Touch& t, const TouchListener* listener) {
     const float dx = t.location.x - t.start.x;
     if (!isInteractive() || std::abs(dx) <= kTakeOverDistance) return false;
     if (!Director::instance().eventDispatcher().handOver(t.id, listener, touch_)) return false;
+    fingers_.insert(t.id);
     scrollBy(dx);
     return true;
 }
@@ -43,13 +68,18 @@ float ScrollView::leftmostX() const { return std::min(0.0f, contentSize().width 
 
 void ScrollView::jumpToRight() {
     inner_->stopAllActions();
+    scrolling_ = false;
     inner_->setPosition(leftmostX(), inner_->position().y);
 }
 
 void ScrollView::scrollToLeft(float seconds, bool attenuated) {
     inner_->stopAllActions();
     IntervalPtr slide = moveTo(seconds, {0, inner_->position().y});
-    inner_->runAction(attenuated ? easeSineOut(std::move(slide)) : std::move(slide));
+    unsettled_ = scrolling_ = true;
+    inner_->runAction(sequence(attenuated ? easeSineOut(std::move(slide)) : std::move(slide), callback([this] {
+                                   scrolling_ = false;
+                                   tellIfAtRest();
+                               })));
 }
 
 void ScrollView::visit(RenderContext& ctx, const Mat3& parentToScreen) {

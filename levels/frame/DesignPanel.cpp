@@ -5,6 +5,7 @@
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/ScreenCover.h"
+#include "engine/director.h"
 #include "levels/frame/Panels.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
@@ -34,6 +35,12 @@ void DesignPanel::create(const DesignPanelData& data, std::function<void(int)> r
     layer_.addChild(designPanel);
     designPanel->setEnabled(false);
     designPanel->jumpToRight();
+    // The hint on a design moves with the strip: it goes while a finger drags
+    // the strip and comes back where the designs come to rest.
+    designPanel->setMotionListener([this](ScrollView::Motion motion) {
+        if (motion == ScrollView::Motion::CameToRest) hintAtRest();
+        else if (!designChosen() && !isClosing() && !popupShowing()) Gen->ClearInstruction(&layer_);
+    });
 
     for (int n = 1; n <= kDesigns; ++n) {
         Ptr<Button> button = Button::create(numberedImage(data.buttonPattern, n));
@@ -62,28 +69,30 @@ void DesignPanel::open() {
     ScrollView* strip = designPanel;
     designPanel->runAction(sequence(delayTime(1.0), slideSound("entry_sfx.mp3"),
                                     easeBackOut(moveBy(0.5, {0, 500 + hiddenDepth()})),
-                                    callback([this, strip] {
+                                    callback([strip] {
+                                        // Its hint comes once the strip has come to rest.
                                         strip->scrollToLeft(0.5f, false);
                                         strip->setEnabled(true);
-                                        hintAtRest();
                                     })));
 }
 
 void DesignPanel::hintAtRest() {
-    // The hint waits for the scroll, so that it points where the design has come to rest.
-    if (designPanel->innerContainer()->numberOfRunningActions() > 0) {
-        designPanel->scheduleOnce([this](float) { hintAtRest(); }, 0, "hintAtRest");
-        return;
-    }
     // A design chosen meanwhile has its hint on Done, and a closed panel none.
-    if (!designChosen() && !isClosing() && !popupShowing()) hintFirstFreeDesign();
+    if (!designChosen() && !isClosing() && !popupShowing() && designPanel->isEnabled()) hintFirstFreeDesign();
 }
 
 void DesignPanel::hintFirstFreeDesign() {
+    // The first free design that the strip shows: one scrolled out of view cannot be tapped.
+    const Vec2 a = designPanel->convertToWorldSpace({0, 0});
+    const Vec2 b = designPanel->convertToWorldSpace({designPanel->viewSize().width, designPanel->viewSize().height});
+    const Rect view{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const Rect screen = Director::instance().screenInWorld();
     for (int n = 1; n <= kDesigns; ++n) {
         if (isLocked(n)) continue;
-        Button* b = designButtons[n];
-        host_.showHint({HintKind::Tap, layer_.convertToNodeSpace(b->convertToWorldSpace(Gen->GetCenter(b)))});
+        Button* button = designButtons[n];
+        const Vec2 middle = button->convertToWorldSpace(Gen->GetCenter(button));
+        if (!view.containsPoint(middle) || !screen.containsPoint(middle)) continue;
+        host_.showHint({HintKind::Tap, layer_.convertToNodeSpace(middle)});
         return;
     }
 }

@@ -84,7 +84,7 @@ public:
 private:
     void offer(int design);
     void closePopup();
-    // A child's hint for the panel: the first free design, then Done.
+    // A child's hint for the panel: the first free design on view, then Done.
     void hintAtRest();
     void hintFirstFreeDesign();
     void hintDone();

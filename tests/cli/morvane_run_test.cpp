@@ -3,11 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +18,7 @@
 #include "app/Scenes.h"
 #include "common/LevelList.h"
 #include "common/SceneTable.h"
+#include "tests/support/png_bytes.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -49,6 +53,47 @@ protected:
         out = slurp(outFile);
         err = slurp(errFile);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Starts `morvane args…` (with the environment `env`, as "NAME=VALUE …")
+    // and, once the file `ready` has grown to `bytes` (the run has begun and
+    // played that far), sends it `signal`; its exit status, or -1 if it did
+    // not end by itself.
+    int runAndSignal(const std::string& args, const fs::path& ready, uintmax_t bytes, int signal,
+                     const std::string& env = "") {
+        const fs::path outFile = dir_ / "stdout.txt", errFile = dir_ / "stderr.txt";
+        const std::string command = "exec env " + env + " " + MORVANE_EMULATOR + " '" + MORVANE_BINARY + "' " + args +
+                                    " >'" + outFile.string() + "' 2>'" + errFile.string() + "'";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        bool exited = false;
+        auto ended = [&] {
+            if (!exited) exited = waitpid(pid, &status, WNOHANG) == pid;
+            return exited;
+        };
+        // This waits for the process, not for the game's time: the run goes on until it is told to stop.
+        auto waitUntil = [](const std::function<bool()>& done) {
+            for (int i = 0; i < 6000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        };
+        waitUntil([&] {
+            std::error_code ec;
+            const uintmax_t size = fs::file_size(ready, ec);
+            return ended() || (!ec && size >= bytes);
+        });
+        if (!ended()) kill(pid, signal);
+        waitUntil(ended);
+        if (!ended()) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            status = -1;
+        }
+        out = slurp(outFile);
+        err = slurp(errFile);
+        return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     static std::string slurp(const fs::path& p) {
@@ -210,6 +255,100 @@ TEST_F(MorvaneRun, CheckAssetsOpensEveryFileAsTheGameDoesAndNamesTheCorruptOnes)
     EXPECT_NE(out.find("0 missing, 4 corrupt, 0 unused"), std::string::npos) << out;
 }
 
+// A PNG file with each chunk replaced by what `edit` makes of it (the chunk
+// itself, none, or more), every checksum right.
+void editPng(const fs::path& file,
+             const std::function<std::string(const std::string& type, const std::string& data)>& edit) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string out = bytes.substr(0, 8);
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        const uint32_t length = (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+                                (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+        out += edit(bytes.substr(at + 4, 4), bytes.substr(at + 8, length));
+        at += 12 + length;
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << out;
+}
+
+// A whole grey PNG of the given size.
+void greyPng(const fs::path& file, uint32_t width, uint32_t height) {
+    std::string rows;
+    for (uint32_t y = 0; y < height; ++y) rows += '\0' + std::string(width, '\x80');
+    std::string header;
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) header += char((v >> shift) & 0xff);
+    header += std::string("\x08\0\0\0\0", 5);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", deflated(rows)) + pngChunk("IEND", "");
+}
+
+struct BadAsset {
+    const char* file;
+    std::function<void(const fs::path& root)> make;
+    std::string reason;
+};
+
+// A generated sound with the size its data chunk claims rewritten.
+void claimSoundData(const fs::path& file, uint32_t bytes) {
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(40);  // after RIFF, WAVE, a 16-byte fmt chunk and "data"
+    for (int shift = 0; shift < 32; shift += 8) f.put(char((bytes >> shift) & 0xff));
+}
+
+// Every bad file of an asset folder is named on a line of its own, with what
+// is wrong, and the check goes on to the rest: nothing else prints.
+TEST_F(MorvaneRun, CheckAssetsNamesEachBadFileOnItsOwnLineAndGoesOn) {
+    const fs::path root = path("assets");
+    fs::copy(fs::path(MORVANE_BINARY).parent_path() / "assets", root, fs::copy_options::recursive);
+    const uint32_t sadData = uint32_t(fs::file_size(root / "CharSadSnd2.wav")) - 44;
+    const BadAsset bad[] = {
+        {"UI_Done.png", [](const fs::path& r) {
+             fs::remove(r / "UI_Done.png");
+             fs::create_symlink("UI_Done.png", r / "UI_Done.png");
+         }, "a link that leads round in a loop, never to a file"},
+        {"stray.png", [](const fs::path& r) { fs::create_symlink("stray.png", r / "stray.png"); },
+         "a link that leads round in a loop, never to a file"},
+        // Pictures libpng refuses: the check's own line names them, and libpng says nothing.
+        {"UI_Next.png", [](const fs::path& r) {
+             editPng(r / "UI_Next.png", [](const std::string& type, const std::string& data) {
+                 return pngChunk(type, type == "PLTE" ? data.substr(0, 767) : data);
+             });
+         }, "unreadable image: UI_Next.png (a palette of 767 bytes, not 1 to 256 colours of 3 bytes)"},
+        {"UI_Level.png", [](const fs::path& r) {
+             editPng(r / "UI_Level.png", [](const std::string& type, const std::string& data) {
+                 return type == "IHDR" ? pngChunk(type, data) + pngChunk(type, data) : pngChunk(type, data);
+             });
+         }, "unreadable image: UI_Level.png (a second image header)"},
+        // Pictures of another size than their manifest lines declare, whole and readable.
+        {"CMN_Table.png", [](const fs::path& r) { greyPng(r / "CMN_Table.png", 1, 1); },
+         "a picture of 1 x 1, where its manifest line declares 768 x 300"},
+        {"UI_MoreGames.png", [](const fs::path& r) { greyPng(r / "UI_MoreGames.png", 4096, 4096); },
+         "a picture of 4096 x 4096, where its manifest line declares 100 x 100"},
+        // Sounds that would play silent, or cut short.
+        {"MVR_010421BGMUSIC.wav", [](const fs::path& r) { fs::resize_file(r / "MVR_010421BGMUSIC.wav", 44); },
+         "unreadable sound: cut after its header: no sound data"},
+        {"CharSadSnd2.wav", [&](const fs::path& r) { claimSoundData(r / "CharSadSnd2.wav", sadData + 1000); },
+         "unreadable sound: its sound data claims " + std::to_string(sadData + 1000) + " bytes, the file holds " +
+             std::to_string(sadData)},
+        {"CharSadSnd3.wav", [](const fs::path& r) { claimSoundData(r / "CharSadSnd3.wav", 0); },
+         "unreadable sound: its sound data is empty"},
+    };
+    for (const BadAsset& b : bad) b.make(root);
+    EXPECT_EQ(run("--check-assets --assets " + q(root)), 1) << err;
+    EXPECT_EQ(err, "");
+    for (const BadAsset& b : bad) {
+        const std::string line = std::string("corrupt: ") + b.file + ": " + b.reason + "\n";
+        const size_t at = out.find(line);
+        EXPECT_NE(at, std::string::npos) << b.file << "\n" << out;
+        // On one line, and only there.
+        EXPECT_EQ(out.find(std::string(b.file) + ":", at + line.size()), std::string::npos) << b.file << "\n" << out;
+        EXPECT_EQ(out.find(std::string("missing: ") + b.file + "\n"), std::string::npos) << b.file << "\n" << out;
+    }
+    const std::string total = "0 missing, " + std::to_string(std::size(bad)) + " corrupt, 0 unused";
+    EXPECT_NE(out.find(total), std::string::npos) << out;
+}
+
 // A manifest file that is a folder, a fifo or a link to an endless device
 // would leave its entries out of the check: it is named, and the check fails.
 TEST_F(MorvaneRun, CheckAssetsNamesAManifestFileThatIsNotARegularFile) {
@@ -323,8 +462,95 @@ TEST_F(MorvaneRun, AfterTheMonkeyOrBesideItTheAutoplayFinishesTheLevel) {
         if (!hasLevel(r.level)) continue;
         const std::string args = "--headless --monkey 2000 --seed 3 --autoplay --level " + std::to_string(r.level) + r.extra;
         ASSERT_EQ(run(args + " --trace " + q(path("t.jsonl"))), 0) << args << "\n" << err;
-        int complete = 0;
-        for (const auto& e : readTrace(path("t.jsonl"))) complete += e["ev"] == "complete" && e["level"] == r.level;
+        int complete = 0, stripDrags = -1;
+        for (const auto& e : readTrace(path("t.jsonl"))) {
+            complete += e["ev"] == "complete" && e["level"] == r.level;
+            if (e["ev"] == "monkey") stripDrags = e.value("stripDrags", -1);
+        }
         EXPECT_EQ(complete, 1) << args;
+        // Beside the autoplay the monkey drags the design strip before the design is chosen.
+        EXPECT_EQ(stripDrags, std::string(r.extra).find("interleave") != std::string::npos ? 1 : -1) << args;
+    }
+}
+
+// ---------------------------------------------------------------- stopping and the background
+
+struct StoppedRun {
+    const char* what;
+    std::string script;  // played first, if not empty
+    std::string args;
+    uintmax_t traced;  // the bytes of trace written before the signal
+    int signal;
+    const char* name;
+};
+
+// A run that would go on for hours ends on SIGTERM or SIGINT: the trace and
+// the record up to that moment are written, and the exit status says so.
+TEST_F(MorvaneRun, SigtermAndSigintEndAnyRunWritingItsTraceAndRecordSoFar) {
+    std::string longWait;
+    for (int i = 0; i < 1000; ++i) longWait += "wait 1000000\n";
+    const StoppedRun runs[] = {
+        {"a script of long waits", longWait, "--headless", 1, SIGTERM, "SIGTERM"},
+        {"a script of long waits", longWait, "--headless", 1, SIGINT, "SIGINT"},
+        {"random play", "", "--headless --monkey 100000000 --level 2", 20000, SIGTERM, "SIGTERM"},
+        {"random play beside the autoplay", "", "--headless --monkey 100000000 --autoplay --interleave", 20000,
+         SIGINT, "SIGINT"},
+    };
+    for (const StoppedRun& r : runs) {
+        const fs::path record = path("record.txt"), trace = path("trace.jsonl");
+        fs::remove(record);
+        fs::remove(trace);
+        std::string args = r.args + " --record " + q(record) + " --trace " + q(trace);
+        if (!r.script.empty()) args += " --script " + q(file("script.txt", r.script));
+        // The trace is opened once the signals are caught.
+        EXPECT_EQ(runAndSignal(args, trace, r.traced, r.signal), 128 + r.signal) << r.what << "\n" << err;
+        EXPECT_NE(err.find(std::string("morvane: stopped by ") + r.name), std::string::npos) << r.what << ": " << err;
+        const auto events = readTrace(trace);
+        ASSERT_FALSE(events.empty()) << r.what;
+        EXPECT_EQ(events.back()["ev"], "stopped") << r.what;
+        EXPECT_EQ(events.back()["signal"], r.name) << r.what;
+        // The record reaches the moment the run stopped: its waits add up to the trace's last time.
+        const std::string recorded = slurp(record);
+        EXPECT_NE(recorded.find("# The input of a headless run"), std::string::npos) << r.what;
+        double waited = 0;
+        std::istringstream lines(recorded);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("wait ")) waited += std::stod(line.substr(5));
+        if (r.script.empty()) {
+            EXPECT_GT(commandsOf(recorded).size(), 100u) << r.what;
+        } else {
+            EXPECT_NEAR(waited, events.back()["t"].get<double>(), 0.05) << r.what;
+        }
+    }
+}
+
+TEST_F(MorvaneRun, AWindowEndsOnSigtermWritingItsTrace) {
+    const fs::path trace = path("trace.jsonl");
+    // A window without a display. The drivers SDL loads for it keep bytes of their own, unloaded by the
+    // end (the window tests pass over them too): the sanitizer build does not count them here.
+    const std::string offscreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+                                  "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"";
+    // The trace is opened once the signals are caught.
+    EXPECT_EQ(runAndSignal("--level 1 --trace " + q(trace), trace, 1, SIGTERM, offscreen), 128 + SIGTERM) << err;
+    EXPECT_NE(err.find("morvane: stopped by SIGTERM"), std::string::npos) << err;
+    const auto events = readTrace(trace);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["ev"], "stopped");
+}
+
+// A script that leaves the game in the background: the autoplay brings it
+// back first, as a command of the record, and then lets go of what is pressed and plays.
+TEST_F(MorvaneRun, TheAutoplayBringsBackAGameTheScriptLeftInTheBackground) {
+    const std::pair<const char*, const char*> runs[] = {
+        {"background\n", "background\nforeground\n"},
+        {"wait 1.6\ndown 190 150\nbackground\nwait 3\n", "wait 1.6\ndown 190 150\nbackground\nwait 3\nforeground\nup 190 150\n"},
+    };
+    for (const auto& [script, recordStart] : runs) {
+        const fs::path away = file("away.txt", script), record = path("away-record.txt");
+        ASSERT_EQ(run("--headless --level 1 --autoplay --script " + q(away) + " --record " + q(record)), 0)
+            << script << err;
+        EXPECT_NE(out.find("autoplay: level 1 finished"), std::string::npos) << script << out;
+        const std::string commands = commandsOf(slurp(record));
+        EXPECT_TRUE(commands.starts_with(recordStart)) << commands.substr(0, 200);
     }
 }

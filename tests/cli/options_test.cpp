@@ -100,21 +100,25 @@ struct BadValue {
 };
 
 TEST(Options, AMistakeGivesNothingAndAOneLineReason) {
+    // The refusal of a size says what a side may be.
+    const std::string kSize = "--size expects WxH in pixels, each side from 16 to 16384, such as 768x1024, not ";
     const BadValue cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"headless"}, "unknown option 'headless'"},
         {{"--size"}, "--size needs a value"},
         {{"--trace"}, "--trace needs a value"},
         {{"--headless", "--script"}, "--script needs a value"},
-        {{"--size", "768"}, "--size expects WxH in pixels, such as 768x1024, not '768'"},
-        {{"--size", "768x"}, "--size expects WxH in pixels, such as 768x1024, not '768x'"},
-        {{"--size", "x1024"}, "--size expects WxH in pixels, such as 768x1024, not 'x1024'"},
-        {{"--size", "768x1024x"}, "--size expects WxH in pixels, such as 768x1024, not '768x1024x'"},
-        {{"--size", "15x1024"}, "--size expects WxH in pixels, such as 768x1024, not '15x1024'"},
-        {{"--size", "768x16385"}, "--size expects WxH in pixels, such as 768x1024, not '768x16385'"},
-        {{"--size", "-768x1024"}, "--size expects WxH in pixels, such as 768x1024, not '-768x1024'"},
-        {{"--size", "99999999999999999999x16"},
-         "--size expects WxH in pixels, such as 768x1024, not '99999999999999999999x16'"},
+        {{"--size", "768"}, kSize + "'768'"},
+        {{"--size", "768x"}, kSize + "'768x'"},
+        {{"--size", "x1024"}, kSize + "'x1024'"},
+        {{"--size", "768x1024x"}, kSize + "'768x1024x'"},
+        {{"--size", "15x1024"}, kSize + "'15x1024'"},
+        {{"--size", "768x16385"}, kSize + "'768x16385'"},
+        {{"--size", "-768x1024"}, kSize + "'-768x1024'"},
+        {{"--size", "1x10000"}, kSize + "'1x10000'"},
+        {{"--size", "2x3"}, kSize + "'2x3'"},
+        {{"--size", "99999x100000"}, kSize + "'99999x100000'"},
+        {{"--size", "99999999999999999999x16"}, kSize + "'99999999999999999999x16'"},
         // Landscape and square screens: the levels are laid out upright only.
         {{"--size", "1024x768"},
          "--size: the game plays on portrait screens, taller than they are wide (such as 768x1024 or 1080x1920), not "

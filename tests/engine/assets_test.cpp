@@ -23,7 +23,7 @@ class Images : public enginetest::EngineTest {
 protected:
     Images() {
         assets.addPng("doctor.png", 64, 128);
-        assets.addPng("ui/small.png", 3, 5);
+        assets.addPng("small.png", 3, 5);
         assets.addFile("broken.png", "this is not a picture");
     }
     enginetest::AssetRoot assets;
@@ -40,9 +40,9 @@ TEST_F(Images, SpriteTakesTheSizeOfItsImage) {
 
 TEST_F(Images, ChangingTheImageChangesTheSize) {
     Ptr<Sprite> s = Sprite::create("doctor.png");
-    s->setTexture("ui/small.png");
+    s->setTexture("small.png");
     EXPECT_EQ(s->contentSize(), (Size{3, 5}));
-    EXPECT_EQ(s->imageName(), "ui/small.png");
+    EXPECT_EQ(s->imageName(), "small.png");
 }
 
 TEST_F(Images, SameNameSharesOneTexture) {
@@ -94,12 +94,29 @@ TEST_F(Images, UnreadableImageIsLoggedByNameAndLeavesTheSpriteEmpty) {
     EXPECT_FALSE(s->texture());
 }
 
-TEST_F(Images, NamesCannotClimbOutOfTheRoot) {
+// Names are plain file names straight under the root: whatever a particle
+// list or an atlas names, nothing is read from a folder, above the root or
+// elsewhere, each refused name logged once.
+TEST_F(Images, OnlyPlainNamesStraightUnderTheRootAreFound) {
     assets.addPng("inner/secret.png", 2, 2);
-    EXPECT_NE(Assets::find("inner/secret.png"), "");
-    EXPECT_EQ(Assets::find("inner/../inner/secret.png"), "");
-    EXPECT_EQ(Assets::find(assets.dir() + "/doctor.png"), "");
+    const std::string refusedNames[] = {
+        "inner/secret.png", "inner/../doctor.png", "../doctor.png", "../../escape.mp3", "inner\\secret.png",
+        assets.dir() + "/doctor.png", "/var/escape.mp3", "..",
+    };
+    for (const std::string& name : refusedNames) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Assets::find(name), "") << name;
+        EXPECT_EQ(Assets::path(name), "") << name;
+        EXPECT_EQ(Assets::path(name), "") << name;
+        EXPECT_EQ(Assets::soundPath(name), "") << name;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lines(err), 1) << name << ": " << err;
+        EXPECT_NE(err.find("refused asset name: " + name + " (not a plain file name under the asset root)"),
+                  std::string::npos)
+            << err;
+    }
     EXPECT_EQ(Assets::find("inner"), "");
+    EXPECT_NE(Assets::find("doctor.png"), "");
 }
 
 TEST_F(Images, MissingButtonImageGivesAnEmptyButton) {
@@ -116,10 +133,10 @@ TEST_F(Images, AnimationThroughAMissingFrameKeepsGoing) {
     Ptr<Sprite> s = Sprite::create("doctor.png");
     scene->addChild(s.get());
     testing::internal::CaptureStderr();
-    s->runAction(animate({"doctor.png", "frame_gone.png", "ui/small.png"}, 0.1));
+    s->runAction(animate({"doctor.png", "frame_gone.png", "small.png"}, 0.1));
     runtime.step(18);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(s->imageName(), "ui/small.png");
+    EXPECT_EQ(s->imageName(), "small.png");
     EXPECT_EQ(s->contentSize(), (Size{3, 5}));
 }
 

@@ -128,10 +128,10 @@ TEST_F(Sound, MissingSoundStillGetsAnIdAndIsSilent) {
 
 TEST(SoundFiles, NameResolvesToAnyEndingWithTheSameStem) {
     enginetest::AssetRoot assets;
-    assets.addFile("sfx/bell.ogg", "x");
+    assets.addFile("bell.ogg", "x");
     assets.addFile("drum.wav", "x");
     assets.addFile("harp.mp3", "x");
-    EXPECT_EQ(Assets::soundPath("sfx/bell.mp3"), assets.dir() + "/sfx/bell.ogg");
+    EXPECT_EQ(Assets::soundPath("bell.mp3"), assets.dir() + "/bell.ogg");
     EXPECT_EQ(Assets::soundPath("drum.mp3"), assets.dir() + "/drum.wav");
     EXPECT_EQ(Assets::soundPath("drum"), assets.dir() + "/drum.wav");
     EXPECT_EQ(Assets::soundPath("harp.ogg"), assets.dir() + "/harp.mp3");

@@ -217,6 +217,66 @@ TEST_F(Scrolling, JumpToTheRightEndAndScrollBackLinearly) {
     EXPECT_EQ(events.size(), 2u);
 }
 
+// What is shown on the container hears when a finger starts moving it and
+// when it comes to rest: the last finger that held it lifted, or a scroll over.
+TEST_F(Scrolling, ItTellsWhenAFingerMovesItAwayAndWhenItComesToRest) {
+    std::vector<ScrollView::Motion> heard;
+    view->setMotionListener([&](ScrollView::Motion m) { heard.push_back(m); });
+    using M = ScrollView::Motion;
+    // A press and lift that moves nothing, and a drag against the left end, tell nothing.
+    tapAt({350, 550});
+    down({350, 550});
+    move({400, 550});
+    up({400, 550});
+    EXPECT_TRUE(heard.empty());
+    // A drag from a button: moved away once, at rest on the lift.
+    down({200, 550});
+    move({180, 550});
+    move({120, 550});
+    EXPECT_EQ(heard, (std::vector<M>{M::DraggedAway}));
+    up({120, 550});
+    EXPECT_EQ(heard, (std::vector<M>{M::DraggedAway, M::CameToRest}));
+    EXPECT_EQ(innerX(), -80);
+    // A scroll comes to rest when it is over.
+    heard.clear();
+    view->scrollToLeft(0.5f, false);
+    runtime.step(29);
+    EXPECT_TRUE(heard.empty());
+    runtime.step(1);
+    EXPECT_EQ(heard, (std::vector<M>{M::CameToRest}));
+}
+
+TEST_F(Scrolling, AScrollStoppedByAFingerComesToRestWhenTheLastFingerLifts) {
+    std::vector<ScrollView::Motion> heard;
+    view->setMotionListener([&](ScrollView::Motion m) { heard.push_back(m); });
+    using M = ScrollView::Motion;
+    view->jumpToRight();
+    view->scrollToLeft(1.0f, false);
+    runtime.step(10);
+    down({350, 550});
+    runtime.step(60);
+    // Held still, the finger lets the scroll end, but the container rests only once it lifts.
+    EXPECT_EQ(innerX(), 0);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(view->isAtRest());
+    up({350, 550});
+    EXPECT_EQ(heard, (std::vector<M>{M::CameToRest}));
+    // A second finger on the strip: at rest once both are lifted.
+    heard.clear();
+    view->jumpToRight();
+    view->scrollToLeft(1.0f, false);
+    runtime.step(10);
+    down({350, 550}, 0);
+    down({250, 550}, 1);
+    move({300, 550}, 0);
+    EXPECT_EQ(heard, (std::vector<M>{M::DraggedAway}));
+    up({300, 550}, 0);
+    EXPECT_EQ(heard.size(), 1u);
+    up({250, 550}, 1);
+    EXPECT_EQ(heard, (std::vector<M>{M::DraggedAway, M::CameToRest}));
+    EXPECT_TRUE(view->isAtRest());
+}
+
 TEST_F(Scrolling, ButtonOutsideTheWindowCannotBeHit) {
     button(view->innerContainer(), {500, 50});
     tapAt({600, 550});

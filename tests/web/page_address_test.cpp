@@ -82,7 +82,8 @@ TEST(PageAddress, AMistakeGivesNothingAndAOneLineReason) {
         {"?size=1024x768",
          "the page's address: --size: the game plays on portrait screens, taller than they are wide (such as 768x1024 "
          "or 1080x1920), not '1024x768'"},
-        {"?size=big", "the page's address: --size expects WxH in pixels, such as 768x1024, not 'big'"},
+        {"?size=big",
+         "the page's address: --size expects WxH in pixels, each side from 16 to 16384, such as 768x1024, not 'big'"},
         {"?speed=0", "the page's address: speed expects a whole number from 1 to 100, not '0'"},
         {"?speed=101", "the page's address: speed expects a whole number from 1 to 100, not '101'"},
         {"?speed=2x", "the page's address: speed expects a whole number from 1 to 100, not '2x'"},

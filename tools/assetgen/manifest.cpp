@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
@@ -599,21 +600,31 @@ std::string skeletonPageName(const std::string& skeleton) { return skeleton + ".
 
 CheckReport checkAssetRoot(const Manifest& manifest, const fs::path& root) {
   std::set<std::string> files;
+  // Entries whose kind cannot be told (a link that leads round to itself), with why: named, and the check goes on.
+  std::map<std::string, std::string> untold;
   if (fs::is_directory(root)) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
       // A link to a file stands for the file; a link to nothing is no file. The name is the
       // entry's own, not its target's (fs::relative would follow the link out of the root).
-      if (!entry.is_regular_file()) continue;
+      std::error_code ec;
+      const bool regular = entry.is_regular_file(ec);
       std::string relative = entry.path().lexically_relative(root).generic_string();
       if (relative.rfind(std::string(kManifestFolder) + "/", 0) == 0) continue;
-      files.insert(relative);
+      if (ec && ec != std::errc::no_such_file_or_directory) {
+        untold[relative] = ec == std::errc::too_many_symbolic_link_levels
+                               ? "a link that leads round in a loop, never to a file"
+                               : "cannot be opened: " + ec.message();
+        continue;
+      }
+      if (regular) files.insert(relative);
     }
   }
   CheckReport report;
+  for (const auto& [name, why] : untold) report.corrupt.push_back({name, why});
   std::set<std::string> used;
   auto need = [&](const std::string& name) {
     used.insert(name);
-    if (!files.count(name)) report.missing.push_back(name);
+    if (!files.count(name) && !untold.count(name)) report.missing.push_back(name);
   };
   // The images the game opens, each once however many entries name it.
   std::set<std::string> images;
@@ -630,6 +641,7 @@ CheckReport checkAssetRoot(const Manifest& manifest, const fs::path& root) {
         report.sounds.push_back(candidate);
         found = true;
       }
+      found = found || untold.count(candidate);
     }
     if (!found) report.missing.push_back(sound.name);
   }
