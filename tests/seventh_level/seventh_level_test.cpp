@@ -17,6 +17,7 @@
 #include "screens/LevelScreen.h"
 #include "tests/assets/temp_folder.h"
 #include "tests/levels/frame/level_fixture.h"
+#include "tests/levels/level_tiles.h"
 #include "tests/seventh_level/SprainedHand.h"
 #include "tools/assetgen/generate.h"
 
@@ -62,13 +63,15 @@ protected:
     SprainedHand* sprained() const { return layer<SprainedHand>(); }
 };
 
-TEST_F(SeventhLevel, IsTheLastOfTheGamesLevels) {
+// Its tile in its own list is drawn as its entry says, as the six levels' are.
+TEST_F(SeventhLevel, IsTheLastOfTheGamesLevelsWithItsTileAsListed) {
     launch();
     EXPECT_EQ(lastLevel(), 7);
     ASSERT_NE(findLevel(7), nullptr);
     EXPECT_EQ(findLevel(7)->className, "SprainedHand");
     EXPECT_TRUE(hasLevel(7));
     EXPECT_EQ(createLevelScene(8)->name(), "LevelScreen");
+    expectTilesAsListed(assets::loadManifestDir(WithTheSeventhLevel::root() / "game" / assets::kManifestFolder));
 }
 
 // Two page turns bring the third page, with the seventh tile alone on it
