@@ -62,6 +62,7 @@ LevelScreen::LevelScreen() {
     const std::vector<LevelEntry>& levels = gameLevels();
     for (const LevelEntry& level : levels) {
         Sprite* frame = Gen->GetSprite(this, 1, "MVR_010421LSFrameShd.png", kParked);
+        tileLevels.push_back(level.number);
         tiles.push_back(frame);
         tilePictures.push_back(Gen->GetSprite(frame, 1, level.tile.picture, Gen->GetCenter(frame)));
     }
@@ -127,10 +128,9 @@ bool LevelScreen::onTouchBegan(Vec2 at) {
         turnPage(-1);
         return true;
     }
-    const std::vector<LevelEntry>& levels = gameLevels();
     for (size_t k = 0; k < tiles.size(); ++k) {
         if (inside(tiles[k]) && !busy) {
-            chooseTile(levels[k].number);
+            chooseTile(tileLevels[k]);
             break;
         }
     }
@@ -138,9 +138,8 @@ bool LevelScreen::onTouchBegan(Vec2 at) {
 }
 
 Sprite* LevelScreen::tile(int n) const {
-    const std::vector<LevelEntry>& levels = gameLevels();
-    for (size_t k = 0; k < tiles.size() && k < levels.size(); ++k)
-        if (levels[k].number == n) return tiles[k];
+    for (size_t k = 0; k < tiles.size(); ++k)
+        if (tileLevels[k] == n) return tiles[k];
     return nullptr;
 }
 

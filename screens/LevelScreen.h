@@ -38,7 +38,8 @@ private:
     engine::Sprite* title = nullptr;
     engine::Sprite* nextPageButton = nullptr;
     engine::Sprite* prevPageButton = nullptr;
-    // In the level list's order.
+    // In the level list's order, as it was when the screen was made: each tile's level number, frame and picture.
+    std::vector<int> tileLevels;
     std::vector<engine::Sprite*> tiles;
     std::vector<engine::Sprite*> tilePictures;
     int page = 0, pages = 1;

@@ -87,10 +87,13 @@ TEST_F(SeventhLevel, ShowsItsTileOnAThirdPageOfTheLevelSelect) {
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->position(), (Vec2{215 + 2 * 768, 640}));
     EXPECT_NE(findImage("MVR_010421LSL5IcePack.png"), nullptr);
-    for (int turn = 1; turn <= 2; ++turn) {
-        tap(screen->pageArrow(true)->position());
-        seconds(0.6);
-    }
+    tap(screen->pageArrow(true)->position());
+    seconds(0.6);
+    // On the middle page both arrows answer.
+    EXPECT_EQ(screen->pageArrow(true)->opacity(), 255);
+    EXPECT_EQ(screen->pageArrow(false)->opacity(), 255);
+    tap(screen->pageArrow(true)->position());
+    seconds(0.6);
     EXPECT_NEAR(tile->position().x, 215, 0.01);
     EXPECT_NEAR(screen->tile(6)->position().x, 384 - 768, 0.01);
     // The last page reached, its arrow dims: a third press turns nothing.
