@@ -24,7 +24,7 @@ void registerScenes() {
     // The levels in the order they are played, each with its tile: the
     // picture, the body part it shows and the preview playing over it.
     const LevelEntry levels[] = {
-        {1, "HandBack", &HandBack::scene, {"MVR_010421LSL1Hand.png", "hand", &glassSplintersPreview}},
+        {1, "HandBack", &HandBack::scene, {"MVR_010421LSL1Hand.png", "hand-back", &glassSplintersPreview}},
         {2, "Elbow", &Elbow::scene, {"MVR_010421LSL2Hand.png", "arm", &hammerAndBoltPreview}},
         {3, "Finger", &Finger::scene, {"MVR_010421LSL3Hand.png", "hand", &xrayScannerPreview}},
         {4, "Morvane", &Morvane::scene, {"MVR_010421LSL4Hand.png", "hand", &scissorsAndPlatePreview}},

@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kGlassAt[4] = {{}, {180, 677}, {182, 629}, {200, 588}};
 constexpr Vec2 kStitchAt[8] = {{}, {185, 673}, {187, 656}, {190, 638}, {191, 621}, {194, 603}, {197, 585}, {200, 566}};
 constexpr Vec2 kTrayGlassAt[4] = {{}, {125, 75}, {250, 80}, {185, 110}};
-constexpr Vec2 kTrayBoneAt[5] = {{}, {80, 90}, {150, 90}, {220, 90}, {280, 90}};
+constexpr Vec2 kTrayBoneAt[5] = {{}, {130, 95}, {178, 95}, {226, 95}, {274, 95}};
 // In the close-up's own space.
 constexpr Vec2 kGuideAt[5] = {{}, {338, 920}, {358, 767}, {388, 591}, {416, 390}};
 constexpr Vec2 kOldBoneAt[5] = {{}, {331, 924}, {355, 768}, {375, 590}, {405, 388}};

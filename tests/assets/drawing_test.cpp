@@ -87,6 +87,37 @@ TEST(Drawings, BackdropsCoverTheScreenToItsCorners) {
   EXPECT_GT(backdrops, 0);
 }
 
+// A drawing cut by its picture's box shows as a tool or a hand sliced off
+// square. Nothing opaque lies on a thing's edge, unless its entry says the
+// picture reaches that edge (reach=left,bottom: an arm going on past the
+// screen). The full-screen pictures (backdrops, rooms, tables, skins: 600
+// pixels or more on a side) cover the screen and reach every edge.
+TEST(Drawings, NoThingIsCutByItsPicturesBox) {
+  Manifest manifest = loadManifestDir(MORVANE_MANIFEST_DIR);
+  int things = 0;
+  for (const ImageAsset& image : manifest.images) {
+    if (image.shape != "drawing" || image.width >= 600 || image.height >= 600) continue;
+    ++things;
+    std::string reach = image.params.text("reach");
+    auto reaches = [&](const char* edge) { return reach.find(edge) != std::string::npos; };
+    Canvas canvas = drawImage(image);
+    int w = image.width, h = image.height;
+    auto opaque = [&](int x, int y) { return canvas.at(x, y).a >= 128; };
+    std::string cut;
+    for (int x = 0; x < w; ++x) {
+      if (!reaches("bottom") && opaque(x, 0) && cut.find("bottom") == std::string::npos) cut += " bottom";
+      if (!reaches("top") && opaque(x, h - 1) && cut.find("top") == std::string::npos) cut += " top";
+    }
+    for (int y = 0; y < h; ++y) {
+      if (!reaches("left") && opaque(0, y) && cut.find("left") == std::string::npos) cut += " left";
+      if (!reaches("right") && opaque(w - 1, y) && cut.find("right") == std::string::npos) cut += " right";
+    }
+    EXPECT_TRUE(cut.empty()) << image.name << " (" << image.origin.file << ":" << image.origin.line
+                             << ") is cut by its box at its" << cut << " edge";
+  }
+  EXPECT_GT(things, 0);
+}
+
 TEST(Drawings, HeldPlacementPutsGripAndTipWhereTheEntrySays) {
   // Turned, mirrored and stretched, the two points still land exactly.
   for (const char* options : {"", " flip=1", " across=1.5", " flip=1 across=0.7"}) {
@@ -121,10 +152,10 @@ TEST(Drawings, AnUnknownVariantNamesTheEntrysLineAndTheKnownOnes) {
   } catch (const ManifestError& error) {
     EXPECT_EQ(error.origin().file, "test.txt");
     EXPECT_EQ(error.origin().line, 2);
-    EXPECT_NE(std::string(error.what()).find("part 'foot' (part=arm|finger|hand|nail|palm)"), std::string::npos)
+    EXPECT_NE(std::string(error.what()).find("part 'foot' (part=arm|finger|hand|hand-back|nail|palm)"), std::string::npos)
         << error.what();
   }
-  for (const char* part : {"hand", "palm", "arm", "finger", "nail"})
+  for (const char* part : {"hand", "hand-back", "palm", "arm", "finger", "nail"})
     EXPECT_NO_THROW(drawImage(entry(std::string("image t.png 300x400 white drawing of=level-tile part=") + part)))
         << part;
 }

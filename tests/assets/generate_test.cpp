@@ -88,6 +88,24 @@ std::uint16_t le16(const std::string& bytes, size_t at) {
                                                                                 << 8);
 }
 
+// A fault in a score is found before anything is written: no asset root
+// half made, its pictures in place and its sounds missing.
+TEST(GenerateRefusal, LeavesNothingWritten) {
+  TempFolder folder, out;
+  writeFile(folder / "manifest/a.txt",
+            "image Probe.png 40x40 red rect\nsound Good.mp3 click 0.2\nsound Music.mp3 tune 3 score=bad\n");
+  writeFile(folder / "manifest/tunes/bad.tune", "tempo 120\npart piano\n  c4:1 c1e10\n");
+  Manifest manifest = loadManifestDir(folder / "manifest");
+  try {
+    generateAssets(manifest, folder / "manifest", {}, out / "root");
+    ADD_FAILURE() << "made the assets of a bad score";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("a.txt:3: Music.mp3: bad.tune:3: bad octave '1e10'"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(out / "root"));
+}
+
 TEST_F(Generate, PngsHaveTheManifestSize) {
   run();
   for (const auto& image : manifest.images) {

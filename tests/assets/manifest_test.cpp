@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace morvane::assets {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct BadLine {
-  const char* text;
+  std::string_view text;
   int line;
   const char* message;
 };
@@ -60,6 +63,55 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"skeleton s 10x10 boy\n  anim Idle 1 dance", 2, "unknown motion"},
         BadLine{"skeleton s 10x10 boy\nimage a.png 10x10 red rect\n  anim Idle 1 happy", 3, "outside a skeleton"},
         BadLine{"skeleton s 10x10 boy\n", 1, "skeleton without animations"}));
+
+// Every number is finite and in its range: NaN passes any comparison
+// unrefused, and a huge one overflows where it is cast or scaled.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ManifestErrors,
+    ::testing::Values(
+        BadLine{"sound a.mp3 click nan", 1, "bad duration 'nan' (want seconds above 0, at most 600)"},
+        BadLine{"sound a.mp3 click inf", 1, "bad duration 'inf'"},
+        BadLine{"sound a.mp3 click 601", 1, "bad duration '601'"},
+        BadLine{"skeleton s 10x10 boy\n  anim Idle nan happy", 2, "bad duration 'nan'"},
+        BadLine{"sound a.mp3 tune 1 score=x transpose=1e300", 1, "bad value for transpose: '1e300' (a number, -127 to 127)"},
+        BadLine{"sound a.mp3 tune 1 score=x transpose=nan", 1, "bad value for transpose: 'nan'"},
+        BadLine{"sound a.mp3 tune 1 score=x transpose=2147483647", 1, "bad value for transpose"},
+        BadLine{"sound a.mp3 rub 1 loop=nan", 1, "bad value for loop: 'nan' (a number, 0 to 1)"},
+        BadLine{"sound a.mp3 voice 1 say=Hi pitch=nan", 1, "bad value for pitch: 'nan' (a number, 0.25 to 4)"},
+        BadLine{"sound a.mp3 voice 1 say=Hi pitch=-inf", 1, "bad value for pitch"},
+        BadLine{"sound a.mp3 knock 1 ring=1e9", 1, "bad value for ring"},
+        BadLine{"image a.png 10x10 red tool tip=nan,nan", 1, "bad value for tip: 'nan,nan' (x,y, each -16384 to 16384)"},
+        BadLine{"image a.png 10x10 red tool grip=1e300,0", 1, "bad value for grip"},
+        BadLine{"image a.png 10x10 red drawing of=x view=0,0,inf,1", 1, "bad value for view"},
+        BadLine{"image a.png 10x10 red rect frame=0/inf", 1, "bad value for frame"},
+        BadLine{"image a.png 10x10 red rect frame=nan/2", 1, "bad value for frame"},
+        BadLine{"image a.png 10x10 red dots n=1e300", 1, "bad value for n"},
+        BadLine{"image a.png 10x10 red blob spots=nan", 1, "bad value for spots"},
+        BadLine{"image a.png 10x10 red band design=7", 1, "bad value for design: '7' (a number, 1 to 5)"},
+        BadLine{"image a.png 10x10 red drawing of=x across=0", 1, "bad value for across"},
+        BadLine{"image a.png 10x10 red drawing of=x turn=1e300", 1, "bad value for turn"},
+        BadLine{"particles p.plist burst red blue max=1e9", 1, "bad value for max"},
+        BadLine{"particles p.plist burst red blue life=0", 1, "bad value for life"},
+        BadLine{"particles p.plist burst red blue speed=nan", 1, "bad value for speed"},
+        // The system would cut the words (or a name) at the NUL.
+        BadLine{"\nsound a.mp3 voice 1 say=\"Hi\0 there\""sv, 2, "a NUL byte in the line"},
+        BadLine{"image a.png\0../b.png 10x10 red rect"sv, 1, "a NUL byte in the line"}));
+
+// Every name is a file of the asset root: none climbs out of the folder the
+// generator writes (or the tunes folder it reads).
+INSTANTIATE_TEST_SUITE_P(
+    Names, ManifestErrors,
+    ::testing::Values(
+        BadLine{"sound /var/escape.mp3 click 1", 1, "'/var/escape.mp3' is no plain file name"},
+        BadLine{"sound ../../escape.mp3 click 1", 1, "'../../escape.mp3' is no plain file name"},
+        BadLine{"image ../escape.png 10x10 red rect", 1, "'../escape.png' is no plain file name"},
+        BadLine{"image sub/a.png 10x10 red rect", 1, "'sub/a.png' is no plain file name"},
+        BadLine{"image sub\\a.png 10x10 red rect", 1, "no plain file name"},
+        BadLine{"image ..png 10x10 red rect", 1, "'..png' is no plain file name"},
+        BadLine{"particles ../p.plist burst red blue", 1, "'../p.plist' is no plain file name"},
+        BadLine{"skeleton ../kid 10x10 boy\n  anim Idle 1 happy", 1, "'../kid' is no plain file name"},
+        BadLine{"skeleton \"\" 10x10 boy\n  anim Idle 1 happy", 1, "an empty name"},
+        BadLine{"sound a.mp3 tune 1 score=../../etc/song", 1, "'../../etc/song' is no plain file name"}));
 
 TEST(Manifest, ReadsEveryKindOfEntry) {
   Manifest manifest = parseManifest(

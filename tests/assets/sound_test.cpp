@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -48,7 +49,12 @@ TEST(TuneScore, ReadsPartsChordsCarriedLengthsAndTransposes) {
 }
 
 TEST(TuneScore, RefusesFaultsNamingTheLine) {
-  const std::pair<const char*, const char*> cases[] = {
+  struct Case {
+    const char* text;
+    const char* message;
+    int transpose = 0;
+  };
+  const Case cases[] = {
       {"tempo 120\nc4:1\n", "t.tune:2: notes before the first part"},
       {"part kazoo\n", "t.tune:1: unknown instrument 'kazoo'"},
       {"part piano\n  h4:1\n", "t.tune:2: bad pitch 'h4'"},
@@ -56,14 +62,36 @@ TEST(TuneScore, RefusesFaultsNamingTheLine) {
       {"part piano\n  c4:1/0\n", "t.tune:2: bad length '1/0'"},
       {"part drums\n  kick:1 bell\n", "t.tune:2: unknown drum 'bell'"},
       {"part piano volume=200\n", "t.tune:1: volume goes from 0 to 127"},
-      {"length 2\npart piano\n  c4:3\n", "the notes run past the tune's length"},
       {"part piano\n  g#9:1\n", "t.tune:2: pitch 'g#9' is out of range"},
       {"tempo 0\n", "t.tune:1: bad tempo '0'"},
-      {"# nothing\n", "a tune needs at least one part"},
+      // Faults of the whole score name no line (an empty score has none).
+      {"# nothing\n", "t.tune: a tune needs at least one part"},
+      {"", "t.tune: a tune needs at least one part"},
+      {"length 2\npart piano\n  c4:3\n", "t.tune: the notes run past the tune's length"},
+      // Readable however small: a tempo of 1e-300 made a tune of a 300-digit number of seconds.
+      {"tempo 1e-300\n", "t.tune:1: bad tempo '1e-300' (1 to 1000 beats a minute)"},
+      {"tempo 0.5\n", "t.tune:1: bad tempo '0.5'"},
+      {"length 1001\n", "t.tune:1: bad length '1001' (above 0, at most 1000 beats)"},
+      // Octaves that are no whole number, and transposes past the ends of an int.
+      {"part piano\n  c1e10:1\n", "t.tune:2: bad octave '1e10' in 'c1e10'"},
+      {"part piano\n  cnan\n", "t.tune:2: bad octave 'nan'"},
+      {"part piano\n  cinf\n", "t.tune:2: bad octave 'inf'"},
+      {"part piano\n  c4.5\n", "t.tune:2: bad octave '4.5'"},
+      {"part piano\n  c2147483647\n", "t.tune:2: pitch 'c2147483647' is out of range"},
+      {"part piano\n  c99999999999\n", "t.tune:2: bad octave '99999999999'"},
+      {"part piano\n  c4\n", "t.tune:2: 'c4' moved out of range", 2147483647},
+      {"part piano\n  c4\n", "t.tune:2: 'c4' moved out of range", -2147483647 - 1},
+      // Numbers that are no finite number pass every range check.
+      {"tempo nan\n", "t.tune:1: bad tempo 'nan'"},
+      {"part piano\nlength inf\n", "t.tune:2: bad length 'inf'"},
+      {"part piano volume=nan\n", "t.tune:1: bad volume 'nan'"},
+      {"part piano volume=1e300\n", "t.tune:1: volume goes from 0 to 127"},
+      {"part piano\n  c4:nan\n", "t.tune:2: bad length 'nan'"},
+      {"part piano\n  c4:inf/inf\n", "t.tune:2: bad length 'inf'"},
   };
-  for (auto [text, message] : cases) {
+  for (auto [text, message, transpose] : cases) {
     try {
-      parseTune(text, "t.tune");
+      parseTune(text, "t.tune", transpose);
       ADD_FAILURE() << "accepted: " << text;
     } catch (const std::runtime_error& error) {
       EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
@@ -77,7 +105,7 @@ TEST(SoundListing, RefusesWhatCannotBeMadeAsListed) {
   TempFolder tunes;
   writeFile(tunes / "four.tune", "tempo 120\npart piano\n  c4:4\n");
   const std::pair<const char*, const char*> cases[] = {
-      {"sound A.mp3 voice 0.3 say=\"What a wonderful doctor you are!\"", "to say; list it at "},
+      {"sound A.mp3 voice 0.7 say=\"What a wonderful doctor you are!\"", "to say; list it at "},
       {"sound A.mp3 voice 1", "needs say="},
       {"sound A.mp3 tune 2.5 score=four loop=1", "repeats after 2.00 s, the listing says 2.50 s"},
       {"sound A.mp3 tune 1.5 score=four", "lasts 2.00 s, longer than 1.50 s"},
@@ -94,6 +122,48 @@ TEST(SoundListing, RefusesWhatCannotBeMadeAsListed) {
       EXPECT_NE(what.find(message), std::string::npos) << what;
     }
   }
+}
+
+// What went wrong with the speech program is told as it is: missing, not
+// launched (here a program nobody may run), or failing, naming the line;
+// words the line cannot hold are refused before anything is launched.
+TEST(SpeechProgram, FaultsAreToldApartNamingTheLine) {
+  struct Case {
+    const char* program;  // the espeak-ng found on the PATH, or none
+    bool runnable;
+    std::string line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {nullptr, false, "sound A.mp3 voice 1 say=Hi", "espeak-ng is not installed"},
+      {"#!/bin/sh\nexit 0\n", false, "sound A.mp3 voice 1 say=Hi", "cannot launch espeak-ng: Permission denied"},
+      {"#!/bin/sh\nexit 3\n", true, "sound A.mp3 voice 1 say=Hi", "espeak-ng failed (exit status 3)"},
+      {"#!/bin/sh\nkill -9 $$\n", true, "sound A.mp3 voice 1 say=Hi", "espeak-ng was ended by signal 9"},
+      // 200 KB of words: more than one argument of a program may hold.
+      {nullptr, false, "sound A.mp3 voice 1.4 say=\"" + std::string(200000, 'a') + "\"",
+       "the words are 200000 characters, more than 1.40 s can hold (at most 70)"},
+  };
+  TempFolder bin;
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", bin.path().c_str(), 1);
+  for (const auto& one : cases) {
+    std::filesystem::remove(bin / "espeak-ng");
+    if (one.program) {
+      writeFile(bin / "espeak-ng", one.program);
+      std::filesystem::permissions(bin / "espeak-ng", one.runnable ? std::filesystem::perms::owner_all
+                                                                   : std::filesystem::perms::owner_read);
+    }
+    Manifest manifest = parseManifest(one.line, "x.txt");
+    try {
+      synthesize(manifest.sounds.at(0), bin.path());
+      ADD_FAILURE() << "said: " << one.message;
+    } catch (const std::runtime_error& error) {
+      std::string what = error.what();
+      EXPECT_EQ(what.rfind("x.txt:1: A.mp3: ", 0), 0u) << what;
+      EXPECT_NE(what.find(one.message), std::string::npos) << what;
+    }
+  }
+  setenv("PATH", path.c_str(), 1);
 }
 
 Signal readWav(const std::filesystem::path& path) {

@@ -62,6 +62,13 @@ int writePictures(const std::vector<const ImageAsset*>& images, const fs::path& 
   return static_cast<int>(images.size());
 }
 
+// A sound given by the art folder under any of the names the game finds it by.
+bool soundFromArt(const SoundAsset& sound, const std::set<std::string>& art) {
+  for (const auto& candidate : soundCandidates(sound.name))
+    if (art.count(candidate)) return true;
+  return false;
+}
+
 void writeText(const std::string& text, const fs::path& path) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -72,8 +79,12 @@ void writeText(const std::string& text, const fs::path& path) {
 
 GenerateSummary generateAssets(const Manifest& manifest, const fs::path& manifestDir, const fs::path& artDir,
                                const fs::path& outDir, bool labels) {
-  fs::create_directories(outDir);
   const std::set<std::string> art = artFiles(artDir);
+  // A sound's score is read before anything is written, so that a fault in
+  // one leaves no half-made asset root behind.
+  for (const auto& sound : manifest.sounds)
+    if (!soundFromArt(sound, art)) checkSound(sound, manifestDir / kTunesFolder);
+  fs::create_directories(outDir);
   GenerateSummary summary;
 
   std::vector<const ImageAsset*> pictures;
@@ -81,12 +92,8 @@ GenerateSummary generateAssets(const Manifest& manifest, const fs::path& manifes
     if (!art.count(image.name)) pictures.push_back(&image);
   summary.generated += writePictures(pictures, outDir, labels);
   for (const auto& sound : manifest.sounds) {
-    bool real = false;
-    for (const auto& candidate : soundCandidates(sound.name)) {
-      fs::remove(outDir / candidate);
-      real = real || art.count(candidate);
-    }
-    if (real) continue;
+    for (const auto& candidate : soundCandidates(sound.name)) fs::remove(outDir / candidate);
+    if (soundFromArt(sound, art)) continue;
     writeWav(synthesize(sound, manifestDir / kTunesFolder), kSampleRate, outDir / generatedSoundName(sound.name));
     ++summary.generated;
   }

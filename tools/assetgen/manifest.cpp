@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <pugixml.hpp>
 #include <set>
@@ -27,10 +28,12 @@ bool endsWith(const std::string& text, std::string_view tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// A finite number: from_chars reads "nan" and "inf" too, which no range
+// check would stop (every comparison with NaN is false).
 bool parseDouble(std::string_view text, double& value) {
   if (text.empty()) return false;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
 bool parseNumbers(std::string_view text, std::vector<double>& values, size_t count) {
@@ -81,57 +84,89 @@ bool parseColour(const std::string& text, Rgba& colour) {
   return true;
 }
 
-// The option keys each directive takes, with the type their values must have.
+// The option keys each directive takes, with the type their values must have
+// and the range every number of a value must lie in: the generator casts
+// counts to int and scales, turns and sizes by the others.
 enum class ValueType { Text, Number, Point, Rect, Colour, Frame };
 
-const std::map<std::string, ValueType>& imageKeys() {
-  static const std::map<std::string, ValueType> keys = {
-      {"label", ValueType::Text}, {"tip", ValueType::Point},     {"grip", ValueType::Point},
-      {"end", ValueType::Point},  {"dir", ValueType::Text},      {"hole", ValueType::Rect},
-      {"y", ValueType::Number},   {"thick", ValueType::Number},  {"frame", ValueType::Frame},
-      {"n", ValueType::Number},   {"radius", ValueType::Number}, {"outline", ValueType::Colour},
-      {"layer", ValueType::Text}, {"spots", ValueType::Number},  {"accent", ValueType::Colour},
-      {"glass", ValueType::Number}, {"angle", ValueType::Number},
+struct OptionRule {
+  ValueType type;
+  double lowest = 0, highest = 0;  // numbers, points and rects
+};
+
+// Points, coordinates and lengths in a picture's pixels: a tip may lie
+// outside its picture, but within four of the largest pictures (4096).
+constexpr double kFarthest = 16384;
+constexpr OptionRule kText{ValueType::Text}, kColour{ValueType::Colour}, kFrame{ValueType::Frame};
+constexpr OptionRule kPlace{ValueType::Number, -kFarthest, kFarthest}, kLength{ValueType::Number, 0, kFarthest};
+constexpr OptionRule kPoint{ValueType::Point, -kFarthest, kFarthest}, kRect{ValueType::Rect, -kFarthest, kFarthest};
+constexpr OptionRule kDegrees{ValueType::Number, -360, 360}, kSwitch{ValueType::Number, 0, 1};
+
+const std::map<std::string, OptionRule>& imageKeys() {
+  static const std::map<std::string, OptionRule> keys = {
+      {"label", kText}, {"tip", kPoint}, {"grip", kPoint}, {"end", kPoint}, {"dir", kText}, {"hole", kRect},
+      {"y", kPlace}, {"thick", kLength}, {"frame", kFrame}, {"n", {ValueType::Number, 0, 100}},
+      {"radius", kLength}, {"outline", kColour}, {"layer", kText}, {"spots", {ValueType::Number, 0, 1000}},
+      {"accent", kColour}, {"glass", kPlace}, {"angle", kDegrees},
       // Drawings (see tools/assetgen/draw/placement.h).
-      {"of", ValueType::Text},      {"turn", ValueType::Number},   {"flip", ValueType::Number},
-      {"across", ValueType::Number}, {"margin", ValueType::Number}, {"holds", ValueType::Text},
-      {"hold", ValueType::Text},    {"design", ValueType::Number}, {"view", ValueType::Rect},
-      {"part", ValueType::Text},     {"number", ValueType::Text},  // a level tile's body part and number
+      {"of", kText}, {"turn", kDegrees}, {"flip", kSwitch}, {"across", {ValueType::Number, 0.01, 100}},
+      {"margin", kPlace}, {"holds", kText}, {"hold", kText}, {"design", {ValueType::Number, 1, 5}}, {"view", kRect},
+      {"part", kText}, {"number", kText},  // a level tile's body part and number
+      {"reach", kText},  // the edges a thing's picture is meant to reach (an arm going on past the screen)
   };
   return keys;
 }
 
-const std::map<std::string, ValueType>& soundKeys() {
-  static const std::map<std::string, ValueType> keys = {
-      {"pitch", ValueType::Number}, {"dir", ValueType::Text},    {"loop", ValueType::Number},
-      {"say", ValueType::Text},     {"score", ValueType::Text},  {"transpose", ValueType::Number},
-      {"feel", ValueType::Text},    {"ring", ValueType::Number},
+const std::map<std::string, OptionRule>& soundKeys() {
+  static const std::map<std::string, OptionRule> keys = {
+      {"pitch", {ValueType::Number, 0.25, 4}},  // two octaves either way
+      {"dir", kText},
+      {"loop", kSwitch},
+      {"say", kText},
+      {"score", kText},
+      {"transpose", {ValueType::Number, -127, 127}},  // semitones: any farther moves every key off the keyboard
+      {"feel", kText},
+      {"ring", {ValueType::Number, 0, 10000}},  // Hz, below the top of a 22050 Hz sound
   };
   return keys;
 }
 
-const std::map<std::string, ValueType>& particleKeys() {
-  static const std::map<std::string, ValueType> keys = {
-      {"tex", ValueType::Text},     {"angle", ValueType::Number},    {"spread", ValueType::Number},
-      {"speed", ValueType::Number}, {"life", ValueType::Number},     {"duration", ValueType::Number},
-      {"max", ValueType::Number},   {"size", ValueType::Number},     {"gravity", ValueType::Number},
-      {"var", ValueType::Number},   {"end-size", ValueType::Number},
+const std::map<std::string, OptionRule>& particleKeys() {
+  static const std::map<std::string, OptionRule> keys = {
+      {"tex", kText},
+      {"angle", kDegrees},
+      {"spread", {ValueType::Number, 0, 360}},
+      {"speed", {ValueType::Number, 0, 10000}},
+      {"life", {ValueType::Number, 0.01, 60}},
+      {"duration", {ValueType::Number, -1, 600}},  // -1: for ever
+      {"max", {ValueType::Number, 1, 20000}},      // as many as the game's emitter takes
+      {"size", {ValueType::Number, 0, 4096}},
+      {"gravity", {ValueType::Number, -10000, 10000}},
+      {"var", kLength},
+      {"end-size", {ValueType::Number, -1, 4096}},  // -1: the start size
   };
   return keys;
 }
 
-bool valueFits(ValueType type, const std::string& value) {
+bool numbersFit(const std::string& value, size_t count, const OptionRule& rule) {
   std::vector<double> numbers;
+  if (!parseNumbers(value, numbers, count)) return false;
+  for (double number : numbers)
+    if (number < rule.lowest || number > rule.highest) return false;
+  return true;
+}
+
+bool valueFits(const OptionRule& rule, const std::string& value) {
   Rgba colour;
-  switch (type) {
+  switch (rule.type) {
     case ValueType::Text:
       return !value.empty();
     case ValueType::Number:
-      return parseNumbers(value, numbers, 1);
+      return numbersFit(value, 1, rule);
     case ValueType::Point:
-      return parseNumbers(value, numbers, 2);
+      return numbersFit(value, 2, rule);
     case ValueType::Rect:
-      return parseNumbers(value, numbers, 4);
+      return numbersFit(value, 4, rule);
     case ValueType::Colour:
       return parseColour(value, colour);
     case ValueType::Frame: {
@@ -237,8 +272,8 @@ Rgba readColour(const std::string& token, const Origin& origin) {
 
 double readSeconds(const std::string& token, const Origin& origin) {
   double seconds = 0;
-  if (!parseDouble(token, seconds) || seconds <= 0 || seconds > 600)
-    throw ManifestError(origin, "bad duration '" + token + "' (want seconds above 0)");
+  if (!parseDouble(token, seconds) || !(seconds > 0 && seconds <= 600))
+    throw ManifestError(origin, "bad duration '" + token + "' (want seconds above 0, at most 600)");
   return seconds;
 }
 
@@ -249,7 +284,23 @@ std::string readWord(const std::string& token, const std::vector<std::string>& a
   return token;
 }
 
-Params readParams(const std::vector<std::string>& words, size_t first, const std::map<std::string, ValueType>& allowed,
+// What a value must be, for the message that refuses it.
+std::string wanted(const OptionRule& rule) {
+  std::ostringstream range;
+  range << rule.lowest << " to " << rule.highest;
+  switch (rule.type) {
+    case ValueType::Number:
+      return " (a number, " + range.str() + ")";
+    case ValueType::Point:
+      return " (x,y, each " + range.str() + ")";
+    case ValueType::Rect:
+      return " (x0,y0,x1,y1, each " + range.str() + ")";
+    default:
+      return "";
+  }
+}
+
+Params readParams(const std::vector<std::string>& words, size_t first, const std::map<std::string, OptionRule>& allowed,
                   const Origin& origin) {
   Params params;
   for (size_t i = first; i < words.size(); ++i) {
@@ -258,7 +309,8 @@ Params readParams(const std::vector<std::string>& words, size_t first, const std
     std::string key = words[i].substr(0, eq), value = words[i].substr(eq + 1);
     auto it = allowed.find(key);
     if (it == allowed.end()) throw ManifestError(origin, "unknown option '" + key + "'");
-    if (!valueFits(it->second, value)) throw ManifestError(origin, "bad value for " + key + ": '" + value + "'");
+    if (!valueFits(it->second, value))
+      throw ManifestError(origin, "bad value for " + key + ": '" + value + "'" + wanted(it->second));
     if (params.has(key)) throw ManifestError(origin, "option '" + key + "' given twice");
     params.set(key, value);
   }
@@ -273,6 +325,15 @@ void needExtension(const std::string& name, std::initializer_list<std::string_vi
   for (auto extension : extensions)
     if (endsWith(name, extension)) return;
   throw ManifestError(origin, "'" + name + "' has the wrong file type");
+}
+
+// A file of the asset root itself (or of the tunes folder): the generator
+// writes it there, and a folder in its name, a ".." or a leading "/" would
+// reach outside.
+void needPlainName(const std::string& name, const Origin& origin) {
+  if (name.empty()) throw ManifestError(origin, "an empty name");
+  if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+    throw ManifestError(origin, "'" + printableWord(name) + "' is no plain file name (no folder, no '..', no '/')");
 }
 
 void parseLine(const std::vector<std::string>& words, const Origin& origin, Manifest& manifest, bool& lastWasSkeleton) {
@@ -293,6 +354,7 @@ void parseLine(const std::vector<std::string>& words, const Origin& origin, Mani
     needWords(words, 5, "image <name.png> <W>x<H> <colour> <shape> [key=value ...]", origin);
     ImageAsset image;
     image.name = words[1];
+    needPlainName(image.name, origin);
     needExtension(image.name, {".png"}, origin);
     readSize(words[2], image.width, image.height, origin);
     image.colour = readColour(words[3], origin);
@@ -304,16 +366,19 @@ void parseLine(const std::vector<std::string>& words, const Origin& origin, Mani
     needWords(words, 4, "sound <name.mp3> <kind> <seconds> [key=value ...]", origin);
     SoundAsset sound;
     sound.name = words[1];
+    needPlainName(sound.name, origin);
     needExtension(sound.name, {".mp3", ".ogg", ".wav"}, origin);
     sound.kind = readWord(words[2], soundKinds(), "sound kind", origin);
     sound.seconds = readSeconds(words[3], origin);
     sound.params = readParams(words, 4, soundKeys(), origin);
+    if (sound.params.has("score")) needPlainName(sound.params.text("score"), origin);
     sound.origin = origin;
     manifest.sounds.push_back(std::move(sound));
   } else if (directive == "particles") {
     needWords(words, 5, "particles <name.plist> <look> <start colour> <end colour> [key=value ...]", origin);
     ParticleAsset particles;
     particles.name = words[1];
+    needPlainName(particles.name, origin);
     needExtension(particles.name, {".plist"}, origin);
     particles.look = readWord(words[2], particleLooks(), "particle look", origin);
     particles.startColour = readColour(words[3], origin);
@@ -327,6 +392,7 @@ void parseLine(const std::vector<std::string>& words, const Origin& origin, Mani
     if (words.size() > 4) throw ManifestError(origin, "too many fields for skeleton");
     SkeletonAsset skeleton;
     skeleton.name = words[1];
+    needPlainName(skeleton.name, origin);
     if (skeleton.name.find('.') != std::string::npos) throw ManifestError(origin, "skeleton names have no extension");
     readSize(words[2], skeleton.width, skeleton.height, origin);
     skeleton.look = readWord(words[3], skeletonLooks(), "skeleton look", origin);
@@ -477,6 +543,8 @@ Manifest parseManifest(std::string_view text, const std::string& fileName) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     auto first = raw.find_first_not_of(" \t");
     if (first == std::string::npos || raw[first] == '#') continue;
+    // The system cuts a name or a voice's words at a NUL: what it wrote or said would not be what is listed.
+    if (raw.find('\0') != std::string::npos) throw ManifestError(origin, "a NUL byte in the line");
     for (const auto& line : expandBraces(raw, origin)) {
       const std::vector<std::string> words = tokens(line, origin);
       if (words.empty()) throw ManifestError(origin, "a brace group leaves a copy of the line empty");

@@ -132,6 +132,7 @@ class AnimationBuilder {
 const Face kHappy{"eye", "brow", "mouth-smile"};
 const Face kGlad{"eye-happy", "brow", "mouth-grin"};  // laughing, relieved
 const Face kSad{"eye", "brow-sad", "mouth-sad"};
+const Face kTearful{"eye", "brow-sad", "mouth-sad", true};  // sad and crying quietly
 const Face kCross{"eye", "brow-cross", "mouth-flat"};
 const Face kScared{"eye-wide", "brow-up", "mouth-oh"};
 const Face kNervous{"eye-wide", "brow-sad", "mouth-wobble"};
@@ -162,8 +163,10 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
   } else if (motion == "idle-sad") {
     a.breathe(0.02);
     a.rotate("head", {{0, -6}, {0.5, -8}, {1, -6}});
-    a.blinking(kSad, 0.5);
-    a.colour("head", {{0, "eef2ffff"}, {1, "eef2ffff"}});
+    a.blinking(kTearful, 0.5);
+    // Sad is a touch cooler, never darker: the slot's colour multiplies the
+    // skin, and a deeper tint turns it grey-brown, which reads as dirt.
+    a.colour("head", {{0, "f4f7ffff"}, {1, "f4f7ffff"}});
   } else if (motion == "idle-weird") {
     a.rotate("head", {{0, 0}, {0.33, 6}, {0.66, -6}, {1, 0}});
     a.face(kNervous);
@@ -190,8 +193,8 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
       a.scale(eye, {{{0, 1, 1}}, {{0.3, 1.2, 1.2}}, {{0.8, 1.2, 1.2}}, {{1, 1, 1}}});
   } else if (motion == "sad") {
     a.rotate("head", {{0, 0}, {0.3, -12}, {0.8, -12}, {1, 0}});
-    a.face(kSad);
-    a.tint("e6ecffff");
+    a.face(kTearful);
+    a.tint("f0f4ffff");
     a.translate("head", {{{0, 0, 0}}, {{0.3, 0, -8 * unit}}, {{0.8, 0, -8 * unit}}, {{1, 0, 0}}});
   } else if (motion == "weird") {
     a.rotate("head", {{0, 0}, {0.25, 12}, {0.75, -12}, {1, 0}});

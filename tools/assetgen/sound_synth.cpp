@@ -32,15 +32,37 @@ std::string seconds(double value) {
   return text.str();
 }
 
-// The words, a breath after the start, then quiet to the listed length.
-Signal voiceLine(const SoundAsset& sound, size_t count) {
+// More characters than anyone says in a second: eSpeak NG at its rate here
+// says about 15. Six hundred seconds of them stay far below the 128 KiB the
+// system takes in one argument of the program.
+constexpr double kMostCharactersPerSecond = 50;
+
+// A voice line's words, refused before the program is launched when there
+// are none or more than the listed seconds could hold.
+std::string wordsToSay(const SoundAsset& sound) {
   std::string words = sound.params.text("say");
   if (words.empty()) fail(sound, "a voice line needs say=\"its words\"");
-  Signal said = speak(words, sound.params.number("pitch", 1.0));
+  const double most = std::floor(kMostCharactersPerSecond * sound.seconds);
+  if (static_cast<double>(words.size()) > most)
+    fail(sound, "the words are " + std::to_string(words.size()) + " characters, more than " + seconds(sound.seconds) +
+                    " can hold (at most " + std::to_string(static_cast<long long>(most)) +
+                    "); list it longer or say less");
+  return words;
+}
+
+// The words, a breath after the start, then quiet to the listed length.
+Signal voiceLine(const SoundAsset& sound, size_t count) {
+  const std::string words = wordsToSay(sound);
+  Signal said;
+  try {
+    said = speak(words, sound.params.number("pitch", 1.0));
+  } catch (const std::runtime_error& error) {
+    fail(sound, error.what());
+  }
   size_t lead = sampleCount(0.03), after = sampleCount(0.05);
-  if (said.empty()) fail(sound, "eSpeak NG said nothing for \"" + words + "\"");
+  if (said.empty()) fail(sound, "eSpeak NG said nothing for \"" + printableWord(words) + "\"");
   if (lead + said.size() + after > count)
-    fail(sound, "\"" + words + "\" takes " + seconds(static_cast<double>(said.size()) / kSampleRate) +
+    fail(sound, "\"" + printableWord(words) + "\" takes " + seconds(static_cast<double>(said.size()) / kSampleRate) +
                     " to say; list it at " + seconds(static_cast<double>(lead + said.size() + after) / kSampleRate) +
                     " or more");
   Signal out(count, 0.0);
@@ -55,26 +77,37 @@ std::string readText(const fs::path& path) {
   return text.str();
 }
 
+// A tune's score, read and held against its listing: a loop lasts exactly
+// the listed seconds, any other tune at most that.
+Tune score(const SoundAsset& sound, const fs::path& tunesDir) {
+  std::string name = sound.params.text("score");
+  if (name.empty()) fail(sound, "a tune needs score=NAME (a file NAME.tune in the tunes folder)");
+  fs::path path = tunesDir / (name + ".tune");
+  if (!fs::is_regular_file(path)) fail(sound, "no score " + path.string());
+  Tune notes;
+  try {
+    notes = parseTune(readText(path), path.filename().string(),
+                      static_cast<int>(std::lround(sound.params.number("transpose", 0))));
+  } catch (const std::runtime_error& error) {
+    fail(sound, error.what());  // the score's line, after the sound's that plays it
+  }
+  size_t count = sampleCount(sound.seconds);
+  double listed = static_cast<double>(count) / kSampleRate;
+  if (loops(sound) && sampleCount(notes.seconds()) != count)
+    fail(sound, "the score " + path.filename().string() + " repeats after " + seconds(notes.seconds()) +
+                    ", the listing says " + seconds(listed));
+  if (!loops(sound) && notes.seconds() > listed)
+    fail(sound, "the score " + path.filename().string() + " lasts " + seconds(notes.seconds()) + ", longer than " +
+                    seconds(listed));
+  return notes;
+}
+
 // A tune from its score; the last 80 ms fade, so a note still ringing
 // there ends softly instead of being cut.
 Signal tune(const SoundAsset& sound, const fs::path& tunesDir, size_t count) {
-  std::string score = sound.params.text("score");
-  if (score.empty()) fail(sound, "a tune needs score=NAME (a file NAME.tune in the tunes folder)");
-  fs::path path = tunesDir / (score + ".tune");
-  if (!fs::is_regular_file(path)) fail(sound, "no score " + path.string());
-  Tune notes = parseTune(readText(path), path.filename().string(),
-                         static_cast<int>(std::lround(sound.params.number("transpose", 0))));
-  double listed = static_cast<double>(count) / kSampleRate;
-  if (loops(sound)) {
-    if (sampleCount(notes.seconds()) != count)
-      fail(sound, "the score " + path.filename().string() + " repeats after " + seconds(notes.seconds()) +
-                      ", the listing says " + seconds(listed));
-    return renderTuneLoop(notes);
-  }
-  if (notes.seconds() > listed)
-    fail(sound, "the score " + path.filename().string() + " lasts " + seconds(notes.seconds()) + ", longer than " +
-                    seconds(listed));
-  Signal out = renderTune(notes, listed);
+  Tune notes = score(sound, tunesDir);
+  if (loops(sound)) return renderTuneLoop(notes);
+  Signal out = renderTune(notes, static_cast<double>(count) / kSampleRate);
   size_t fade = std::min(out.size(), sampleCount(0.08));
   for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
   return out;
@@ -106,6 +139,11 @@ void limit(Signal& signal, double ceiling) {
 }
 
 }  // namespace
+
+void checkSound(const SoundAsset& sound, const fs::path& tunesDir) {
+  if (sound.kind == "tune") score(sound, tunesDir);
+  if (sound.kind == "voice") wordsToSay(sound);
+}
 
 std::vector<std::int16_t> synthesize(const SoundAsset& sound, const fs::path& tunesDir) {
   size_t count = sampleCount(sound.seconds);

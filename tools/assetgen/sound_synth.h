@@ -22,6 +22,12 @@ inline constexpr double kPeakCeilingDb = -1;
 // The folder beside the manifest's files that holds the scores.
 inline constexpr const char* kTunesFolder = "tunes";
 
+// Reads what the sound is made from besides its line (a tune's score) and
+// holds it and a voice's words against the listing, without making the
+// sound, so that a fault is refused before anything is written or
+// launched. Throws as synthesize does.
+void checkSound(const SoundAsset& sound, const std::filesystem::path& tunesDir);
+
 // Samples of the sound, exactly round(seconds x kSampleRate) of them.
 // Throws std::runtime_error naming the manifest line when the sound cannot
 // be made as listed (a score missing or too long, words too long to say

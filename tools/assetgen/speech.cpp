@@ -1,11 +1,17 @@
 #include "tools/assetgen/speech.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+
+extern char** environ;
 
 namespace morvane::assets {
 
@@ -25,23 +31,28 @@ Signal samplesOf(const std::string& wav) {
 }
 
 // Runs the program with its arguments (no shell between) and returns what
-// it wrote, or throws when it cannot be run or fails.
+// it wrote, or throws saying whether the program is missing, could not be
+// launched (posix_spawnp reports why the exec failed: arguments too long,
+// no permission) or ran and failed.
 std::string run(const std::vector<std::string>& command) {
   int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot start " + command[0]);
-  pid_t child = fork();
-  if (child < 0) throw std::runtime_error("cannot start " + command[0]);
-  if (child == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    std::vector<char*> argv;
-    for (const auto& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+    throw std::runtime_error("cannot launch " + command[0] + ": " + std::strerror(errno));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  std::vector<char*> argv;
+  for (const auto& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int launched = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
+  if (launched != 0) {
+    close(pipeEnds[0]);
+    if (launched == ENOENT) throw std::runtime_error(command[0] + " is not installed (Debian's espeak-ng)");
+    throw std::runtime_error("cannot launch " + command[0] + ": " + std::strerror(launched));
+  }
   std::string output;
   char buffer[65536];
   for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
@@ -51,8 +62,9 @@ std::string run(const std::vector<std::string>& command) {
   close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) throw std::runtime_error(command[0] + " was ended by signal " + std::to_string(WTERMSIG(status)));
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error(command[0] + " failed (is Debian's espeak-ng installed?)");
+    throw std::runtime_error(command[0] + " failed (exit status " + std::to_string(WEXITSTATUS(status)) + ")");
   return output;
 }
 

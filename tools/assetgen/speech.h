@@ -13,8 +13,8 @@ inline constexpr const char* kSpeechVoice = "en-us+f4";
 
 // The words said by the espeak-ng program at its own rate (22050 Hz, the
 // game's), the silence before and after them trimmed. `pitch` scales the
-// voice's pitch (1 is its own). Throws std::runtime_error when the program
-// cannot be run.
+// voice's pitch (1 is its own). Throws std::runtime_error saying whether
+// the program is not installed, could not be launched, or failed.
 Signal speak(const std::string& words, double pitch);
 
 }  // namespace morvane::assets

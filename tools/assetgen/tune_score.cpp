@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -42,10 +43,13 @@ struct Reader {
   [[noreturn]] void fail(const std::string& message) const {
     throw std::runtime_error(file + ":" + std::to_string(line) + ": " + message);
   }
+  // A fault of the whole score, which no one line holds (an empty score has none).
+  [[noreturn]] void failScore(const std::string& message) const { throw std::runtime_error(file + ": " + message); }
+  // A finite number ("nan" and "inf" would pass every range check).
   double number(std::string_view text, const char* what) const {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
       fail("bad " + std::string(what) + " '" + std::string(text) + "'");
     return value;
   }
@@ -68,7 +72,13 @@ struct Reader {
       ++key, ++at;
     else if (text[at] == 'b' && at + 1 < text.size())
       --key, ++at;
-    int octave = static_cast<int>(number(text.substr(at), "octave"));
+    // A whole number read as one, so that no octave (1e10, nan) overflows the key.
+    std::string_view octaveText = text.substr(at);
+    int octave = 0;
+    auto [end, error] = std::from_chars(octaveText.data(), octaveText.data() + octaveText.size(), octave);
+    if (error != std::errc() || end != octaveText.data() + octaveText.size())
+      fail("bad octave '" + std::string(octaveText) + "' in '" + std::string(text) + "' (a whole number, -1 to 9)");
+    if (octave < -1 || octave > 9) fail("pitch '" + std::string(text) + "' is out of range");
     key += 12 * (octave + 1);
     if (key < 0 || key > 127) fail("pitch '" + std::string(text) + "' is out of range");
     return key;
@@ -99,7 +109,11 @@ Tune parseTune(std::string_view text, const std::string& fileName, int transpose
       std::string value;
       if (!(words >> value)) reader.fail(first + " needs a number");
       double number = reader.number(value, first.c_str());
-      if (!(number > 0 && number <= 1000)) reader.fail("bad " + first + " '" + value + "'");
+      // A tempo below a beat a minute would make a tune of countless seconds.
+      if (first == "tempo" && !(number >= 1 && number <= 1000))
+        reader.fail("bad tempo '" + value + "' (1 to 1000 beats a minute)");
+      if (first == "length" && !(number > 0 && number <= 1000))
+        reader.fail("bad length '" + value + "' (above 0, at most 1000 beats)");
       (first == "tempo" ? tune.tempo : tune.beats) = number;
       continue;
     }
@@ -120,8 +134,9 @@ Tune parseTune(std::string_view text, const std::string& fileName, int transpose
       }
       for (std::string option; words >> option;) {
         if (option.rfind("volume=", 0) != 0) reader.fail("unknown part option '" + option + "'");
-        next.volume = static_cast<int>(reader.number(std::string_view(option).substr(7), "volume"));
-        if (next.volume < 0 || next.volume > 127) reader.fail("volume goes from 0 to 127");
+        double volume = reader.number(std::string_view(option).substr(7), "volume");
+        if (!(volume >= 0 && volume <= 127)) reader.fail("volume goes from 0 to 127");
+        next.volume = static_cast<int>(volume);
       }
       tune.parts.push_back(next);
       part = &tune.parts.back();
@@ -149,8 +164,10 @@ Tune parseTune(std::string_view text, const std::string& fileName, int transpose
             if (it == drums().end()) reader.fail("unknown drum '" + one + "'");
             key = it->second;
           } else {
-            key = reader.pitch(one) + transpose;
-            if (key < 0 || key > 127) reader.fail("'" + one + "' moved out of range");
+            // Wide enough for any transpose the caller passes.
+            const long long moved = static_cast<long long>(reader.pitch(one)) + transpose;
+            if (moved < 0 || moved > 127) reader.fail("'" + one + "' moved out of range");
+            key = static_cast<int>(moved);
           }
           tune.notes.push_back({beat, length, part->channel, key, velocity});
         }
@@ -159,9 +176,9 @@ Tune parseTune(std::string_view text, const std::string& fileName, int transpose
       end = std::max(end, beat);
     }
   }
-  if (tune.parts.empty()) reader.fail("a tune needs at least one part");
+  if (tune.parts.empty()) reader.failScore("a tune needs at least one part");
   if (tune.beats == 0) tune.beats = end;
-  if (end > tune.beats + 1e-9) reader.fail("the notes run past the tune's length");
+  if (end > tune.beats + 1e-9) reader.failScore("the notes run past the tune's length");
   std::stable_sort(tune.notes.begin(), tune.notes.end(),
                    [](const TuneNote& a, const TuneNote& b) { return a.beat < b.beat; });
   return tune;

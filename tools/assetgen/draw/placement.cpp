@@ -76,6 +76,81 @@ Placement fittedPlacement(const Drawing& drawing, const ImageAsset& image) {
   return placement;
 }
 
+// What a drawing paints placed so, in the picture's pixels (y up): where it
+// is opaque enough to read, drawn on a canvas with room round the picture,
+// over every frame of its animation and without what it holds, so that the
+// frames of one tool keep one size. Empty
+// when nothing is drawn.
+Rect inkOf(const Drawing& drawing, const ImageAsset& image, const Placement& placement) {
+  const int pad = std::min(std::max(image.width, image.height), 1024);
+  const int w = image.width + 2 * pad, h = image.height + 2 * pad;
+  std::string frame = image.params.text("frame", "0/1");
+  int frames = std::stoi(frame.substr(frame.find('/') + 1));
+  Rect ink{1e9, 1e9, -1e9, -1e9};
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  for (int i = 0; i <= frames; ++i) {
+    Params params = image.params;
+    params.set("frame", std::to_string(i) + "/" + std::to_string(frames));
+    params.set("holds", "");
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_translate(cr, pad, image.height + pad);
+    cairo_scale(cr, 1, -1);
+    cairo_transform(cr, &placement.matrix);
+    drawing.paint(Pen{cr, image.colour, params, outlinePixels(image) / placement.scale});
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* alpha = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int row = 0; row < h; ++row)
+      for (int x = 0; x < w; ++x) {
+        if (alpha[size_t(row) * size_t(stride) + size_t(x)] < 128) continue;
+        double y = image.height + pad - row;  // the top of the pixel, in the picture's space
+        ink = {std::min(ink.x0, double(x - pad)), std::min(ink.y0, y - 1), std::max(ink.x1, double(x - pad + 1)),
+               std::max(ink.y1, y)};
+      }
+  }
+  cairo_surface_destroy(surface);
+  return ink;
+}
+
+// A thing bigger than its box would be cut off square by it (a screwdriver's
+// handle sliced, the jaws of tweezers gone): it is drawn smaller about its
+// working point (a thing without one about its middle), so all of it shows;
+// a held thing is then held further back along its handle, and its working
+// point stays where the level acts.
+Placement keptInside(const Drawing& drawing, const ImageAsset& image, Placement placement, Point centre) {
+  // A thing going on past an edge (reach=) keeps its size: drawn smaller it would stop short of it.
+  if (image.params.has("reach")) return placement;
+  Rect ink = inkOf(drawing, image, placement);
+  if (ink.x1 < ink.x0) return placement;
+  const double room = 1.5;  // the edge pixels stay clear, with half a pixel for the smoothing
+  double shrink = 1;
+  // A working point on an edge is the entry's own choice: shrinking cannot pull its ink in.
+  auto limit = [&](double inside, double outside) {
+    if (inside > 0.5 && outside > inside) shrink = std::min(shrink, inside / outside);
+  };
+  limit(centre.x - room, centre.x - ink.x0);
+  limit(image.width - room - centre.x, ink.x1 - centre.x);
+  limit(centre.y - room, centre.y - ink.y0);
+  limit(image.height - room - centre.y, ink.y1 - centre.y);
+  // A thing much too big (or poking out by its working end) is the entry's to
+  // mend, by its turn or its stretch: shrunk that far it would vanish, or the
+  // finger would miss its handle.
+  if (shrink >= 1 || shrink < 0.75) return placement;
+  cairo_matrix_t step;
+  cairo_matrix_init_translate(&step, -centre.x, -centre.y);
+  cairo_matrix_multiply(&placement.matrix, &placement.matrix, &step);
+  cairo_matrix_init_scale(&step, shrink, shrink);
+  cairo_matrix_multiply(&placement.matrix, &placement.matrix, &step);
+  cairo_matrix_init_translate(&step, centre.x, centre.y);
+  cairo_matrix_multiply(&placement.matrix, &placement.matrix, &step);
+  placement.scale *= shrink;
+  return placement;
+}
+
 }  // namespace
 
 Point Placement::apply(Point p) const {
@@ -102,7 +177,21 @@ const Drawing& drawingOf(const ImageAsset& image) {
 }
 
 Placement placeDrawing(const Drawing& drawing, const ImageAsset& image) {
-  return held(drawing, image) ? heldPlacement(drawing, image) : fittedPlacement(drawing, image);
+  if (held(drawing, image)) {
+    Placement placement = heldPlacement(drawing, image);
+    return keptInside(drawing, image, placement, placement.apply(drawing.points.at("tip")));
+  }
+  // Fitted, a thing fills its box less the margin, but its outline or a part
+  // drawn past its own size may leave it, as may a thing moved to its tip. A
+  // body lying on its picture (margin=0), a part of a thing (view=) and the
+  // scene pieces that reach past the screen by design (tables, rooms: 600
+  // pixels or more on a side) are placed as they are.
+  Placement placement = fittedPlacement(drawing, image);
+  if (image.params.has("view") || image.params.number("margin", 1) == 0 || image.width >= 600 || image.height >= 600)
+    return placement;
+  bool tip = drawing.has("tip") && image.params.has("tip");
+  return keptInside(drawing, image, placement,
+                    tip ? placement.apply(drawing.points.at("tip")) : Point{image.width / 2.0, image.height / 2.0});
 }
 
 std::map<std::string, Point> pointsOf(const ImageAsset& image) {
@@ -111,8 +200,12 @@ std::map<std::string, Point> pointsOf(const ImageAsset& image) {
     const Drawing& drawing = drawingOf(image);
     Placement placement = placeDrawing(drawing, image);
     for (const auto& [name, at] : drawing.points) points[name] = placement.apply(at);
-    // The point held is the entry's grip, whichever of the drawing's it is.
-    if (drawing.has(holdPoint(image))) points["grip"] = placement.apply(drawing.points.at(holdPoint(image)));
+    // The point held is the entry's grip, whichever of the drawing's it is
+    // (further back along a handle drawn smaller to fit its box).
+    if (held(drawing, image))
+      points["grip"] = image.params.point("grip", {});
+    else if (drawing.has(holdPoint(image)))
+      points["grip"] = placement.apply(drawing.points.at(holdPoint(image)));
     return points;
   }
   for (const char* name : {"grip", "tip"})

@@ -449,30 +449,58 @@ Drawing table() {
   return d;
 }
 
-// A steel dish with a raised rim, from x0 to x1 across a picture h high.
-void dish(const Pen& pen, double x0, double x1, double h) {
-  double r = h * 0.18, rim = h * 0.08;
-  roundRectPath(pen.cr, x0, rim * 0.5, x1, h - rim * 0.5, r);
-  pen.paint(pen.colour);
-  roundRectPath(pen.cr, x0 + rim, rim * 1.5, x1 - rim, h - rim * 1.5, r * 0.7);
-  pen.paint(darker(pen.colour, 0.12), 0.6);
-  pen.shine(x0 + (x1 - x0) * 0.28, h * 0.8, (x1 - x0) * 0.16, h * 0.035, 0);
+// A kidney dish's bean outline in the box x0..x1, y0..y1: round ends, the
+// far side curving in, the near side out.
+void kidneyPath(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  double w = x1 - x0, h = y1 - y0;
+  cairo_move_to(cr, x0 + 0.3 * w, y1);
+  cairo_curve_to(cr, x0 + 0.4 * w, y1, x0 + 0.42 * w, y1 - 0.1 * h, x0 + 0.5 * w, y1 - 0.1 * h);
+  cairo_curve_to(cr, x0 + 0.58 * w, y1 - 0.1 * h, x0 + 0.6 * w, y1, x0 + 0.7 * w, y1);
+  cairo_curve_to(cr, x1 + 0.08 * w, y1, x1 + 0.08 * w, y0, x0 + 0.7 * w, y0);
+  cairo_curve_to(cr, x0 + 0.6 * w, y0, x0 + 0.4 * w, y0, x0 + 0.3 * w, y0);
+  cairo_curve_to(cr, x0 - 0.08 * w, y0, x0 - 0.08 * w, y1, x0 + 0.3 * w, y1);
+  cairo_close_path(cr);
 }
 
-// The steel tray that pieces are put into. The levels put its pieces from
-// x = 125 to 250 in it and stand it with its centre 105 from the screen's
-// left edge (level 4: 133 from the right edge): the dish is drawn round the
-// pieces only (82 to 288 of the 370), so it stays on the screen.
+// A steel kidney dish seen from a little above, from x0 to x1 and y0 to y1:
+// a bright rim all round, and inside it the far wall in light and the
+// basin's floor in shade, so it reads as a dish with depth, not a slab.
+void dish(const Pen& pen, double x0, double y0, double x1, double y1) {
+  double rim = (y1 - y0) * 0.09;
+  kidneyPath(pen.cr, x0, y0, x1, y1);
+  pen.paint(pen.colour);
+  kidneyPath(pen.cr, x0 + rim, y0 + rim, x1 - rim, y1 - rim);
+  pen.paint(darker(pen.colour, 0.1), 0.6);
+  // The floor lies nearer the near rim: the far wall shows above it.
+  cairo_save(pen.cr);
+  kidneyPath(pen.cr, x0 + rim, y0 + rim, x1 - rim, y1 - rim);
+  cairo_clip(pen.cr);
+  kidneyPath(pen.cr, x0 + rim * 2.2, y0 + rim * 0.6, x1 - rim * 2.2, y1 - rim * 3.2);
+  pen.flat(darker(pen.colour, 0.24));
+  cairo_restore(pen.cr);
+  // Light on the near rim's inner lip and on the far rim.
+  cairo_move_to(pen.cr, x0 + (x1 - x0) * 0.3, y0 + rim * 1.6);
+  cairo_curve_to(pen.cr, x0 + (x1 - x0) * 0.45, y0 + rim * 1.1, x0 + (x1 - x0) * 0.6, y0 + rim * 1.1,
+                 x0 + (x1 - x0) * 0.72, y0 + rim * 1.6);
+  pen.stroke(withAlpha(kWhite, 150), 0.7);
+  pen.shine(x0 + (x1 - x0) * 0.24, y1 - rim * 0.55, (x1 - x0) * 0.08, rim * 0.28, 0);
+}
+
+// The steel dish that pieces are put into. The levels put its pieces from
+// x = 105 to 300 (level 3's bones, 50 wide, from y 40 to 150) in it and stand it
+// with its centre 105 from the screen's left edge (level 4: 133 from the
+// right edge): the dish is drawn round the pieces only, from x = 88 to 310
+// of the 370, so it lies whole on the screen.
 Drawing tray() {
   Drawing d{"tray", 370, 200, {}, {}};
-  d.paint = [](const Pen& pen) { dish(pen, 82, 288, 200); };
+  d.paint = [](const Pen& pen) { dish(pen, 88, 28, 310, 172); };
   return d;
 }
 
 // The same dish whole in its picture, for the level tiles' small trays.
 Drawing smallTray() {
   Drawing d{"dish", 200, 110, {}, {}};
-  d.paint = [](const Pen& pen) { dish(pen, 4, 196, 110); };
+  d.paint = [](const Pen& pen) { dish(pen, 6, 4, 194, 106); };
   return d;
 }
 
@@ -578,11 +606,42 @@ void numberBadge(const Pen& pen, double cx, double cy, double r, const std::stri
   pen.paint(kWhite, 1.2);
 }
 
+// What level 1 treats on the back of handShape's hand of the same centre
+// and size: nails on the fingertips (so it reads as the back, not the
+// palm), red sores and two little germs.
+void handBackMarks(const Pen& pen, double cx, double cy, double s) {
+  for (int i = 0; i < 4; ++i) {
+    double x = cx - s * 0.45 + i * s * 0.3, top = cy + s * (i == 1 || i == 2 ? 1.25 : 1.1);
+    ellipsePath(pen.cr, x, top - s * 0.13, s * 0.065, s * 0.085);
+    pen.paint(Rgba{252, 212, 206, 255}, 0.5);
+  }
+  for (auto [x, y, r] : {std::array{-0.3, -0.3, 0.13}, {0.3, -0.1, 0.11}, {-0.02, -0.45, 0.09}}) {
+    ellipsePath(pen.cr, cx + x * s, cy + y * s, r * s * 1.5, r * s * 1.5);
+    pen.flat(Rgba{240, 120, 120, 110});
+    ellipsePath(pen.cr, cx + x * s, cy + y * s, r * s, r * s);
+    pen.paint(Rgba{226, 60, 60, 255}, 0.6);
+  }
+  for (auto [x, y] : {std::pair{-0.32, 0.18}, {0.34, -0.44}}) {
+    double gx = cx + x * s, gy = cy + y * s, r = s * 0.11;
+    ellipsePath(pen.cr, gx, gy, r, r);
+    pen.paint(Rgba{110, 200, 80, 255}, 0.6);
+    for (double side : {-1.0, 1.0}) {
+      ellipsePath(pen.cr, gx + side * r * 0.38, gy + r * 0.15, r * 0.2, r * 0.2);
+      pen.flat(kInk);
+    }
+  }
+}
+
 // The body parts a level's tile can show (part=), each where its level's
 // preview plays over it; a level that treats another part adds its own here.
 const std::map<std::string, std::function<void(const Pen&)>>& tileBodyParts() {
   static const std::map<std::string, std::function<void(const Pen&)>> parts = {
       {"hand", [](const Pen& pen) { handShape(pen, 150, 160, 95, false); }},
+      {"hand-back",
+       [](const Pen& pen) {
+         handShape(pen, 150, 160, 95, false);
+         handBackMarks(pen, 150, 160, 95);
+       }},
       {"palm", [](const Pen& pen) { handShape(pen, 150, 160, 95, true); }},
       {"arm", [](const Pen& pen) { armShape(pen, 150, 170, 100); }},
       {"finger", [](const Pen& pen) { fingerShape(pen, 136, 200, 90, false); }},
@@ -649,7 +708,7 @@ Drawing miniScanner() {
   d.paint = [](const Pen& pen) {
     bool front = pen.params.text("layer", "front") == "front";
     if (!front) {
-      cairo_rectangle(pen.cr, 54, 6, 88, 90);
+      cairo_rectangle(pen.cr, 54, 8, 86, 88);
       pen.flat(Rgba{30, 44, 70, 235});
       return;
     }
@@ -658,12 +717,12 @@ Drawing miniScanner() {
     cairo_set_fill_rule(pen.cr, CAIRO_FILL_RULE_EVEN_ODD);
     pen.paint(darker(pen.colour, 0.2));
     cairo_set_fill_rule(pen.cr, CAIRO_FILL_RULE_WINDING);
-    roundRectPath(pen.cr, 36, 2, 148, 156, 16);
-    cairo_rectangle(pen.cr, 142, 6, -88, 90);
+    roundRectPath(pen.cr, 36, 4, 146, 156, 16);
+    cairo_rectangle(pen.cr, 140, 8, -86, 88);
     cairo_set_fill_rule(pen.cr, CAIRO_FILL_RULE_EVEN_ODD);
     pen.paint(pen.colour);
     cairo_set_fill_rule(pen.cr, CAIRO_FILL_RULE_WINDING);
-    cairo_rectangle(pen.cr, 54, 6, 88, 90);
+    cairo_rectangle(pen.cr, 54, 8, 86, 88);
     pen.stroke(kInk, 1);
     for (auto [x, colour] : {std::pair{70.0, Rgba{64, 224, 96, 255}}, {92.0, Rgba{255, 200, 60, 255}},
                              {114.0, Rgba{255, 64, 64, 255}}}) {

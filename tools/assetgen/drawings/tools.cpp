@@ -79,13 +79,14 @@ Drawing scissors() {
   d.paint = [](const Pen& pen) {
     double open = 1 - pen.frame(), spread = 0.42 * open;
     Point pivot{300, 100};
+    cairo_set_line_join(pen.cr, CAIRO_LINE_JOIN_ROUND);  // blunt points, no spike past the blades
     for (double side : {1.0, -1.0}) {
       Point tip = turned(pivot, 195, side * spread / 2);
       Point back = turned(pivot, 26, kPi + side * spread / 2);
       Point edge = turned(pivot, 60, side * spread / 2 + side * 0.22);
       polygonPath(pen.cr, {back, edge, tip, turned(pivot, 150, side * spread / 2 - side * 0.03)});
       pen.paint(kSteel);
-      Point ring{110, 100 + side * 52};
+      Point ring{102, 100 + side * 52};
       capsulePath(pen.cr, pivot, {ring.x + 30, ring.y - side * 8}, 12);
       pen.paint(pen.colour);
       fingerRing(pen, ring, 36, 18, pen.colour);
@@ -185,8 +186,8 @@ Drawing needle() {
         pen,
         [&] {
           cairo_move_to(pen.cr, 12, 204);
-          cairo_curve_to(pen.cr, 60, 230, 150, 200, 120, 130);
-          cairo_curve_to(pen.cr, 96, 80, 140, 40, 146, 10);
+          cairo_curve_to(pen.cr, 60, 226, 140, 200, 116, 130);
+          cairo_curve_to(pen.cr, 94, 80, 132, 40, 138, 14);
         },
         5, Rgba{90, 140, 240, 255});
     cairo_move_to(pen.cr, 30, 1);
@@ -286,10 +287,10 @@ Drawing pimpleTool() {
       cairo_line_to(pen.cr, at.x + 8, at.y + 1);
       pen.stroke(darker(pen.colour, 0.3), 0.6);
     }
-    rod(pen, {12, 300}, {8, 342}, 3, pen.colour);
+    rod(pen, {12, 300}, {10, 341}, 3, pen.colour);
     double squeeze = pen.frame();
     tube(
-        pen, [&] { ellipsePath(pen.cr, 7, 350, 7 - 3 * squeeze, 7); }, 3, pen.colour);
+        pen, [&] { ellipsePath(pen.cr, 10, 348, 6 - 2.5 * squeeze, 6); }, 3, pen.colour);
   };
   return d;
 }

@@ -35,20 +35,23 @@ Drawing scanner() {
   Drawing d{"xray-scanner", kScannerW, kScannerH, {{"grip", kScannerGrip}, {"tip", kScannerTip}}, {}};
   d.paint = [](const Pen& pen) {
     cairo_t* cr = pen.cr;
-    if (pen.params.text("layer") == "icon") {
+    bool icon = pen.params.text("layer") == "icon";
+    if (icon) {
       windowPath(cr);
       pen.flat(Rgba{30, 44, 70, 255});
       paintInside(pen, "bone", {(kWindowX0 + kWindowX1) / 2, (kWindowY0 + kWindowY1) / 2}, 190, -50,
                   Rgba{240, 244, 255, 255});
     }
     Rgba steel{196, 204, 218, 255};
-    roundRectPath(cr, 264, 330, 328, 620, 14);
-    pen.paint(steel);
-    roundRectPath(cr, 230, 600, 362, 650, 22);
-    pen.paint(darker(steel, 0.1));
-    ellipsePath(cr, 296, 672, 22, 22);
-    pen.paint(Rgba{120, 230, 140, 255});
-    pen.shine(289, 680, 7, 4, 20);
+    if (!icon) {  // the carrying bar and beacon: the tray's icon is the head alone
+      roundRectPath(cr, 264, 330, 328, 620, 14);
+      pen.paint(steel);
+      roundRectPath(cr, 230, 600, 362, 650, 22);
+      pen.paint(darker(steel, 0.1));
+      ellipsePath(cr, 296, 672, 22, 22);
+      pen.paint(Rgba{120, 230, 140, 255});
+      pen.shine(289, 680, 7, 4, 20);
+    }
     // The handle.
     roundRectPath(cr, 96, 160, 190, 316, 40);
     pen.paint(Rgba{255, 190, 70, 255});
@@ -135,12 +138,12 @@ Drawing lamp() {
 Drawing foundRing() {
   Drawing d{"found-ring", 110, 110, {}, {}};
   d.paint = [](const Pen& pen) {
-    ellipsePath(pen.cr, 55, 55, 48, 48);
+    ellipsePath(pen.cr, 55, 55, 45, 45);
     pen.stroke(kInk, 4);
-    ellipsePath(pen.cr, 55, 55, 48, 48);
+    ellipsePath(pen.cr, 55, 55, 45, 45);
     pen.stroke(pen.colour, 2.4);
     cairo_set_dash(pen.cr, std::array<double, 2>{10, 8}.data(), 2, 0);
-    ellipsePath(pen.cr, 55, 55, 32, 32);
+    ellipsePath(pen.cr, 55, 55, 30, 30);
     pen.stroke(pen.colour, 1.2);
     cairo_set_dash(pen.cr, nullptr, 0, 0);
   };
