@@ -27,7 +27,7 @@ EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.c
 
 # Each command builds in parallel inside; the commands themselves run one after another.
 .NOTPARALLEL:
-.PHONY: play test deps web-deps arm-deps build build-asan web web-play web-test web-test-deps test-arm fuzz bench clean
+.PHONY: play test deps web-deps arm-deps build build-asan web web-play web-test web-test-deps test-arm fuzz bench bench-web clean
 
 deps:
 	@scripts/install-deps.sh
@@ -102,6 +102,11 @@ fuzz: deps
 
 bench: build
 	@for b in $(BUILD)/bin/*_bench; do $$b; done
+
+# The page on a slow phone (bench/page-bench.js): BENCH_WEB_ARGS="--runs 1 --levels 1" for less.
+BENCH_WEB_ARGS ?=
+bench-web: web web-test-deps
+	@NODE_PATH=$(WEB_BUILD)/npm/node_modules node bench/page-bench.js --page $(WEB_BUILD)/page $(BENCH_WEB_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD) $(foreach a,$(ARM_ARCHS),build-$(a))

@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ads/Quillop.h"
 #include "app/Scenes.h"
@@ -18,30 +20,45 @@ using namespace engine;
 
 namespace {
 
+// Every sound the manifest lists, read as a level loads (a no-op once read),
+// so that no frame of a level decodes a sound it plays for the first time:
+// that takes tens of milliseconds on a slow phone. The levels share most of
+// their sounds, whichever list declares them, so a level reads them all.
+std::vector<std::string>& gameSounds() {
+    static std::vector<std::string> sounds;
+    return sounds;
+}
+
 // The image sizes the asset folder's list declares, so that a picture the
-// game cannot read keeps its size (the page packs the list with its assets).
-// A folder without the list or with a broken one declares none;
-// --check-assets names what is wrong there.
-void declareImageSizes() {
+// game cannot read keeps its size (the page packs the list with its assets),
+// and the levels' sounds. A folder without the list or with a broken one
+// declares none; --check-assets names what is wrong there.
+void readManifest() {
     namespace assets = morvane::assets;
     std::unordered_map<std::string, Size> sizes;
+    gameSounds().clear();
     const std::filesystem::path list = std::filesystem::path(Assets::root()) / assets::kManifestFolder;
     std::error_code ec;
     if (std::filesystem::is_directory(list, ec)) {
         try {
-            for (const assets::ImageAsset& image : assets::loadManifestDir(list).images)
+            const assets::Manifest manifest = assets::loadManifestDir(list);
+            for (const assets::ImageAsset& image : manifest.images)
                 sizes[image.name] = {float(image.width), float(image.height)};
+            for (const assets::SoundAsset& sound : manifest.sounds)
+                gameSounds().push_back(sound.name);
         } catch (const std::exception&) {
             sizes.clear();
+            gameSounds().clear();
         }
     }
     TextureCache::shared().setDeclaredSizes(std::move(sizes));
+    setLevelPreparation(&GameApp::prepareLevel);
 }
 
 }  // namespace
 
 bool GameApp::applicationDidFinishLaunching() {
-    declareImageSizes();
+    readManifest();
     auto& director = Director::instance();
     View::setContextAttributes({8, 8, 8, 8, 24, 8, 0});
     if (!director.view()) director.setView(View::create("Morvane_4.0"));
@@ -65,6 +82,11 @@ bool GameApp::applicationDidFinishLaunching() {
     Audio::play(kBackgroundMusic, true, float(MUSIC));
     Quillop::showBannerAdsTop();
     director.runWithScene(createScene("LoadingScreen").get());
+    return true;
+}
+
+bool GameApp::prepareLevel(int /*level*/) {
+    for (const std::string& sound : gameSounds()) Audio::prepare(sound);
     return true;
 }
 

@@ -10,4 +10,6 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // Reads ahead the sounds a level plays, as it loads (the level preparation of common/SceneTable.h).
+    static bool prepareLevel(int level);
 };

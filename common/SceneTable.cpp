@@ -15,6 +15,8 @@ std::map<std::string, SceneFactory>& table() {
     return scenes;
 }
 
+bool (*gPrepareLevel)(int) = nullptr;
+
 }  // namespace
 
 void registerScene(const std::string& name, SceneFactory factory) { table()[name] = factory; }
@@ -32,8 +34,13 @@ void switchToLevel(int level, float fade) {
     if (Ptr<Scene> next = createLevelScene(level)) engine::Director::instance().replaceScene(next.get(), fade);
 }
 
+void setLevelPreparation(bool (*prepare)(int level)) { gPrepareLevel = prepare; }
+
 Ptr<Scene> createLevelScene(int level) {
-    if (const LevelEntry* entry = findLevel(level)) return createScene(entry->className);
+    if (const LevelEntry* entry = findLevel(level)) {
+        if (gPrepareLevel && !gPrepareLevel(level)) return createScene("LoadingScreen");
+        return createScene(entry->className);
+    }
     return level == lastLevel() + 1 ? createScene("LevelScreen") : nullptr;
 }
 

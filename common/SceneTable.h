@@ -19,5 +19,10 @@ void switchToLevel(int level, float fade = 0);
 // The treatment level numbered `level` (common/LevelList.h), or the level
 // select screen for the number after the last level's.
 engine::Ptr<engine::Scene> createLevelScene(int level);
+// Called with a treatment level's number just before its scene is made, to
+// read ahead what the level will need (start-up sets it; none by default).
+// While it answers false (the page still fetching the level's pictures) the
+// loading screen between levels is made instead, to wait on.
+void setLevelPreparation(bool (*prepare)(int level));
 // Whether the table holds treatment level `level`, without making it.
 bool hasLevel(int level);

@@ -33,14 +33,19 @@ std::string Assets::path(const std::string& name) {
     return full;
 }
 
-std::string Assets::soundPath(const std::string& name) {
+std::string Assets::findSound(const std::string& name) {
     if (name.empty()) return {};
     if (std::string full = find(name); !full.empty()) return full;
     const std::string stem = std::filesystem::path(name).replace_extension().string();
     for (const char* ext : {".mp3", ".ogg", ".wav"})
         if (std::string full = find(stem + ext); !full.empty()) return full;
-    logOnce("missing sound: " + name);
     return {};
+}
+
+std::string Assets::soundPath(const std::string& name) {
+    std::string full = findSound(name);
+    if (full.empty() && !name.empty()) logOnce("missing sound: " + name);
+    return full;
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
     static std::string find(const std::string& name);
     // Sounds resolve to any supported file with the same stem (.mp3, .ogg, .wav).
     static std::string soundPath(const std::string& name);
+    // Like soundPath(), but without the log line.
+    static std::string findSound(const std::string& name);
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "screens/Ad_Popup.h"
 
 #include "ads/Quillop.h"
+#include "common/ButtonPress.h"
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
-#include "screens/ButtonPress.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;

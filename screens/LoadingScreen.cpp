@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "ads/Quillop.h"
+#include "common/ButtonPress.h"
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
-#include "screens/ButtonPress.h"
 #include "screens/IconAd.h"
 #include "toolkit/GeneratorClass2.h"
 

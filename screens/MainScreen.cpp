@@ -3,13 +3,13 @@
 #include <limits>
 
 #include "ads/Quillop.h"
+#include "common/ButtonPress.h"
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "engine/random.h"
-#include "screens/ButtonPress.h"
 #include "screens/DispatchOnEntry.h"
 #include "screens/IconAd.h"
 #include "screens/MenuEffects.h"

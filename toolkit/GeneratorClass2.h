@@ -10,6 +10,10 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
 
+// The side of the screen a node leaves by, or comes in from: the entry and
+// exit effects' direction codes.
+enum class ScreenSide { Left = 1, Right = 2, Top = 3, Bottom = 4 };
+
 class GeneratorClass2 : public engine::Layer {
 public:
     // Tag of the hint hand the untagged gestures use, and of every burst PlayParAny makes.
@@ -51,7 +55,10 @@ public:
 
     // --- hint gestures ---
     void SetMoveInstruction(engine::Node* parent, engine::Vec2 start, engine::Vec2 end, float delay);
-    void SetDoubleMoveInstruction(engine::Node* parent, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, float delay);
+    // The move hint for a tool held still on its target: the hand stays there `hold` s longer.
+    void SetHeldMoveInstruction(engine::Node* parent, engine::Vec2 start, engine::Vec2 end, float hold, float delay);
+    void SetDoubleMoveInstruction(engine::Node* parent, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, float delay,
+                                  float hold = 0);
     void SetScaleInstruction(engine::Node* parent, engine::Vec2 point, float delay);
     void SetJumpInstruction(engine::Node* parent, engine::Vec2 point, float delay);
     void SetMoveInstruction(engine::Node* parent, engine::Vec2 start, engine::Vec2 end, int tag, float delay);
@@ -70,6 +77,19 @@ public:
     void ObjExitEffect(engine::Node* node, int direction, float duration, float delay, bool flag);
     void ObjEntryEffect(engine::Node* node, engine::Vec2 destination, int direction, float duration, float delay,
                         bool flag);
+    // An entry or exit effect with its values named at the call.
+    struct Slide {
+        ScreenSide side;
+        float seconds = 0.5f;
+        float delay = 0;
+        bool flag = false;  // kept as the effects keep their last argument; nothing reads it
+    };
+    void ObjExitEffect(engine::Node* node, const Slide& s) {
+        ObjExitEffect(node, int(s.side), s.seconds, s.delay, s.flag);
+    }
+    void ObjEntryEffect(engine::Node* node, engine::Vec2 destination, const Slide& s) {
+        ObjEntryEffect(node, destination, int(s.side), s.seconds, s.delay, s.flag);
+    }
 
 private:
     engine::Sprite* makeHint(engine::Node* parent, const char* image, engine::Vec2 anchor, int tag);

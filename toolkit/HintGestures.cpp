@@ -14,11 +14,14 @@ namespace {
 constexpr uint32_t kEndless = std::numeric_limits<uint32_t>::max();
 constexpr int kHintZ = 100;
 
-void traceHint(const char* kind, std::initializer_list<Vec2> points) {
+// A hold is traced only where there is one.
+void traceHint(const char* kind, std::initializer_list<Vec2> points, float hold = 0) {
     if (!Trace::enabled()) return;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (Vec2 p : points) list.push_back({p.x, p.y});
-    Trace::emit({{"ev", "hint"}, {"kind", kind}, {"points", list}});
+    nlohmann::ordered_json event{{"ev", "hint"}, {"kind", kind}, {"points", list}};
+    if (hold > 0) event["hold"] = hold;
+    Trace::emit(event);
 }
 
 }  // namespace
@@ -37,13 +40,20 @@ void GeneratorClass2::SetMoveInstruction(Node* parent, Vec2 start, Vec2 end, flo
     traceHint("move", {start, end});
 }
 
-void GeneratorClass2::SetDoubleMoveInstruction(Node* parent, Vec2 a, Vec2 b, Vec2 c, float delay) {
+void GeneratorClass2::SetHeldMoveInstruction(Node* parent, Vec2 start, Vec2 end, float hold, float delay) {
+    Sprite* hint = makeHint(parent, "Indication.png", {0.2f, 0.9f}, kHintTag);
+    ActionPtr loop = sequence(place(start), moveTo(0.8, end), delayTime(0.3 + double(hold)));
+    hint->runAction(sequence(delayTime(delay), repeat(std::move(loop), kEndless)));
+    traceHint("move", {start, end}, hold);
+}
+
+void GeneratorClass2::SetDoubleMoveInstruction(Node* parent, Vec2 a, Vec2 b, Vec2 c, float delay, float hold) {
     Sprite* hint = makeHint(parent, "Indication.png", {0.2f, 0.9f}, kHintTag);
     const double d1 = a.distance(b) / 600.0, d2 = b.distance(c) / 600.0;
     hint->runAction(sequence(delayTime(delay), repeat(sequence(place(a), delayTime(0.1), moveTo(d1, b), delayTime(0),
-                                                               moveTo(d2, c), delayTime(0.2)),
+                                                               moveTo(d2, c), delayTime(0.2 + double(hold))),
                                                       kEndless)));
-    traceHint("double", {a, b, c});
+    traceHint("double", {a, b, c}, hold);
 }
 
 void GeneratorClass2::SetScaleInstruction(Node* parent, Vec2 point, float delay) {

@@ -14,7 +14,8 @@ const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
+  '.pack': 'application/octet-stream',
+  '.json': 'application/json',
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
 };
@@ -50,8 +51,15 @@ function answer(root, req, res) {
     res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
     return;
   }
-  // A rebuilt page is loaded afresh.
-  const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache' };
+  // A rebuilt page is loaded afresh; what the browser holds already is
+  // confirmed without being sent again (the worker keeping the files the
+  // page has just fetched costs no second download).
+  const tag = `"${stat.size.toString(16)}-${Math.round(stat.mtimeMs).toString(16)}"`;
+  if (req.headers['if-none-match'] === tag) {
+    res.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' }).end();
+    return;
+  }
+  const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache', ETag: tag };
   const gzip = /\bgzip\b/.test(req.headers['accept-encoding'] || '');
   const body = gzip ? gzipOf(file, stat) : fs.readFileSync(file);
   if (gzip) headers['Content-Encoding'] = 'gzip';

@@ -10,10 +10,11 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
-// Every file of the page that the worker keeps; the code and the data are
-// asked for with the build in their address.
-const names = ['index.html', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
-const versioned = new Set(['index.js', 'index.wasm', 'index.data']);
+// Every file of the page that the worker keeps: these and each pack that
+// packs.json names (web/make-packs.js). The code and the assets are asked
+// for with the build in their address.
+const shell = ['index.html', 'index.js', 'index.wasm', 'packs.json', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+const isVersioned = (name) => ['index.js', 'index.wasm', 'packs.json'].includes(name) || name.startsWith('packs/');
 
 const sha256 = (body) => crypto.createHash('sha256').update(body).digest('hex');
 const script = /src="index\.js(\?v=[0-9a-f]*)?"/;
@@ -26,6 +27,7 @@ function stamp(folder) {
   const read = (name) => fs.readFileSync(path.join(folder, name));
   const html = unstamped(read('index.html').toString());
   if (!script.test(html) || !meta.test(html)) throw new Error('index.html lacks the script of index.js or the build meta tag');
+  const names = [...shell, ...JSON.parse(read('packs.json')).packs.map((pack) => `packs/${pack.name}.pack`)];
   const contents = names.map((name) => (name === 'index.html' ? html : read(name)));
   const build = sha256(names.map((name, i) => `${name} ${sha256(contents[i])}\n`).join('')).slice(0, 20);
 
@@ -34,7 +36,7 @@ function stamp(folder) {
   fs.writeFileSync(path.join(folder, 'index.html'), stamped);
   const files = {};
   names.forEach((name, i) => {
-    files[versioned.has(name) ? `${name}?v=${build}` : name] = sha256(name === 'index.html' ? stamped : contents[i]);
+    files[isVersioned(name) ? `${name}?v=${build}` : name] = sha256(name === 'index.html' ? stamped : contents[i]);
   });
   const worker = fs.readFileSync(path.join(__dirname, 'worker.js'));
   fs.writeFileSync(path.join(folder, 'worker.js'),

@@ -1,11 +1,15 @@
 // The page's service worker: it keeps one whole build of the page (its
-// HTML, code, data, manifest and icons) after the first visit and serves it
-// when the network is gone. `build` and `files` (each file's name, with the
-// build in the address of the code and the data, and its SHA-256) are
-// written above this by stamp-build.js.
+// HTML, code, every pack of its assets, manifest and icons) after the first
+// visit and serves it when the network is gone. `build` and `files` (each
+// file's name, with the build in the address of the code and the packs, and
+// its SHA-256) are written above this by stamp-build.js.
 //
 // A build is kept only whole: every file is fetched and checked against its
-// sum, or the install fails and the build kept before stays. A new build's
+// sum, or the install fails and the build kept before stays. The page asks
+// for the worker once it has fetched every pack itself, and the worker's
+// fetches confirm with the server what the browser holds already (the
+// server answers "not modified" for a file it has sent), so a first visit
+// fetches each byte once. A new build's
 // worker takes over once its copy is complete and drops the others. Opening
 // the page asks the network first, so a visit online gets the newest page,
 // and the page names its code and data with its own build: whichever copy
@@ -22,7 +26,7 @@ async function keepBuild() {
   const cache = await caches.open(cacheName);
   try {
     for (const [name, sum] of Object.entries(files)) {
-      const response = await fetch(name, { cache: 'no-store' });
+      const response = await fetch(name, { cache: 'no-cache' });
       if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
       if ((await sha256(await response.clone().arrayBuffer())) !== sum)
         throw new Error(`${name} is not the one of build ${build}: the page changed while it was kept`);

@@ -20,8 +20,9 @@ using namespace engine;
 
 namespace {
 
-// Gesture sizes, in frames and layer units.
-constexpr int kDragFrames = 10, kLandFrames = 8, kRubFrames = 90, kFirstLegRubFrames = 30, kRestFrames = 6;
+// Gesture sizes, in frames and layer units; the work at a target lasts as its hint says.
+constexpr int kDragFrames = 10, kLandFrames = 8, kRestFrames = 6;
+constexpr float kFramesPerSecond = 60;
 constexpr float kRubReach = 12;
 // A menu button is pressed once the screen has settled.
 constexpr double kMenuSettle = 1.5;
@@ -33,6 +34,8 @@ Node* findImage(Node* node, const std::string& image) {
         if (Node* found = findImage(child.get(), image)) return found;
     return nullptr;
 }
+
+int framesOf(float seconds) { return std::max(1, int(std::lround(seconds * kFramesPerSecond))); }
 
 Vec2 middleInWorld(const Node* node) {
     const Size s = node->contentSize();
@@ -130,8 +133,8 @@ void Autoplay::levelComplete(TreatmentScene& level) {
         return;
     }
     // On to the next level by the next button, once it is up and ready.
-    Node* next = findImage(&level, "UI_Next.png");
-    if (!next || next->opacity() != 255 || next->position().x > 10000) return;
+    const Node* next = level.readyNextButton();
+    if (!next) return;
     const Vec2 at = middleInWorld(next);
     touch(kBegan, at);
     touch(kEnded, at);
@@ -142,8 +145,8 @@ void Autoplay::playLevel(TreatmentScene& level) {
     // A level it does not want is left by the level button and the popup's Yes.
     if (!wants(level.levelNumber())) {
         if (down_) lift();
-        Node* leave = findImage(&level, "UI_Level.png");
-        if (director.time() < menuReadyAt_ || !leave || leave->opacity() != 255) return;
+        const Node* leave = level.readyLevelButton();
+        if (director.time() < menuReadyAt_ || !leave) return;
         press(leave);
         menuReadyAt_ = director.time() + kMenuRetry;
         return;
@@ -152,7 +155,7 @@ void Autoplay::playLevel(TreatmentScene& level) {
     const DesignPanel& panel = level.designPanel();
     if (panel.popupShowing()) {
         if (down_) lift();
-        if (panel.videoPopup->opacity() == DesignPanel::kPopupShown) press(panel.videoNo);
+        if (panel.popupAnswering()) press(panel.videoNo);
         return;
     }
     if (&level != levelPlayed_ || level.stageReached() != stage_) {
@@ -174,28 +177,22 @@ void Autoplay::plan(TreatmentScene& level) {
     const Hint hint = level.shownHint();
     strokeStage_ = stage_;
     strokeCurrent_ = level.currentStage();
-    for (const Vec2 point : hintPoints(hint))
+    const std::vector<Vec2> points = hint.points();
+    for (const Vec2 point : points)
         if (!onScreen(level, level.convertToWorldSpace(point))) return;
-    switch (hint.kind) {
-        case HintKind::None: return;
-        case HintKind::Tap:
-            ops_ = {{Op::Down, hint.a}, {Op::Up}, {Op::Wait, {}, kRestFrames}};
-            return;
-        case HintKind::Move:
-            ops_ = {{Op::Down, hint.a},     {Op::Slide, hint.b, kDragFrames}, {Op::Land, hint.b, kLandFrames},
-                    {Op::Rub, hint.b, kRubFrames}, {Op::Up},                   {Op::Wait, {}, kRestFrames}};
-            return;
-        case HintKind::Double:
-            ops_ = {{Op::Down, hint.a},
-                    {Op::Slide, hint.b, kDragFrames},
-                    {Op::Land, hint.b, kLandFrames},
-                    {Op::Rub, hint.b, kFirstLegRubFrames},
-                    {Op::Land, hint.c, kDragFrames},
-                    {Op::Rub, hint.c, kRubFrames},
-                    {Op::Up},
-                    {Op::Wait, {}, kRestFrames}};
-            return;
+    if (points.empty()) return;
+    // Down on the first point; a tap lifts at once, a move takes the tool to
+    // each target in turn and works there as long as the hint says.
+    ops_ = {{Op::Down, points[0]}};
+    const Op::Kind work = hint.gesture.work == Gesture::Work::Hold ? Op::Hold : Op::Rub;
+    for (size_t k = 1; k < points.size(); ++k) {
+        const bool last = k + 1 == points.size();
+        if (k == 1) ops_.push_back({Op::Slide, points[k], kDragFrames});
+        ops_.push_back({Op::Land, points[k], k == 1 ? kLandFrames : kDragFrames});
+        ops_.push_back({work, points[k], framesOf(last ? hint.gesture.seconds : hint.gesture.firstSeconds)});
     }
+    ops_.push_back({Op::Up});
+    ops_.push_back({Op::Wait, {}, kRestFrames});
 }
 
 void Autoplay::run(TreatmentScene& level) {
@@ -206,6 +203,8 @@ void Autoplay::run(TreatmentScene& level) {
     switch (op.kind) {
         case Op::Down: touch(kBegan, toWorld(op.at)); break;
         case Op::Up: touch(kEnded, finger_); break;
+        // A tool held still on its target: the finger stays where it landed.
+        case Op::Hold:
         case Op::Wait: done = frame + 1 >= op.frames; break;
         case Op::Slide:
         case Op::Land: {

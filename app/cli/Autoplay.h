@@ -58,8 +58,8 @@ public:
 
 private:
     struct Op {
-        enum Kind { Down, Slide, Land, Rub, Up, Wait } kind;
-        engine::Vec2 at{};  // layer units of the level (Down, Slide, Land, Rub)
+        enum Kind { Down, Slide, Land, Rub, Hold, Up, Wait } kind;
+        engine::Vec2 at{};  // layer units of the level (Down, Slide, Land, Rub, Hold)
         int frames = 1;
     };
 

@@ -30,13 +30,3 @@ Rect screenArea(float insetX, float insetY) {
 Vec2 clampInto(const Rect& area, Vec2 p) {
     return {std::clamp(p.x, area.minX(), area.maxX()), std::clamp(p.y, area.minY(), area.maxY())};
 }
-
-std::vector<Vec2> hintPoints(const Hint& hint) {
-    switch (hint.kind) {
-        case HintKind::None: return {};
-        case HintKind::Tap: return {hint.a};
-        case HintKind::Move: return {hint.a, hint.b};
-        case HintKind::Double: return {hint.a, hint.b, hint.c};
-    }
-    return {};
-}

@@ -22,5 +22,3 @@ engine::Scene* sceneBeneath();
 engine::Rect screenArea(float insetX = 0, float insetY = 0);
 engine::Vec2 clampInto(const engine::Rect& area, engine::Vec2 p);
 
-// A hint's points in the level layer's units: one for a tap, two for a move, three for a double.
-std::vector<engine::Vec2> hintPoints(const Hint& hint);

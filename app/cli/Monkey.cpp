@@ -57,7 +57,7 @@ Vec2 Monkey::point() {
     const float r = random_.unit();
     if (r < 0.15f)
         if (TreatmentScene* level = runningLevel()) {
-            const std::vector<Vec2> shown = hintPoints(level->shownHint());
+            const std::vector<Vec2> shown = level->shownHint().points();
             if (!shown.empty()) {
                 const Vec2 p = level->convertToWorldSpace(shown[size_t(random_.intIn(0, int(shown.size()) - 1))]);
                 return clampInto(screenArea(), p + Vec2{random_.range(-10, 10), random_.range(-10, 10)});

@@ -1,6 +1,8 @@
 // The game's page: the game on the page's canvas, started with what the
 // page's address asks for (see PageAddress.h) and run by the browser's
-// animation frames. The assets are preloaded into /assets.
+// animation frames. The assets come in packs (web/shell.html) into /assets:
+// the game starts once the first are in and waits for the others where it
+// needs them (PagePacks.h).
 #include <emscripten.h>
 
 #include <cstdio>
@@ -11,8 +13,10 @@
 #include "app/Scenes.h"
 #include "app/cli/Autoplay.h"
 #include "app/cli/Session.h"
+#include "common/SceneTable.h"
 #include "app/web/FramePacer.h"
 #include "app/web/PageAddress.h"
+#include "app/web/PagePacks.h"
 #include "engine/platform/web/web_runtime.h"
 #include "engine/trace.h"
 
@@ -27,6 +31,7 @@ struct Page {
     GameApp app;
     std::optional<Autoplay> player;
     FramePacer pacer;
+    PagePacks packs;
     int speed = 1;
     bool drawn = false;
 };
@@ -51,6 +56,8 @@ void frame(void* arg) {
     // Only the last of the frames run now is drawn: the others would never be seen.
     const int frames = page.pacer.due(emscripten_get_now()) * page.speed;
     for (int i = 0; i < frames; ++i) {
+        // The game's clock waits for the pictures it is about to need; the last frame stays on show.
+        if (page.packs.holdsTheClock()) break;
         if (page.player && page.player->state() == Autoplay::State::Playing) {
             page.player->step();
             if (page.player->state() != Autoplay::State::Playing) page.player->printOutcome();
@@ -98,6 +105,7 @@ int main() {
     }
     traceSceneChanges();
     page->runtime->launch(page->app);
+    setLevelPreparation(&PagePacks::prepareLevel);
     if (o.level) startInLevel(o.level, o.character);
     if (o.autoplay)
         page->player.emplace(o.character, 120, o.level ? Autoplay::Scope::OneLevel : Autoplay::Scope::WholeGame);

@@ -3,6 +3,7 @@
 // hands back the part of dt it did not use, so a sequence continues with its
 // next step in the same frame and nothing drifts.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <memory>
@@ -54,9 +55,34 @@ public:
     double advance(double dt) override;
     virtual void update(double t) = 0;
 
+protected:
+    // Moves the clock on by dt: the progress to show, and the time left over once done.
+    double progress(double dt, double& left) {
+        elapsed_ += dt;
+        const bool finished = elapsed_ >= duration_ - kTimeEpsilon;
+        left = finished ? std::max(0.0, elapsed_ - duration_) : 0.0;
+        if (finished) done_ = true;
+        return finished ? 1.0 : elapsed_ / duration_;
+    }
+
 private:
     double duration_;
     double elapsed_ = 0;
+};
+
+// An interval action of its own kind `Step`, whose frame calls Step::update
+// directly: a node's frame is a chain of calls down its tree of actions, and
+// the last link of it costs no lookup.
+template <class Step>
+class IntervalStep : public IntervalAction {
+public:
+    using IntervalAction::IntervalAction;
+    double advance(double dt) final {
+        double left;
+        const double t = progress(dt, left);
+        static_cast<Step*>(this)->Step::update(t);
+        return left;
+    }
 };
 
 // An action that happens at once.

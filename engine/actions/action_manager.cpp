@@ -141,6 +141,7 @@ int ActionManager::runningCount(const Node* target) const {
 }
 
 void ActionManager::update(double dt) {
+    constexpr size_t kAhead = 2;
     ++frame_;
     updating_ = true;
     // Indexes, not references, and read again after every step: a step may start actions
@@ -148,14 +149,24 @@ void ActionManager::update(double dt) {
     for (size_t i = 0; i < targets_.size(); ++i) {
         // A frame is a walk over scattered nodes and actions: ask for the next target's
         // node and its first action while this one steps.
-        if (i + 1 < targets_.size()) {
-            const Target& next = targets_[i + 1];
+        if (i + kAhead < targets_.size()) {
+            const Target& next = targets_[i + kAhead];
             __builtin_prefetch(next.node.get());
             if (!next.actions.empty()) __builtin_prefetch(next.actions.front().action.get());
         }
-        if (i + 2 < targets_.size() && !targets_[i + 2].actions.empty())
-            __builtin_prefetch(targets_[i + 2].actions.data());
-        if (!targets_[i].node || !targets_[i].node->isRunning()) continue;
+        if (i + 2 * kAhead < targets_.size() && !targets_[i + 2 * kAhead].actions.empty())
+            __builtin_prefetch(targets_[i + 2 * kAhead].actions.data());
+        const Target& t = targets_[i];
+        if (!t.node || !t.node->isRunning()) continue;
+        // The commonest target runs one action; a step then cannot have moved it under us.
+        if (t.actions.size() == 1) {
+            const Running& r = t.actions.front();
+            Action* action = r.action.get();
+            if (action->isDone() || r.frameAdded >= frame_) continue;
+            action->advance(dt);
+            if (action->isDone()) finished_ = true;
+            continue;
+        }
         for (size_t k = 0; k < targets_[i].actions.size(); ++k) {
             const Running& r = targets_[i].actions[k];
             Action* action = r.action.get();

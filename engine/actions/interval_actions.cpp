@@ -7,20 +7,27 @@
 namespace engine {
 
 double IntervalAction::advance(double dt) {
-    elapsed_ += dt;
-    const bool finished = elapsed_ >= duration_ - kTimeEpsilon;
-    const double t = finished ? 1.0 : elapsed_ / duration_;
-    if (finished) done_ = true;
-    update(t);
-    return finished ? std::max(0.0, elapsed_ - duration_) : 0.0;
+    double left;
+    update(progress(dt, left));
+    return left;
 }
 
 namespace {
 
-class MoveTo : public IntervalAction {
+// std::clamp(std::lround(v), 0, 255) without the library call, which is a fade's
+// whole cost: for 0 <= v < 2^52 the fraction v - trunc(v) is exact, so halves round
+// up as lround rounds them; anything not above 0 (NaN too) is 0.
+uint8_t roundToByte(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 255) return 255;
+    const int whole = int(v);
+    return uint8_t(v - whole >= 0.5 ? whole + 1 : whole);
+}
+
+class MoveTo final : public IntervalStep<MoveTo> {
 public:
-    MoveTo(double d, Vec2 to) : IntervalAction(d), to_(to) {}
-    void start(Node* target) override { IntervalAction::start(target); from_ = target->position(); }
+    MoveTo(double d, Vec2 to) : IntervalStep(d), to_(to) {}
+    void start(Node* target) override { IntervalStep::start(target); from_ = target->position(); }
     void update(double t) override { target_->setPosition(t == 1 ? to_ : from_ + (to_ - from_) * float(t)); }
 
 private:
@@ -30,11 +37,11 @@ private:
 // Delta actions fold whatever else moved the node since their last step into
 // their start, so several add up, while a lone one ends exactly at start + delta
 // (summing per-frame deltas in float would drift off by a few ulps).
-class MoveBy : public IntervalAction {
+class MoveBy final : public IntervalStep<MoveBy> {
 public:
-    MoveBy(double d, Vec2 delta) : IntervalAction(d), delta_(delta) {}
+    MoveBy(double d, Vec2 delta) : IntervalStep(d), delta_(delta) {}
     void start(Node* target) override {
-        IntervalAction::start(target);
+        IntervalStep::start(target);
         start_ = previous_ = target->position();
     }
     void update(double t) override {
@@ -48,11 +55,11 @@ private:
     Vec2 start_, previous_;
 };
 
-class ScaleTo : public IntervalAction {
+class ScaleTo final : public IntervalStep<ScaleTo> {
 public:
-    ScaleTo(double d, float sx, float sy, bool relative) : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
+    ScaleTo(double d, float sx, float sy, bool relative) : IntervalStep(d), sx_(sx), sy_(sy), relative_(relative) {}
     void start(Node* target) override {
-        IntervalAction::start(target);
+        IntervalStep::start(target);
         fromX_ = target->scaleX();
         fromY_ = target->scaleY();
         toX_ = relative_ ? fromX_ * sx_ : sx_;
@@ -77,12 +84,12 @@ float shortestTurn(float from, float to) {
     return d;
 }
 
-class Rotate : public IntervalAction {
+class Rotate final : public IntervalStep<Rotate> {
 public:
     Rotate(double d, Vec3 angles, bool relative, bool threeD)
-        : IntervalAction(d), angles_(angles), relative_(relative), threeD_(threeD) {}
+        : IntervalStep(d), angles_(angles), relative_(relative), threeD_(threeD) {}
     void start(Node* target) override {
-        IntervalAction::start(target);
+        IntervalStep::start(target);
         const Vec3 now = target->rotation3D();
         if (relative_) {
             from_ = previous_ = now;
@@ -116,13 +123,13 @@ private:
     Vec3 from_, turn_, previous_;
 };
 
-class FadeTo : public IntervalAction {
+class FadeTo final : public IntervalStep<FadeTo> {
 public:
-    FadeTo(double d, uint8_t to) : IntervalAction(d), to_(to) {}
-    void start(Node* target) override { IntervalAction::start(target); from_ = target->opacity(); }
+    FadeTo(double d, uint8_t to) : IntervalStep(d), to_(to) {}
+    void start(Node* target) override { IntervalStep::start(target); from_ = target->opacity(); }
     void update(double t) override {
         const double v = from_ + (double(to_) - from_) * t;
-        target_->setOpacity(uint8_t(std::clamp(std::lround(v), 0L, 255L)));
+        target_->setOpacity(roundToByte(v));
     }
 
 private:
@@ -130,12 +137,12 @@ private:
     uint8_t from_ = 255;
 };
 
-class JumpBy : public IntervalAction {
+class JumpBy final : public IntervalStep<JumpBy> {
 public:
     JumpBy(double d, Vec2 delta, float height, int jumps, bool absolute)
-        : IntervalAction(d), delta_(delta), height_(height), jumps_(jumps), absolute_(absolute) {}
+        : IntervalStep(d), delta_(delta), height_(height), jumps_(jumps), absolute_(absolute) {}
     void start(Node* target) override {
-        IntervalAction::start(target);
+        IntervalStep::start(target);
         if (absolute_) travel_ = delta_ - target->position();
         else travel_ = delta_;
         start_ = previous_ = target->position();
@@ -157,18 +164,18 @@ private:
     Vec2 travel_, start_, previous_;
 };
 
-class Delay : public IntervalAction {
+class Delay final : public IntervalStep<Delay> {
 public:
-    using IntervalAction::IntervalAction;
+    using IntervalStep::IntervalStep;
     void update(double) override {}
 };
 
-class Animate : public IntervalAction {
+class Animate final : public IntervalStep<Animate> {
 public:
     Animate(std::vector<std::string> frames, double perFrame)
-        : IntervalAction(perFrame * double(frames.size())), frames_(std::move(frames)) {}
+        : IntervalStep(perFrame * double(frames.size())), frames_(std::move(frames)) {}
     void start(Node* target) override {
-        IntervalAction::start(target);
+        IntervalStep::start(target);
         shown_ = -1;
         showFrame(0);
     }

@@ -23,6 +23,11 @@ int Audio::play(const std::string& name, bool loop, float volume) {
     return id;
 }
 
+void Audio::prepare(const std::string& name) {
+    if (!gBackend) return;
+    if (std::string path = Assets::findSound(name); !path.empty()) gBackend->prepare(path);
+}
+
 void Audio::stop(int id) {
     if (id <= 0) return;
     if (Trace::enabled()) Trace::emit({{"ev", "sound"}, {"op", "stop"}, {"id", id}});

@@ -16,6 +16,9 @@ public:
     virtual void stopAll() = 0;
     virtual void pauseAll() = 0;
     virtual void resumeAll() = 0;
+    // Reads a sound ahead of its first play, so that playing it costs no more
+    // than playing it again; nothing for a backend that keeps no sounds.
+    virtual void prepare(const std::string& /*path*/) {}
 };
 
 class Audio {
@@ -29,6 +32,10 @@ public:
     static void stopAll();
     static void pauseAll();
     static void resumeAll();
+    // Reads the named sound now, silently and untraced: a scene's sounds are
+    // read while it loads rather than in the frame that first plays them.
+    // A missing sound is left for play() to name.
+    static void prepare(const std::string& name);
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ Stage carryStage(FormHost& host, const Carrying& c) {
              .back = ReturnForm::Custom};
     st.began = [&host, carry](Stage& s, Vec2 p, Vec2) {
         // Holding an item, the tweezers wait where they were left.
-        const bool empty = carry->tweezers->opacity() == Carrying::kEmpty;
+        const bool empty = !Carrying::isHolding(carry->tweezers);
         const Rect grip = empty && carry->icon ? carry->icon->boundingBox() : carry->tweezers->boundingBox();
         if (s.toolHeld || !grip.containsPoint(p)) return;
         const Vec2 home = s.pickUpPoint;
@@ -17,7 +17,7 @@ Stage carryStage(FormHost& host, const Carrying& c) {
     };
     st.work = [&host, carry](Stage& s, Vec2) {
         Sprite* tweezers = carry->tweezers;
-        if (tweezers->opacity() == Carrying::kEmpty) {
+        if (!Carrying::isHolding(tweezers)) {
             // One item at a time: the first one met is taken, or the next in
             // order where they are taken from one place.
             for (size_t k = 0; k < carry->items.size(); ++k) {
@@ -30,7 +30,7 @@ Stage carryStage(FormHost& host, const Carrying& c) {
                 if (!met && carry->takeArea) return;
                 if (!met) continue;
                 const int number = int(k + 1);
-                tweezers->setOpacity(Carrying::kHolding);
+                Carrying::setHolding(tweezers, true);
                 tweezers->setTag(number);
                 tweezers->setTexture(carry->heldImage(number));
                 item->setVisible(false);
@@ -41,7 +41,7 @@ Stage carryStage(FormHost& host, const Carrying& c) {
             return;
         }
         if (!host.probeBox(s).intersectsRect(carry->drop)) return;
-        tweezers->setOpacity(Carrying::kEmpty);
+        Carrying::setHolding(tweezers, false);
         tweezers->setTexture(carry->emptyImage);
         host.playSound("Common_Plucker2.mp3");
         const int item = tweezers->tag();
@@ -63,7 +63,7 @@ Stage carryStage(FormHost& host, const Carrying& c) {
         host.finish(s, nullptr, carry->done);
     };
     st.returned = [&host, carry](Stage& s) {
-        if (carry->tweezers->opacity() == Carrying::kEmpty) {
+        if (!Carrying::isHolding(carry->tweezers)) {
             host.plainReturn(s);
             return;
         }
@@ -71,7 +71,7 @@ Stage carryStage(FormHost& host, const Carrying& c) {
         host.scheduleTouch(0);
     };
     st.customHint = [&host, carry](const Stage&) {
-        if (carry->tweezers->opacity() != Carrying::kEmpty)
+        if (Carrying::isHolding(carry->tweezers))
             return Hint{HintKind::Move, host.withinReach(carry->tweezers), host.inLayer(carry->dropHint)};
         const Node* from = carry->icon ? carry->icon : carry->tweezers;
         for (Sprite* item : carry->items)

@@ -18,6 +18,8 @@
 // the home they were first taken from.
 struct Carrying {
     static constexpr uint8_t kEmpty = 255, kHolding = 254;
+    static bool isHolding(const engine::Node* tweezers) { return tweezers->opacity() == kHolding; }
+    static void setHolding(engine::Node* tweezers, bool holding) { tweezers->setOpacity(holding ? kHolding : kEmpty); }
     engine::Sprite* tweezers;
     // Touched to pick the empty tweezers up; none for tweezers that lie on the table.
     engine::Sprite* icon;

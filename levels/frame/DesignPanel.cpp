@@ -1,10 +1,10 @@
 #include "levels/frame/DesignPanel.h"
 
 #include "ads/Quillop.h"
+#include "common/ButtonPress.h"
 #include "common/Globals.h"
 #include "engine/audio/audio.h"
-#include "levels/frame/TreatmentScene.h"
-#include "screens/ButtonPress.h"
+#include "levels/frame/Panels.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
 
@@ -14,19 +14,15 @@ namespace {
 
 constexpr int kPopupZ = 100;
 
-// The panel's slide sounds are not started at all with the sound off.
-ActionPtr slideSound(const char* file) {
-    if (MUSIC != 1) return callback(nullptr);
-    return callback([file] { Audio::play(file, false, float(MUSIC)); });
-}
-
 // Only designs 1, 3 and 5 are ever offered for a video.
 bool videoLocked(int design) { return design % 2 == 1; }
 
 }  // namespace
 
-void DesignPanel::create(const DesignPanelData& data) {
-    doneButton = Gen->GetSprite(&scene_, 0, "UI_Done.png", {700, data.yDone}, 0, kNoChoice);
+void DesignPanel::create(const DesignPanelData& data, std::function<void(int)> reskin, std::function<void()> toolBack) {
+    reskin_ = std::move(reskin);
+    toolBack_ = std::move(toolBack);
+    doneButton = Gen->GetSprite(&layer_, 0, "UI_Done.png", {700, data.yDone}, 0, kNoChoice);
 
     Ptr<ScrollView> strip = ScrollView::create();
     designPanel = strip.get();
@@ -34,7 +30,7 @@ void DesignPanel::create(const DesignPanelData& data) {
     designPanel->setInnerContainerSize({1000, data.height});
     designPanel->setScrollBarEnabled(false);
     designPanel->setPosition({0, data.yPanel});
-    scene_.addChild(designPanel);
+    layer_.addChild(designPanel);
     designPanel->setEnabled(false);
     designPanel->jumpToRight();
 
@@ -52,10 +48,9 @@ void DesignPanel::create(const DesignPanelData& data) {
         if (videoLocked(n) && VID_CHECK[LEVEL_NO][n] == 0) designLocks[n]->setVisible(true);
 }
 
-void DesignPanel::createVideoOffer() {
-    const Vec2 middle = scene_.background->position();
-    videoShade = Gen->GetSprite(&scene_, 1, "BlackBg.png", middle, kPopupZ, 0);
-    videoPopup = Gen->GetSprite(&scene_, 0, "WVidAdPopup.png", middle, kPopupZ);
+void DesignPanel::createVideoOffer(Vec2 middle) {
+    videoShade = Gen->GetSprite(&layer_, 1, "BlackBg.png", middle, kPopupZ, 0);
+    videoPopup = Gen->GetSprite(&layer_, 0, "WVidAdPopup.png", middle, kPopupZ);
     videoYes = Gen->GetSprite(videoPopup, 1, "WVidAdPopBtnY.png", {338, 100});
     videoNo = Gen->GetSprite(videoPopup, 1, "WVidAdPopBtnN.png", {138, 100});
 }
@@ -78,14 +73,14 @@ void DesignPanel::hintAtRest() {
         return;
     }
     // A design chosen meanwhile has its hint on Done, and a closed panel none.
-    if (doneButton->opacity() == kNoChoice && !popupShowing()) hintFirstFreeDesign();
+    if (!designChosen() && !isClosing() && !popupShowing()) hintFirstFreeDesign();
 }
 
 void DesignPanel::hintFirstFreeDesign() {
     for (int n = 1; n <= kDesigns; ++n) {
         if (isLocked(n)) continue;
         Button* b = designButtons[n];
-        scene_.showHint({HintKind::Tap, scene_.convertToNodeSpace(b->convertToWorldSpace(Gen->GetCenter(b)))});
+        host_.showHint({HintKind::Tap, layer_.convertToNodeSpace(b->convertToWorldSpace(Gen->GetCenter(b)))});
         return;
     }
 }
@@ -95,7 +90,7 @@ void DesignPanel::BandageBtnPressed(Button* sender, TouchEventType type) {
     int n = 1;
     while (n <= kDesigns && designButtons[n] != sender) ++n;
     if (n > kDesigns) return;
-    scene_.playSound("Other button.mp3");
+    host_.playSound("Other button.mp3");
     if (isLocked(n)) {
         offer(n);
         return;
@@ -105,30 +100,31 @@ void DesignPanel::BandageBtnPressed(Button* sender, TouchEventType type) {
     doneButton->stopAllActions();
     doneButton->setScale(1.0f);
     doneButton->runAction(repeatForever(sequence(scaleTo(0.1, 0.9f), scaleTo(0.15, 1.0f))));
-    scene_.data().reskinBandage(n);
+    chosen_ = n;
+    reskin_(n);
     hintDone();
 }
 
 void DesignPanel::hintDone() {
-    Gen->ClearInstruction(&scene_);
-    scene_.showHint({HintKind::Tap, doneButton->position()});
+    Gen->ClearInstruction(&layer_);
+    host_.showHint({HintKind::Tap, doneButton->position()});
 }
 
 void DesignPanel::offer(int design) {
     offered_ = design;
     designPanel->setEnabled(false);
     // The hand would point through the popup at a strip that cannot be touched.
-    Gen->ClearInstruction(&scene_);
+    Gen->ClearInstruction(&layer_);
     videoShade->runAction(fadeIn(0.5));
     videoPopup->setOpacity(kPopupMoving);
     Sprite* popup = videoPopup;
-    videoPopup->runAction(sequence(callback([this] { scene_.playSound("ZoomIn2.mp3"); }),
+    videoPopup->runAction(sequence(callback([this] { host_.playSound("ZoomIn2.mp3"); }),
                                    easeBackOut(scaleTo(0.5, 1.0f)),
                                    callback([popup] { popup->setOpacity(kPopupShown); })));
 }
 
 void DesignPanel::popupTouch(Vec2 world) {
-    if (videoPopup->opacity() != kPopupShown) return;
+    if (!popupAnswering()) return;
     const Vec2 q = videoPopup->convertToNodeSpace(world);
     if (videoYes->boundingBox().containsPoint(q)) {
         Quillop::showRewardAds();
@@ -136,11 +132,11 @@ void DesignPanel::popupTouch(Vec2 world) {
         const int design = offered_;
         VID_CHECK[LEVEL_NO][design] = 1;
         designLocks[design]->setVisible(false);
-        scene_.playSound("Other button.mp3");
+        host_.playSound("Other button.mp3");
         videoYes->runAction(sequence(pressDown(), pressUp()));
         closePopup();
     } else if (videoNo->boundingBox().containsPoint(q)) {
-        scene_.playSound("Other button.mp3");
+        host_.playSound("Other button.mp3");
         videoNo->runAction(sequence(pressDown(), pressUp()));
         closePopup();
     }
@@ -151,27 +147,27 @@ void DesignPanel::closePopup() {
     ScrollView* strip = designPanel;
     videoShade->runAction(sequence(fadeOut(0.5), callback([this, strip] {
                                        strip->setEnabled(true);
-                                       if (doneButton->opacity() == kChosen) hintDone();
+                                       if (designChosen()) hintDone();
                                        else hintFirstFreeDesign();
                                    })));
     Sprite* popup = videoPopup;
-    videoPopup->runAction(sequence(callback([this] { scene_.playSound("ZoomOut1.mp3"); }),
+    videoPopup->runAction(sequence(callback([this] { host_.playSound("ZoomOut1.mp3"); }),
                                    easeBackIn(scaleTo(0.5, 0.0f)),
                                    callback([popup] { popup->setOpacity(kPopupIdle); })));
 }
 
 bool DesignPanel::doneReady(Vec2 p) const {
-    return doneButton->opacity() == kChosen && doneButton->boundingBox().containsPoint(p);
+    return designChosen() && doneButton->boundingBox().containsPoint(p);
 }
 
 void DesignPanel::close() {
-    scene_.playSound("Other button.mp3");
-    Gen->ClearInstruction(&scene_);
+    host_.playSound("Other button.mp3");
+    Gen->ClearInstruction(&layer_);
     doneButton->stopAllActions();
     doneButton->setOpacity(kClosing);
     doneButton->runAction(easeBackIn(scaleTo(0.25, 0.0f)));
     designPanel->setEnabled(false);
     designPanel->runAction(spawn(slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -500}))));
-    scene_.data().bandageToolBack();
-    scene_.scheduleTouch(1.0f);
+    toolBack_();
+    host_.scheduleTouch(1.0f);
 }

@@ -27,10 +27,31 @@ enum class StageKind {
 
 enum class HintKind { None, Move, Double, Tap };
 
-// What a hint shows: a move from `a` to `b`, a two-target move a → b → c, or a tap at `a`.
+// What the finger does once it has brought the tool to a move's target, and
+// for how long: rubbed to and fro over it, or held still on it.
+struct Gesture {
+    enum class Work { Rub, Hold };
+    Work work = Work::Rub;
+    float seconds = 1.5f;       // at the last target
+    float firstSeconds = 0.5f;  // at the first target of a two-target move
+};
+
+// What a hint shows: a move from `a` to `b`, a two-target move a → b → c, or
+// a tap at `a`; and how the finger works at the move's targets.
 struct Hint {
     HintKind kind = HintKind::None;
     engine::Vec2 a{}, b{}, c{};
+    Gesture gesture{};
+    // The points of the gesture, in order: where the finger goes down, then each target.
+    std::vector<engine::Vec2> points() const {
+        switch (kind) {
+            case HintKind::Tap: return {a};
+            case HintKind::Move: return {a, b};
+            case HintKind::Double: return {a, b, c};
+            case HintKind::None: break;
+        }
+        return {};
+    }
 };
 
 // What `moveBack` does with the stage's tool when the finger is lifted.
@@ -61,6 +82,11 @@ struct Finish {
     float openAfter = 1.5f;  // the touches open this long after the tool is home, or its work is over
     // The level brings the next icons in itself (`comeIn`), later than the tool's return.
     bool nextByLevel = false;
+    // The meter leaves as the stage ends (shown full as it goes, where the row
+    // says), and comes back down for the next rub this long after the tool is home.
+    bool meterLeaves = false;
+    bool meterFull = false;
+    std::optional<float> meterBack{};
 };
 
 // How a row's icon comes in when the stage before it is finished.
@@ -119,6 +145,9 @@ struct Stage {
     std::function<void(Stage& self)> returned{};
     // A hint that the plain forms above cannot describe.
     std::function<Hint(const Stage& self)> customHint{};
+    // How the finger works at the hint's targets, and how long (the hint of
+    // every kind above carries it).
+    Gesture gesture{};
     // The tool's own box, not the probe, is what meets the target (a syringe, a dropper).
     bool byOwnBox = false;
 

@@ -13,15 +13,15 @@ bool tapped(FormHost& host, Vec2 p, const Rect& area) {
     return true;
 }
 
-void tapStep(FormHost& host, Stage& st, Vec2 p, const TapSteps& steps, const std::function<ActionPtr(Node*)>& work,
-             std::function<void()> then) {
+void tapStep(FormHost& host, Stage& st, Vec2 p, const TapSteps& steps,
+             const std::function<ActionPtr(Node*, int)>& work, std::function<void()> then) {
     Sprite* tool = st.tool;
     if (!tapped(host, p, tool)) return;
     const int n = st.step;
     Node* item = steps.items[size_t(n - 1)];
     Stage* stage = &st;
     FormHost* h = &host;
-    tool->runAction(sequence(work(item), callback([h, stage, tool, steps, n, item, then = std::move(then)] {
+    tool->runAction(sequence(work(item, n), callback([h, stage, tool, steps, n, item, then = std::move(then)] {
                                  if (steps.burstIn) {
                                      Gen->PlayCompPar(steps.burstIn, item->position(), true);
                                  } else {
@@ -30,10 +30,18 @@ void tapStep(FormHost& host, Stage& st, Vec2 p, const TapSteps& steps, const std
                                  if (n != int(steps.items.size())) {
                                      ++stage->step;
                                      h->scheduleTouch(0.5f);
-                                     const Vec2 next = steps.items[size_t(n)]->position();
-                                     tool->runAction(moveTo(0.5, next + steps.waitAt));
+                                     const auto& by = steps.waitBy.empty() ? steps.items : steps.waitBy;
+                                     tool->runAction(moveTo(0.5, by[size_t(n)]->position() + steps.waitAt));
                                      return;
                                  }
+                                 if (steps.last) steps.last();
                                  h->finish(*stage, steps.back ? steps.back() : nullptr, then);
                              })));
+}
+
+void zoomTap(FormHost& host, Stage& st, Vec2 p, const Rect& area, Node* view) {
+    if (!tapped(host, p, area)) return;
+    host.zoom().in(view);
+    host.playSound("Tap Button.mp3");
+    host.finish(st, nullptr, {});
 }

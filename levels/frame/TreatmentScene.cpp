@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/Quillop.h"
+#include "common/ButtonPress.h"
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/LevelList.h"
@@ -13,23 +14,19 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/trace.h"
-#include "screens/ButtonPress.h"
 #include "toolkit/GeneratorClass2.h"
+#include "toolkit/ImageNames.h"
 
 using namespace engine;
 
 namespace {
 
+// A corner button keeps in its opacity whether it is ready for a touch.
 constexpr uint8_t kReady = 255, kBusy = 254;
+bool isReady(const Node* button) { return button->opacity() == kReady; }
 constexpr int kTopZ = 100;
 
 ActionPtr pressPulse() { return sequence(pressDown(), pressUp()); }
-
-// The slide sounds of the meter are not started at all with the sound off.
-ActionPtr slideSound(const char* file) {
-    if (MUSIC != 1) return callback(nullptr);
-    return callback([file] { Audio::play(file, false, float(MUSIC)); });
-}
 
 }  // namespace
 
@@ -93,17 +90,19 @@ void TreatmentScene::setUp() {
 
     createLevelNodes();
 
-    progressBar = Gen->GetHorizontalProgress(this, 1, "CMN_ProgressB.png", "CMN_ProgressF.png",
-                                             {425, float(ToolPosI5 + 1460)});
-    progressBar->setLocalZOrder(5);
-    progressCap = Gen->GetSprite(progressBar, 1, "CMN_ProgressUp.png", {43, 43});
+    meter_.create(this);
 
-    panel.create(level.panel);
+    panel.create(
+        level.panel,
+        [this](int design) {
+            for (const Skin& skin : bandageSkins) skin.node->setTexture(numberedImage(skin.pattern.c_str(), design));
+        },
+        level.bandageToolBack);
 
     data_.opening();
     scheduleTouch(1.5f);
 
-    panel.createVideoOffer();
+    panel.createVideoOffer(background->position());
 }
 
 bool TreatmentScene::portrait() const { return WinSize.width <= WinSize.height; }
@@ -173,7 +172,7 @@ bool TreatmentScene::onTouchBegan(Vec2 world) {
     const Vec2 p = convertToNodeSpace(world);
     if (panel.popupShowing()) {
         panel.popupTouch(world);
-    } else if (levelButton->boundingBox().containsPoint(p) && levelButton->opacity() == kReady) {
+    } else if (levelButton->boundingBox().containsPoint(p) && isReady(levelButton)) {
         playSound("Other button.mp3");
         levelButton->setOpacity(kBusy);
         // The push is pending from now on, so the back key cannot push a second popup.
@@ -188,7 +187,7 @@ bool TreatmentScene::onTouchBegan(Vec2 world) {
         playSound("Other button.mp3");
         moreGamesButton->runAction(pressPulse());
         Quillop::showMoreApps();
-    } else if (nextButton->boundingBox().containsPoint(p) && nextButton->opacity() == kReady) {
+    } else if (nextButton->boundingBox().containsPoint(p) && isReady(nextButton)) {
         LEVEL_NO = data().level == lastLevel() ? lastLevel() + 1 : LEVEL_NO + 1;
         nextButton->runAction(pressPulse());
         nextButton->setOpacity(kBusy);
@@ -254,12 +253,17 @@ Stage* TreatmentScene::nextRow(const Stage& st) {
 
 void TreatmentScene::finish(Stage& st, ActionPtr motion, std::function<void()> then) {
     st.stepDone = true;
+    if (st.finish.meterLeaves) {
+        if (st.finish.meterFull) meter_.fill(100);
+        meter_.leave();
+    }
     Stage* stage = &st;
     // The hand-over to the next row, once the tool is home or its work over.
     auto over = [this, stage, then = std::move(then)] {
         const float open = stage->finish.openAfter;
         if (open >= 0) scheduleTouch(open);
         if (then) then();
+        if (stage->finish.meterBack) meter_.down(*stage->finish.meterBack);
         if (!stage->finish.nextByLevel) comeIn(*stage);
         if (open == Finish::kAtOnce) setAllTouch(0);
     };
@@ -290,12 +294,13 @@ const Stage* TreatmentScene::nextWithIcon(const Stage& st) const {
 
 void TreatmentScene::comeIn(const Stage& finished) {
     // A tap stage works with the tool left lying on the hand: nothing comes in for it.
-    if (data().panels == PanelAfterUse::Sinks) {
-        if (finished.icon && finished.finish.tool == ToolAfter::Home) sink(finished.icon, 0.5f, finished.entry.distance);
+    if (panels_.use() == PanelAfterUse::Sinks) {
+        if (finished.icon && finished.finish.tool == ToolAfter::Home)
+            panels_.sink(finished.icon, 0.5f, finished.entry.distance);
         const Stage* next = nextRow(finished);
         if (!next || !next->icon || next->kind == StageKind::Tap) return;
         if (next->entry.motion) next->entry.motion(next->icon);
-        else rise(next->icon, next->entry.wait, next->entry.distance);
+        else panels_.rise(next->icon, next->entry.wait, next->entry.distance);
         return;
     }
     // Tray icons come in pairs: once the next row's icon is not on the tray,
@@ -307,16 +312,20 @@ void TreatmentScene::comeIn(const Stage& finished) {
         first->entry.motion(first->icon);
         return;
     }
-    if (first->icon == slots_[0] || first->icon == slots_[1]) return;
+    if (panels_.inSlot(first->icon)) return;
     const Stage* second = nextWithIcon(*first);
     while (second && (second->icon == first->icon || second->entry.motion)) second = nextWithIcon(*second);
     const float wait = first->entry.wait;
-    if (slots_[0]) leave(slots_[0], false);
-    enterLeft(first->icon, first->entry.at.value_or(Vec2{190, 150}), wait);
-    if (slots_[1]) leave(slots_[1], true);
-    if (second) enterRight(second->icon, second->entry.at.value_or(Vec2{540, 150}), wait);
+    panels_.handOver(first->icon, first->entry.at.value_or(Panels::kLeftSlot), second ? second->icon : nullptr,
+                     second ? second->entry.at.value_or(Panels::kRightSlot) : Panels::kRightSlot, wait);
     if (first->entry.with) first->entry.with();
 }
+
+const Node* TreatmentScene::readyNextButton() const {
+    return isReady(nextButton) && nextButton->position() != kParked ? nextButton : nullptr;
+}
+
+const Node* TreatmentScene::readyLevelButton() const { return isReady(levelButton) ? levelButton : nullptr; }
 
 int TreatmentScene::currentStage() const {
     for (size_t i = 0; i < stages.size(); ++i)
@@ -342,7 +351,7 @@ void TreatmentScene::pickUp(Stage& st, Vec2 p, Node* hidden) {
 }
 
 void TreatmentScene::moveBack() {
-    if (data().rubSound == RubSoundOnReturn::Stopped) stopLoop();
+    if (data().rubSound == RubSoundOnReturn::Stopped) loop_.stop();
     for (Stage& st : stages) {
         if (st.stepDone || !st.toolHeld) continue;
         st.toolHeld = false;
@@ -356,7 +365,7 @@ void TreatmentScene::returnTool(Stage& st) {
         case ReturnForm::Custom: st.returned(st); return;
         case ReturnForm::Stay: scheduleTouch(0); return;
         case ReturnForm::Rubbing:
-            if (data().rubSound == RubSoundOnReturn::StoppedByRubbing) stopLoop();
+            if (data().rubSound == RubSoundOnReturn::StoppedByRubbing) loop_.stop();
             if (st.emitter) st.emitter->stopSystem();
             break;
         case ReturnForm::Plain: break;
@@ -385,7 +394,11 @@ void TreatmentScene::setAllTouch(float) {
     returnPending = false;
     Gen->ClearInstruction(this);
     traceStage();
-    if (const Stage* st = current()) showHint(hintFor(*st));
+    if (const Stage* st = current()) {
+        Hint hint = hintFor(*st);
+        hint.gesture = st->gesture;
+        showHint(hint);
+    }
 }
 
 Hint TreatmentScene::hintFor(const Stage& st) const {
@@ -483,9 +496,14 @@ Vec2 TreatmentScene::withinReach(const Node* tool) const {
 
 void TreatmentScene::showHint(const Hint& hint) {
     hint_ = hint;
+    // A tool held still on its target: the hand stays there as long.
+    const float hold = hint.gesture.work == Gesture::Work::Hold ? hint.gesture.seconds : 0;
     switch (hint.kind) {
-        case HintKind::Move: Gen->SetMoveInstruction(this, hint.a, hint.b, 0); break;
-        case HintKind::Double: Gen->SetDoubleMoveInstruction(this, hint.a, hint.b, hint.c, 0); break;
+        case HintKind::Move:
+            if (hold > 0) Gen->SetHeldMoveInstruction(this, hint.a, hint.b, hold, 0);
+            else Gen->SetMoveInstruction(this, hint.a, hint.b, 0);
+            break;
+        case HintKind::Double: Gen->SetDoubleMoveInstruction(this, hint.a, hint.b, hint.c, 0, hold); break;
         case HintKind::Tap: Gen->SetScaleInstruction(this, hint.a, 0); break;
         case HintKind::None: break;
     }
@@ -511,42 +529,17 @@ void TreatmentScene::playSound(const std::string& name) const { Audio::play(name
 
 Rect TreatmentScene::probeBox(const Stage& st) const { return (st.probe ? st.probe : probe)->boundingBox(); }
 
-void TreatmentScene::startLoop(const std::string& name) {
-    if (loopSoundOn != 0) return;
-    loopSoundOn = 1;
-    loopSoundId = Audio::play(name, true, float(MUSIC));
-}
-
-void TreatmentScene::stopLoop() {
-    loopSoundOn = 0;
-    Audio::stop(loopSoundId);
-}
-
 bool TreatmentScene::probeMeets(const Node* target) const {
     return probeSprite()->boundingBox().intersectsRect(target->boundingBox());
 }
 
 bool TreatmentScene::probeMeets(const Rect& area) const { return probe->boundingBox().intersectsRect(area); }
 
-void TreatmentScene::fade(Node* node, int step) { node->setOpacity(uint8_t(std::max(0, node->opacity() - step))); }
-
 void TreatmentScene::burst(const Node* at) { burst(at->position()); }
 void TreatmentScene::burst(Vec2 at) { Gen->PlayCompPar(this, at, true); }
 
 void TreatmentScene::scheduleTouch(float delay) {
     scheduleOnce([this](float dt) { setAllTouch(dt); }, delay, "setAllTouch");
-}
-
-void TreatmentScene::meterLeave() {
-    ProgressTimer* bar = progressBar;
-    progressBar->runAction(
-        sequence(slideSound("exit_sfx.mp3"), moveBy(0.5, {0, 500}), callback([bar] { bar->setPercentage(0); })));
-}
-
-void TreatmentScene::meterEnter(float wait, bool withSound, bool eased) {
-    IntervalPtr down = moveBy(0.5, {0, -500});
-    progressBar->runAction(sequence(delayTime(wait), withSound ? slideSound("entry_sfx.mp3") : callback(nullptr),
-                                    eased ? easeBackOut(std::move(down)) : std::move(down)));
 }
 
 // ---------------------------------------------------------------- icons and panels
@@ -559,44 +552,6 @@ Sprite* TreatmentScene::heldTool(const std::string& image, float turn, Vec2 anch
 }
 
 Sprite* TreatmentScene::trayIcon(const std::string& image, float x) { return Gen->GetSprite(this, 1, image, {x, -350}); }
-
-void TreatmentScene::enterLeft(Node* icon, Vec2 at, float delay) {
-    slots_[0] = icon;
-    Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, false);
-}
-
-void TreatmentScene::enterRight(Node* icon, Vec2 at, float delay) {
-    slots_[1] = icon;
-    Gen->ObjEntryEffect(icon, at, 4, 0.5f, delay, true);
-}
-
-void TreatmentScene::leave(Node* icon, bool right) {
-    for (Node*& slot : slots_)
-        if (slot == icon) slot = nullptr;
-    Gen->ObjExitEffect(icon, 4, 0.5f, 0.5f, right);
-}
-
-void TreatmentScene::rise(Node* panel, float wait, float distance) {
-    panel->runAction(sequence(delayTime(wait), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, distance}))));
-}
-
-void TreatmentScene::sink(Node* panel, float wait, float distance) {
-    panel->runAction(sequence(delayTime(wait), slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -distance}))));
-}
-
-void TreatmentScene::flyHome(Node* tool, const Node* home, std::function<void()> then) {
-    tool->runAction(sequence(moveTo(0.5, home->position()), callback(std::move(then))));
-}
-
-void TreatmentScene::zoomIn(Node* view, const char* sound) {
-    view->runAction(easeBackOut(scaleTo(0.5, 1.0f)));
-    playSound(sound);
-}
-
-void TreatmentScene::zoomOut(Node* view, const char* sound) {
-    view->runAction(easeBackIn(scaleTo(0.5, 0.0f)));
-    playSound(sound);
-}
 
 void TreatmentScene::completeLevel() {
     complete_ = true;

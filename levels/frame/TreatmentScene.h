@@ -17,7 +17,7 @@
 #include "levels/frame/DesignPanel.h"
 #include "levels/frame/DropperForm.h"
 #include "levels/frame/FormHost.h"
-#include "levels/frame/StageForms.h"
+#include "levels/frame/RubForms.h"
 #include "levels/frame/StageTable.h"
 #include "levels/frame/StitchForm.h"
 #include "levels/frame/TapForms.h"
@@ -30,12 +30,6 @@ enum class RubSoundOnReturn {
     KeptOn,             // a return never stops it; the stage itself does
 };
 
-// How a level's tool panels come and go.
-enum class PanelAfterUse {
-    Sinks,  // a panel rises from below the table for its stage and sinks away again once the tool is home
-    Stays,  // a tray icon stays in its slot until the level hands the tray over
-};
-
 // The values that differ between levels in the common frame.
 struct LevelData {
     int level;                      // its number in the level list
@@ -46,12 +40,11 @@ struct LevelData {
     PanelAfterUse panels = PanelAfterUse::Sinks;
     // The first tray icons or panel come in (and the meter, where the level's opening has it).
     std::function<void()> opening{};
-    // A design was chosen on the panel: the bandage's pictures take it. Done brings the bandage tool back.
-    std::function<void(int design)> reskinBandage{};
+    // Done on the design panel brings the bandage tool back.
     std::function<void()> bandageToolBack{};
 };
 
-class TreatmentScene : public engine::Layer, protected FormHost {
+class TreatmentScene : public engine::Layer, protected FormHost, protected PanelHost {
 public:
     // Builds the scene of a level class: creates the layer, runs its set-up, adds it.
     template <class Level>
@@ -96,14 +89,16 @@ public:
     bool isTouchLocked() const { return touchLocked; }
     bool isReturnPending() const { return returnPending; }
     bool isComplete() const { return complete_; }
+    // The next button once it is up and ready for a touch, and the level button while ready; else none.
+    const engine::Node* readyNextButton() const;
+    const engine::Node* readyLevelButton() const;
     const DesignPanel& designPanel() const { return panel; }
 
     void onEnter() override;
 
 protected:
-    explicit TreatmentScene(const LevelData& data) : panel(*this), data_(data) {}
+    explicit TreatmentScene(const LevelData& data) : panel(*this, *this), data_(data), panels_(data.panels) {}
 
-    const LevelData& data() const { return data_; }
     // The level's part of the set-up, in the order the common frame calls them.
     virtual void createLevelNodes() = 0;  // its nodes, `table`, `tray` and `stages`
 
@@ -125,11 +120,12 @@ protected:
         Level* level = static_cast<Level*>(this);
         return [level, handler](Stage& st, engine::Vec2 p, engine::Vec2) { (level->*handler)(st, p); };
     }
-    // The end of a stage, written once. It is done at once; its tool runs
-    // `motion` (its own work: a stroke, a squeeze, a few frames), then goes
-    // home or stays as the row's `finish` says, and the touches open after
-    // the row's wait; then `then` runs and the next row's icon comes in as
-    // the level's panels do (its `entry`).
+    // The end of a stage, written once. It is done at once, and the meter
+    // leaves where the row says; its tool runs `motion` (its own work: a
+    // stroke, a squeeze, a few frames), then goes home or stays as the row's
+    // `finish` says, and the touches open after the row's wait; then `then`
+    // runs, the meter comes back where the row says, and the next row's icon
+    // comes in as the level's panels do (its `entry`).
     void finish(Stage& stage, engine::ActionPtr motion = nullptr, std::function<void()> then = {}) override;
     // The row after `stage`, or none after the last; the row before it (not before the first).
     Stage* nextRow(const Stage& stage);
@@ -140,27 +136,14 @@ protected:
     // says the level does so itself.
     void comeIn(const Stage& finished);
     void playSound(const std::string& name) const override;
-    engine::Rect probeBox(const Stage& stage) const override;
-    // Starts the stage's looping rub sound unless it already plays.
-    void startLoop(const std::string& name);
-    void stopLoop();
     // Whether the current stage's probe box meets a node's box, or a fixed
     // rectangle of the layer, as the engine reports both (a close-up's probe
     // and its pictures share their space).
     bool probeMeets(const engine::Node* target) const;
     bool probeMeets(const engine::Rect& area) const;
-    // The screen, and a node's box, in this layer's units.
-    engine::Rect screenInLayer() const;
-    engine::Rect boxInLayer(const engine::Node* node) const;
-    // Opacity down by `step`, not below 0.
-    static void fade(engine::Node* node, int step);
-    void addProgress(float percent) { progressBar->setPercentage(progressBar->percentage() + percent); }
     void burst(const engine::Node* at) override;
     void burst(engine::Vec2 at) override;
     void scheduleTouch(float delay) override;
-    // A tool left lying where it was let go is moved in, if need be, so that a
-    // fingertip's grip of it stays on the screen.
-    void keepInReach(engine::Node* tool) override;
     // Picks a stage's tool up: flags, hint cleared, sound, `hidden` hidden
     // (never the tool itself, when it is picked up where it lies), the
     // pick-up point kept, the tool at p and turned as the stage says.
@@ -168,79 +151,36 @@ protected:
     // The return of a plain stage: the tool goes home (turning if the stage
     // says so), the hidden node shows again, the touches open after 0.5 s.
     void plainReturn(Stage& stage) override;
-    // The meter's leave: up and out, then empty; and its entry for a rubbing stage.
-    void meterLeave();
-    void meterEnter(float wait, bool withSound, bool eased = true);
-    // The meter comes down without its sound, eased, after `wait`.
-    void meterDown(float wait = 0) { meterEnter(wait, false); }
     // Nothing more is touched until the touches open again, and the hint goes.
     void lockTouches() override;
-
-    // --- the motions of tray icons and panels ---
-    // Icons slide in from below into a slot after `delay` and leave downwards, left or right.
-    void enterLeft(engine::Node* icon, engine::Vec2 at = {190, 150}, float delay = 1.0f);
-    void enterRight(engine::Node* icon, engine::Vec2 at = {540, 150}, float delay = 1.0f);
-    void leave(engine::Node* icon, bool right);
-    // A panel below the screen rises into view, or sinks away, by `distance` after `wait`.
-    void rise(engine::Node* panel, float wait, float distance = 500);
-    void sink(engine::Node* panel, float wait, float distance = 500);
-    // The tool flies to `home` in 0.5 s, then `then` runs.
-    void flyHome(engine::Node* tool, const engine::Node* home, std::function<void()> then);
-    // The close-up grows over the scene, or shrinks away, with its sound.
-    void zoomIn(engine::Node* view, const char* sound = "ZoomIn2.mp3");
-    void zoomOut(engine::Node* view, const char* sound = "ZoomOut1.mp3");
-    void showHint(const Hint& hint);
-    // The celebration, the next button and the happy patient.
-    void completeLevel();
-
-    // --- stage forms (StageForms.cpp) ---
-    // A rub with the finger: a touch in `area` holds the stage, and starts `loop` if one is named.
-    void fingerDown(Stage& stage, engine::Vec2 p, const engine::Node* area, const char* loop);
-    // One move of a rub over a list of marks: each visible mark the probe meets
-    // starts `loop` (if named and not on yet) with the stage's emitter, fades
-    // by `step`, adds `percent` to the meter and has `each` done to it, and
-    // one faded to 5 or less bursts, hides and counts in the stage's `step`. True
-    // once every mark is gone.
-    bool rubMarks(Stage& stage, const std::vector<engine::Node*>& marks, const char* loop, float percent, int step,
-                  const std::function<void(engine::Node* mark)>& each = {});
-    // The bandage stage's touch on its icon: the first opens the design panel
-    // as the icon goes the level's panels' way (or as `opening` says), later
-    // ones pick the roll up.
-    void bandageTouch(Stage& stage, engine::Vec2 p, const std::function<void()>& opening = {});
-    // A tap on `area` opens the close-up `view`.
-    void zoomTap(Stage& stage, engine::Vec2 p, const engine::Rect& area, engine::Node* view);
-    // One tap on the roll: the next of the `turns`; after the last the level
-    // is complete as `dressing` says, its burst on the first turn unless it names one.
-    void wrapDressing(Stage& stage, engine::Vec2 p, Wrapping turns, Dressing dressing);
-    // One stroke of a finger rubbing `cream` in where the probe meets `over`:
-    // `loop` starts (if named) and the cream grows (`CreamRub`); grown to its
-    // full size, a burst on it, the loop stops, the meter leaves and the stage is finished.
-    void rubCreamIn(Stage& stage, engine::Node* cream, const engine::Node* over, const char* loop, float growth,
-                    float percent);
-    // A mark rubbed away ends its stage: it hides, the rub sound stops, a
-    // burst on it, the meter leaves and the stage is finished.
-    void wipedAway(Stage& stage, engine::Node* mark);
+    // The small parts the forms are given.
+    Meter& meter() override { return meter_; }
+    LoopSound& loop() override { return loop_; }
+    Panels& panels() override { return panels_; }
+    Zoom& zoom() override { return zoom_; }
+    void completeLevel() override;
 
     // --- common members ---
-    bool touchLocked = true;
-    bool returnPending = false;
     engine::Sprite* probe = nullptr;
     engine::Sprite* background = nullptr;
-    engine::Sprite* levelButton = nullptr;
-    engine::Sprite* moreGamesButton = nullptr;
-    engine::Sprite* nextButton = nullptr;
-    engine::SkeletonAnimation* patient = nullptr;
     engine::Sprite* table = nullptr;
     engine::Sprite* tray = nullptr;
-    engine::ProgressTimer* progressBar = nullptr;
-    engine::Sprite* progressCap = nullptr;
-    int32_t loopSoundId = 0;
-    int32_t loopSoundOn = 0;
     std::vector<Stage> stages;
-    DesignPanel panel;
+    // The bandage's sprites, each with its pattern: a design chosen on the panel reskins them all.
+    std::vector<Skin> bandageSkins;
 
 private:
-    friend class DesignPanel;
+    const LevelData& data() const { return data_; }
+    // What the forms and the design panel ask that the levels themselves do not.
+    engine::Rect probeBox(const Stage& stage) const override;
+    // A tool left lying where it was let go is moved in, if need be, so that a
+    // fingertip's grip of it stays on the screen.
+    void keepInReach(engine::Node* tool) override;
+    void openDesigns() override { panel.open(); }
+    void showHint(const Hint& hint) override;
+    // The screen, and a node's box, in this layer's units.
+    engine::Rect screenInLayer() const;
+    engine::Rect boxInLayer(const engine::Node* node) const;
 
     void setUp();
     bool portrait() const;
@@ -254,15 +194,23 @@ private:
     void returnTool(Stage& stage);
     Hint hintFor(const Stage& stage) const;
     void traceStage();
-    // The last turn of the stage's roll is laid: the level is complete.
-    void dressingDone(Stage& stage, const Dressing& dressing);
 
     // The first later row with an icon.
     const Stage* nextWithIcon(const Stage& stage) const;
 
+    bool touchLocked = true;
+    bool returnPending = false;
+    engine::Sprite* levelButton = nullptr;
+    engine::Sprite* moreGamesButton = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::SkeletonAnimation* patient = nullptr;
+    DesignPanel panel;
     const LevelData data_;
+    Meter meter_;
+    LoopSound loop_;
+    Panels panels_;
+    Zoom zoom_;
     Hint hint_;
-    engine::Node* slots_[2] = {};  // the tray icons in the left and right slots
     std::optional<int> finger_;  // the touch the level follows, while it is down
     bool popupPending_ = false;
     bool leaving_ = false;  // the next button was pressed: the scene is being replaced

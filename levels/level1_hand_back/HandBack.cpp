@@ -24,17 +24,11 @@ HandBack::HandBack()
                        .rubSound = RubSoundOnReturn::StoppedByRubbing,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
-                           meterDown(1.0f);
-                           enterLeft(toolIcons[1]);
-                           enterRight(toolIcons[2]);
+                           meter().down(1.0f);
+                           panels().enterLeft(toolIcons[1]);
+                           panels().enterRight(toolIcons[2]);
                        },
-                       .reskinBandage = [this](int design) {
-                           toolIcons[14]->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));
-                           toolSprites[14]->setTexture(numberedImage("MVR_010421_V1UseTool14%i.png", design));
-                           for (int k = 1; k <= 4; ++k)
-                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V1Bandage%i%i.png", k, design));
-                       },
-                       .bandageToolBack = [this] { enterRight(toolIcons[14], {540, 175}, 0.5f); }}) {}
+                       .bandageToolBack = [this] { panels().enterRight(toolIcons[14], {540, 175}, 0.5f); }}) {}
 
 void HandBack::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V1Hand.png", {236, 448});
@@ -158,6 +152,10 @@ void HandBack::createLevelNodes() {
     miniToolIcon = Gen->GetSprite(this, 1, "MVR_010421_V1MiniPnlTool.png", kParked, 11);
     miniTool = Gen->GetSprite(this, 1, "MVR_010421_V1MiniUseTool.png", kParked, 11);
 
+    // The layer's number comes first in its picture's name, then the design.
+    bandageSkins = {{toolIcons[14], "MVR_010421_V1PnlTool14%i.png"}, {toolSprites[14], "MVR_010421_V1UseTool14%i.png"}};
+    for (int k = 1; k <= 4; ++k)
+        bandageSkins.push_back({bandageLayers[k], numberedImage("MVR_010421_V1Bandage%i%%i.png", k)});
     createStages();
 }
 
@@ -179,47 +177,76 @@ void HandBack::createStages() {
              .alike = true,
              .done =
                  [this] {
-                     meterDown();
-                     Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
+                     meter().down();
+                     Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .flag = true});
                  }};
     // The tweezers take the glass with their tips, left of and below the grip;
     // the tray comes in with them.
     Stage glass = carryStage(*this, carry);
     glass.probeOffset = {-190, -45};
     glass.finish.openAfter = 0.5f;
-    glass.entry.with = [this] { Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, true); };
+    glass.entry.with = [this] {
+        Gen->ObjEntryEffect(tray, {105, 315}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
+    };
     // From the cream on, the tray icons stand a little higher.
     const Vec2 leftHigh{190, 165}, rightHigh{540, 175};
     stages = {
         // 1 ice pack on the red marks
-        {.kind = K::Rub, .icon = icon[1], .tool = tool[1], .targets = {redMarks[1], redMarks[2]}, .back = R::Rubbing,
-         .finish = {.openAfter = 0.5f}, .work = on(&HandBack::iceRub)},
+        marksRow(*this,
+                 {.kind = K::Rub, .icon = icon[1], .tool = tool[1], .targets = {redMarks[1], redMarks[2]},
+                  .back = R::Rubbing, .finish = {.openAfter = 0.5f, .meterBack = 0}},
+                 {"Common_IcePackSnd.mp3", 1, 5}),
         // 2 laser on the dirt
-        {.kind = K::Rub, .icon = icon[2], .tool = tool[2],
-         .targets = {dirtSpots[1], dirtSpots[2], dirtSpots[3], dirtSpots[4]}, .back = R::Rubbing,
-         .probeOffset = {-287, -86}, .emitter = laserParticles, .work = on(&HandBack::laserRub)},
+        // (the dirt shrinks a little as it burns away)
+        marksRow(*this,
+                 {.kind = K::Rub, .icon = icon[2], .tool = tool[2],
+                  .targets = {dirtSpots[1], dirtSpots[2], dirtSpots[3], dirtSpots[4]}, .back = R::Rubbing,
+                  .probeOffset = {-287, -86}, .emitter = laserParticles},
+                 {"Common_LesserSnd.mp3", 1, 10, [](Node* spot) { spot->setScale(spot->scale() - 0.005f); }}),
         // 3 pimple tool onto the first pimple
-        {.kind = K::Drag, .icon = icon[3], .tool = tool[3], .targets = {pimples[1]}, .probeOffset = {0, 85},
-         .finish = {.tool = T::Stays, .openAfter = 1.0f}, .work = on(&HandBack::pimpleToolOn)},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = icon[3], .tool = tool[3], .targets = {pimples[1]}, .probeOffset = {0, 85},
+                 .finish = {.tool = T::Stays, .openAfter = 1.0f}},
+                {pimples[1], {120, 295}}),
         // 4 squeezing the pimples
-        {.kind = K::Tap, .icon = icon[3], .tool = tool[3], .targets = {tool[3]}, .hint = H::Tap,
-         .finish = {.openAfter = Finish::kAtOnce}, .began = tap(&HandBack::squeezePimple)},
+        tapRow(*this,
+               {.kind = K::Tap, .icon = icon[3], .tool = tool[3], .targets = {tool[3]}, .hint = H::Tap,
+                .finish = {.openAfter = Finish::kAtOnce}},
+               {{std::begin(pimples) + 1, std::end(pimples)}, {-3, -84}},
+               [this](Node* pimple, int) {
+                   playSound("Tap Button.mp3");
+                   pimple->runAction(scaleTo(1.4, 0.0f));
+                   return sequence(animate(frameList("MVR_010421_V1UseTool3An%i.png", {1, 2, 3, 4, 5, 6, 0}), 0.2),
+                                   delayTime(0.5));
+               }),
         // 5 germ viewer onto the germs: it opens the germ game
-        {.kind = K::Drag, .icon = icon[4], .tool = tool[4], .targets = {germSpots[1]}, .probeOffset = {-170, 185},
-         .finish = {.tool = T::Stays, .openAfter = 1.0f}, .work = on(&HandBack::viewerOn)},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = icon[4], .tool = tool[4], .targets = {germSpots[1]},
+                 .probeOffset = {-170, 185}, .finish = {.tool = T::Stays, .openAfter = 1.0f}},
+                {.target = germSpots[1], .at = {433, 448}, .burst = false, .then = [this] { openGermGame(); }}),
         // 6 the germ game, its swatter coming up with the close-up; the viewer goes home after it
         {.kind = K::Game, .icon = miniToolIcon, .tool = miniTool, .probeOffset = {0, 115},
-         .finish = {.openAfter = Finish::kByLevel, .nextByLevel = true},
+         .finish = {.openAfter = Finish::kByLevel, .nextByLevel = true, .meterLeaves = true},
          .entry = {.motion = [this](Node* swatter) {
-             Gen->ObjEntryEffect(swatter, {384, float(82 - ToolPosI5)}, 4, 0.5f, 0.5f, true);
+             Gen->ObjEntryEffect(swatter, {384, float(82 - ToolPosI5)},
+                 {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
          }},
          .work = on(&HandBack::swatGerms), .customHint = [this](const Stage&) { return germHint(); }},
         // 7 vacuum onto the dust
-        {.kind = K::Drag, .icon = icon[5], .tool = tool[5], .targets = {dustSpecks[1]}, .probeOffset = {-35, 238},
-         .finish = {.tool = T::Stays, .openAfter = 1.0f}, .work = on(&HandBack::vacuumOn)},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = icon[5], .tool = tool[5], .targets = {dustSpecks[1]},
+                 .probeOffset = {-35, 238}, .finish = {.tool = T::Stays, .openAfter = 1.0f}},
+                {dustSpecks[1], {297, 443}}),
         // 8 vacuuming the dust
-        {.kind = K::Tap, .icon = icon[5], .tool = tool[5], .targets = {tool[5]}, .hint = H::Tap,
-         .finish = {.openAfter = Finish::kAtOnce}, .began = tap(&HandBack::vacuumSpeck)},
+        tapRow(*this,
+               {.kind = K::Tap, .icon = icon[5], .tool = tool[5], .targets = {tool[5]}, .hint = H::Tap,
+                .finish = {.openAfter = Finish::kAtOnce}},
+               {{std::begin(dustSpecks) + 1, std::end(dustSpecks)}, {34, -245}},
+               [this](Node* speck, int) {
+                   speck->runAction(scaleTo(2.0, 0.0f));
+                   playSound("Common_DirtVaccumSnd.mp3");
+                   return delayTime(2.0);
+               }),
         // 9 skin tool on the two flaps
         {.kind = K::Drag, .icon = icon[6], .tool = tool[6], .probeOffset = {0, 100}, .returnTurn = 0,
          .work = on(&HandBack::skinToolOn),
@@ -228,9 +255,13 @@ void HandBack::createStages() {
          }},
         // 10 tweezers carry the glass into the tray
         glass,
-        // 11 cotton on the blood
-        {.kind = K::Rub, .icon = icon[8], .tool = tool[8], .targets = {cutBloods[1], cutBloods[2], cutBloods[3]},
-         .back = R::Rubbing, .work = on(&HandBack::cottonRub)},
+        // 11 cotton on the blood: it takes up a little of the blood it wipes, and the meter leaves full
+        marksRow(*this,
+                 {.kind = K::Rub, .icon = icon[8], .tool = tool[8],
+                  .targets = {cutBloods[1], cutBloods[2], cutBloods[3]}, .back = R::Rubbing,
+                  .finish = {.meterFull = true}},
+                 {"Common_CottonRubSnd.mp3", 0.53f, 4,
+                  [this](Node*) { cottonStain->setOpacity(uint8_t(std::min(255, cottonStain->opacity() + 1))); }}),
         // 12 opening the cream tube
         {.kind = K::Tap, .icon = icon[9], .targets = {icon[9]}, .hint = H::Tap, .finish = {.openAfter = 2.0f},
          .entry = {.at = leftHigh},
@@ -238,34 +269,54 @@ void HandBack::createStages() {
         // 13 cream over the rash
         // (the stick comes out of the tube; the tube stays on the table)
         {.kind = K::Rub, .icon = icon[9], .tool = tool[9], .targets = {hand}, .back = R::Rubbing,
-         .probeOffset = {-10, 145}, .hides = tubeStick, .finish = {.openAfter = 0.5f},
-         .work = on(&HandBack::creamRub)},
+         .probeOffset = {-10, 145}, .hides = tubeStick,
+         .finish = {.openAfter = 0.5f, .meterLeaves = true, .meterBack = 0}, .work = on(&HandBack::creamRub)},
         // 14 spraying the cream off
         {.kind = K::Rub, .icon = icon[10], .tool = tool[10], .targets = {hand}, .back = R::Rubbing,
-         .probeOffset = {-75, 115}, .emitter = sprayParticles, .entry = {.at = rightHigh},
-         .work = on(&HandBack::sprayRub)},
+         .probeOffset = {-75, 115}, .emitter = sprayParticles, .finish = {.meterLeaves = true, .meterBack = 0},
+         .entry = {.at = rightHigh}, .work = on(&HandBack::sprayRub)},
         // 15 towel
         {.kind = K::Rub, .icon = icon[11], .tool = tool[11], .targets = {hand}, .back = R::Rubbing,
-         .probeOffset = {0, 75}, .finish = {.openAfter = 0.5f}, .entry = {.at = leftHigh},
+         .probeOffset = {0, 75}, .finish = {.openAfter = 0.5f, .meterLeaves = true}, .entry = {.at = leftHigh},
          .work = on(&HandBack::towelRub)},
-        // 16 needle onto the first cut
-        {.kind = K::Drag, .icon = icon[12], .tool = tool[12], .targets = {cuts[1]}, .toolOffset = {-160, -70},
-         .probeOffset = {-160, -70}, .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = rightHigh},
-         .work = on(&HandBack::needleOn)},
+        // 16 needle onto the first cut: its own box must meet the first stitch
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = icon[12], .tool = tool[12], .targets = {cuts[1]}, .toolOffset = {-160, -70},
+                 .probeOffset = {-160, -70}, .finish = {.tool = T::Stays, .openAfter = 0.5f},
+                 .entry = {.at = rightHigh}, .byOwnBox = true},
+                {.target = stitches[1][1], .at = stitches[1][1]->position(), .burst = false, .then = [this] {
+                     cutSewn = 1;
+                     burst(cuts[1]);
+                 }}),
         // 17 stitching the three cuts
         {.kind = K::Tap, .icon = icon[12], .tool = tool[12], .began = tap(&HandBack::stitch),
          .customHint =
              [this](const Stage&) { return Hint{HintKind::Tap, toolSprites[12]->position() + Vec2{160, 70}}; }},
         // 18 ointment tube onto the first cut
-        {.kind = K::Drag, .icon = icon[13], .tool = tool[13], .targets = {cuts[1]}, .probeOffset = {-162, 12},
-         .finish = {.tool = T::Stays, .openAfter = 0.5f}, .work = on(&HandBack::ointmentOn)},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = icon[13], .tool = tool[13], .targets = {cuts[1]}, .probeOffset = {-162, 12},
+                 .finish = {.tool = T::Stays, .openAfter = 0.5f}},
+                {cuts[1], {390, 475}}),
         // 19 ointment drops
-        {.kind = K::Tap, .icon = icon[13], .tool = tool[13], .targets = {tool[13]}, .hint = H::Tap,
-         .finish = {.openAfter = 0.5f}, .began = tap(&HandBack::ointmentDrop)},
+        // (the tube waits right of the next cut)
+        tapRow(*this,
+               {.kind = K::Tap, .icon = icon[13], .tool = tool[13], .targets = {tool[13]}, .hint = H::Tap,
+                .finish = {.openAfter = 0.5f, .meterBack = 0}},
+               {{std::begin(ointmentBlobs) + 1, std::end(ointmentBlobs)}, {162, -12}},
+               [this](Node* blob, int) {
+                   blob->runAction(scaleTo(0.5, 0.5f));
+                   playSound("Common_Ointment1Snd.mp3");
+                   return delayTime(0.5);
+               }),
         // 20 spreading the ointment with the finger
-        {.kind = K::Rub, .back = R::Custom, .finish = {.openAfter = 0.5f}, .work = on(&HandBack::fingerRub),
-         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, hand, "Common_Ointment2Snd.mp3"); },
-         .returned = [this](Stage&) { fingerBack(); },
+        // (the ointment spreads as it is rubbed in; the finger's touch started its sound)
+        marksRow(*this, {.kind = K::Rub, .targets = {std::begin(ointmentBlobs) + 1, std::end(ointmentBlobs)},
+                         .back = R::Custom, .finish = {.openAfter = 0.5f},
+         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(*this, st, p, hand, "Common_Ointment2Snd.mp3"); },
+         .returned = [this](Stage&) {
+             loop().stop();
+             setAllTouch(0);
+         },
          .customHint =
              [this](const Stage&) {
                  for (int k = 1; k <= 3; ++k)
@@ -275,14 +326,24 @@ void HandBack::createStages() {
                      }
                  return Hint{};
              }},
+                 {nullptr, 0.66f, 5, [](Node* blob) { blob->setScale(blob->scale() + 0.01f); }}),
         // 21 choosing and placing the bandage (the probe at the strip's loose end)
-        {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-200, 0},
-         .finish = {.tool = T::Stays, .openAfter = 0.5f}, .work = on(&HandBack::bandageOn),
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(*this, st, bandageLayers[1]->position()); }},
+        layRow(*this,
+               {.kind = K::Drag, .icon = icon[14], .tool = tool[14], .back = R::Rubbing, .probeOffset = {-200, 0},
+                .finish = {.tool = T::Stays, .openAfter = 0.5f}},
+               {.onto = bandageLayers[1]->boundingBox(),
+                .move = [] { return moveTo(0.5, {280, 476}); },
+                .burstAt = cuts[1],
+                .hintAt = [this] { return bandageLayers[1]->position(); }}),
         // 22 wrapping the hand
-        {.kind = K::Tap, .icon = icon[14], .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap,
-         .began = tap(&HandBack::wrap)},
+        wrapRow(*this,
+                {.kind = K::Tap, .icon = icon[14], .tool = tool[14], .targets = {tool[14]}, .hint = H::Tap},
+                {.roll = tool[14],
+                 .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                 .lay = [](int) { return moveBy(1.0, {290, 0}); },
+                 .toStart = [roll = tool[14]](int) { return moveTo(0.5, {280, roll->position().y - 55}); },
+                 .reopens = true},
+                {}),
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/particle_system.h"
 #include "levels/frame/CarryForm.h"
+#include "levels/frame/Rows.h"
 #include "levels/frame/TreatmentScene.h"
 
 class HandBack : public TreatmentLevel<HandBack> {
@@ -24,34 +25,19 @@ private:
     void createStages();
 
     // --- stages 1 to 10 ---
-    void iceRub(Stage& st);
-    void laserRub(Stage& st);
-    void pimpleToolOn(Stage& st);
-    void squeezePimple(Stage& st, engine::Vec2 p);
-    void viewerOn(Stage& st);
     void openGermGame();
     void GermSpawn(float);
     void swatGerms(Stage& st);
     void endGermGame(Stage& st);
     Hint germHint() const;
-    void vacuumOn(Stage& st);
-    void vacuumSpeck(Stage& st, engine::Vec2 p);
     void skinToolOn(Stage& st);
 
     // --- stages 11 to 22 ---
-    void cottonRub(Stage& st);
     void openTube(Stage& st, engine::Vec2 p, engine::Vec2 world);
     void creamRub(Stage& st);
     void sprayRub(Stage& st);
     void towelRub(Stage& st);
-    void needleOn(Stage& st);
     void stitch(Stage& st, engine::Vec2 p);
-    void ointmentOn(Stage& st);
-    void ointmentDrop(Stage& st, engine::Vec2 p);
-    void fingerRub(Stage& st);
-    void fingerBack();
-    void bandageOn(Stage& st);
-    void wrap(Stage& st, engine::Vec2 p);
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;
@@ -84,4 +70,5 @@ private:
     engine::Sprite* miniTool = nullptr;
     std::vector<engine::Sprite*> fallingGerms;
     Carrying carry{};
+    int cutSewn = 1;  // the cut the needle is stitching, 1 to 3
 };

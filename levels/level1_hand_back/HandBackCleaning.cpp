@@ -1,5 +1,6 @@
-// Level 1, stages 1 to 10: ice pack, laser, pimples, the germ game, vacuum,
-// loose skin and glass splinters.
+// Level 1, stages 1 to 10, those of its own: the germ game and the loose
+// skin. (The ice pack, the laser, the pimples, the vacuum and the glass are
+// the frame's rows, in the table.)
 #include <algorithm>
 
 #include "common/Globals.h"
@@ -21,56 +22,13 @@ constexpr float kGermFallSeconds = 12;
 
 }  // namespace
 
-// ---------------------------------------------------------------- 1 ice pack
-
-void HandBack::iceRub(Stage& st) {
-    if (!rubMarks(st, st.targets, "Common_IcePackSnd.mp3", 1, 5)) return;
-    stopLoop();
-    meterLeave();
-    finish(st, nullptr, [this] { meterDown(); });
-}
-
-// ---------------------------------------------------------------- 2 laser
-
-void HandBack::laserRub(Stage& st) {
-    // The dirt shrinks a little as it burns away.
-    if (!rubMarks(st, st.targets, "Common_LesserSnd.mp3", 1, 10,
-                  [](Node* spot) { spot->setScale(spot->scale() - 0.005f); }))
-        return;
-    stopLoop();
-    laserParticles->stopSystem();
-    meterLeave();
-    finish(st);
-}
-
-// ---------------------------------------------------------------- 3, 4 pimples
-
-void HandBack::pimpleToolOn(Stage& st) {
-    if (!probeMeets(pimples[1])) return;
-    finish(st, moveTo(0.5, {120, 295}), [this] { burst(pimples[1]); });
-}
-
-void HandBack::squeezePimple(Stage& st, Vec2 p) {
-    const TapSteps spots{{std::begin(pimples) + 1, std::end(pimples)}, {-3, -84}};
-    tapStep(*this, st, p, spots, [this](Node* pimple) {
-        playSound("Tap Button.mp3");
-        pimple->runAction(scaleTo(1.4, 0.0f));
-        return sequence(animate(frameList("MVR_010421_V1UseTool3An%i.png", {1, 2, 3, 4, 5, 6, 0}), 0.2), delayTime(0.5));
-    });
-}
-
 // ---------------------------------------------------------------- 5, 6 germs
 
-void HandBack::viewerOn(Stage& st) {
-    if (!probeMeets(germSpots[1])) return;
-    finish(st, moveTo(0.5, {433, 448}), [this] { openGermGame(); });
-}
-
 void HandBack::openGermGame() {
-    progressBar->setLocalZOrder(10);
-    meterEnter(0.5f, true);
+    meter().bar()->setLocalZOrder(10);
+    meter().enter(0.5f, true);
     miniView->runAction(spawn(callback([this] { playSound("ZoomIn2.mp3"); }), easeBackOut(scaleTo(0.5, 1.0f))));
-    Gen->ObjEntryEffect(tray, {384, float(82 - ToolPosI5)}, 4, 0.5f, 0.5f, false);
+    Gen->ObjEntryEffect(tray, {384, float(82 - ToolPosI5)}, {.side = ScreenSide::Bottom, .delay = 0.5f});
     schedule([this](float dt) { GermSpawn(dt); }, 2.0f, Scheduler::kRepeatForever, 1.0f, "GermSpawn");
 }
 
@@ -107,8 +65,8 @@ void HandBack::swatGerms(Stage& st) {
             sequence(spawn(animate(frameList("MVR_010421_V1MiniBlastAn%i.png", 1, 4), 0.15), rotateBy(0.6, 180)), fadeOut(0.25), removeSelf()));
         fallingGerms.erase(fallingGerms.begin() + long(i));
         germ->removeFromParent();
-        addProgress(5);
-        if (progressBar->percentage() == 100) {
+        meter().add(5);
+        if (meter().percent() == 100) {
             // The game is won: no later germ of this move counts.
             endGermGame(st);
             return;
@@ -117,26 +75,25 @@ void HandBack::swatGerms(Stage& st) {
 }
 
 void HandBack::endGermGame(Stage& st) {
-    meterLeave();
     Stage* stage = &st;
     // The close-up shuts, and only then the viewer goes home and the tray hands over.
     finish(st, nullptr, [this, stage] {
         unschedule("GermSpawn");
         for (Sprite* germ : fallingGerms) germ->removeFromParent();
         fallingGerms.clear();
-        leave(miniToolIcon, false);
-        leave(tray, true);
+        panels().leave(miniToolIcon, false);
+        panels().leave(tray, true);
         miniView->runAction(sequence(
             delayTime(1.0), spawn(callback([this] { playSound("ZoomOut1.mp3"); }), easeBackIn(scaleTo(0.5, 0.0f))),
             callback([this, stage] {
                 burst(germSpots[1]);
                 for (int k = 1; k <= 5; ++k) germSpots[k]->setVisible(false);
-                flyHome(toolSprites[4], toolIcons[4], [this, stage] {
-                    toolSprites[4]->setPosition(kParked);
-                    toolIcons[4]->setVisible(true);
-                    comeIn(*stage);
-                    scheduleTouch(1.5f);
-                });
+                toolSprites[4]->runAction(sequence(moveTo(0.5, toolIcons[4]->position()), callback([this, stage] {
+                                                       toolSprites[4]->setPosition(kParked);
+                                                       toolIcons[4]->setVisible(true);
+                                                       comeIn(*stage);
+                                                       scheduleTouch(1.5f);
+                                                   })));
             })));
     });
 }
@@ -158,22 +115,6 @@ Hint HandBack::germHint() const {
     }
     if (!chosen) return {HintKind::Tap, miniToolIcon->position()};
     return {HintKind::Move, miniToolIcon->position(), {chosen->position().x, chosenY}};
-}
-
-// ---------------------------------------------------------------- 7, 8 dust
-
-void HandBack::vacuumOn(Stage& st) {
-    if (!probeMeets(dustSpecks[1])) return;
-    finish(st, moveTo(0.5, {297, 443}), [this] { burst(dustSpecks[1]); });
-}
-
-void HandBack::vacuumSpeck(Stage& st, Vec2 p) {
-    const TapSteps specks{{std::begin(dustSpecks) + 1, std::end(dustSpecks)}, {34, -245}};
-    tapStep(*this, st, p, specks, [this](Node* speck) {
-        speck->runAction(scaleTo(2.0, 0.0f));
-        playSound("Common_DirtVaccumSnd.mp3");
-        return delayTime(2.0);
-    });
 }
 
 // ---------------------------------------------------------------- 9 loose skin

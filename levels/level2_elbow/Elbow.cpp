@@ -11,6 +11,9 @@ namespace {
 
 constexpr Vec2 kStitchAt[13] = {{},         {541, 702}, {534, 656}, {521, 610}, {499, 561}, {469, 513}, {436, 471},
                                 {400, 440}, {362, 415}, {327, 394}, {280, 376}, {234, 362}, {195, 353}};
+// Turn t of the bandage: where the roll waits for its tap, and where it goes while the turn is laid.
+constexpr Vec2 kTurnStart[7] = {{}, {485, 750}, {474, 678}, {439, 588}, {405, 530}, {334, 489}, {250, 459}};
+constexpr Vec2 kTurnEnd[7] = {{}, {768, 721}, {755, 585}, {702, 464}, {624, 364}, {497, 323}, {374, 271}};
 
 }  // namespace
 
@@ -21,19 +24,10 @@ Elbow::Elbow()
                        .hideSleeve = true,
                        .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
                        .opening = [this] {
-                           meterDown(1.0f);
-                           rise(iodinePanel, 1.0f);
+                           meter().down(1.0f);
+                           panels().rise(iodinePanel, 1.0f);
                        },
-                       .reskinBandage = [this](int design) {
-                           bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
-                           bandageRoll->setTexture(numberedImage("MVR_010421_V2BandageU%i.png", design));
-                           armBandage->setTexture(numberedImage("MVR_010421_V2Bandage%i.png", design));
-                           for (int k = 1; k <= 6; ++k) {
-                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V2ZBandage%i%i.png", design, k));
-                               zoomBandage[k]->setTexture(numberedImage("MVR_010421_V2ZBandage%i%i.png", design, k));
-                           }
-                       },
-                       .bandageToolBack = [this] { rise(bandagePanel, 0.5f); }}) {}
+                       .bandageToolBack = [this] { panels().rise(bandagePanel, 0.5f); }}) {}
 
 void Elbow::createLevelNodes() {
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});
@@ -136,6 +130,12 @@ void Elbow::createLevelNodes() {
     trayPiece = Gen->GetSprite(tray, 1, "MVR_010421_V2ZBoneCreck.png", {185, 110});
     trayPiece->setVisible(false);
 
+    bandageSkins = {{bandagePanel, "MVR_010421_V2BandagePanel%i.png"},
+                    {bandageRoll, "MVR_010421_V2BandageU%i.png"},
+                    {armBandage, "MVR_010421_V2Bandage%i.png"}};
+    for (int k = 1; k <= 6; ++k)
+        for (Sprite* layer : {bandageLayers[k], zoomBandage[k]})
+            bandageSkins.push_back({layer, numberedImage("MVR_010421_V2ZBandage%%i%i.png", k)});
     createStages();
 }
 
@@ -151,7 +151,7 @@ void Elbow::createStages() {
              .emptyImage = "MVR_010421_V2TwizzerU1.png",
              .heldImage = [](int) { return std::string("MVR_010421_V2TwizzerU2.png"); },
              .inTray = {trayPiece},
-             .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
+             .done = [this] { Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .flag = true}); }};
     cutScissors = {incision, frameList("MVR_010421_V2ScissorUAn%i.png", 2, 6),
                    frameList("MVR_010421_V2ZCutOpnAn%i.png", 2, 6), frameList("MVR_010421_V2ScissorUAn%i.png", 5, 2),
                    frameList("MVR_010421_V2ZCutClsAn%i.png", 2, 5)};
@@ -167,39 +167,67 @@ void Elbow::createStages() {
         // 1 iodine on the green spots
         {.kind = K::Rub, .icon = iodinePanel, .tool = iodineSwab, .targets = {greenDirt[1], greenDirt[2], greenDirt[3]},
          .back = R::Custom, .toolOffset = {50, -65}, .probeOffset = {100, -130}, .hides = iodineIcon,
-         .pickUpTurn = 150, .returnTurn = 0, .work = on(&Elbow::iodineRub),
+         .pickUpTurn = 150, .returnTurn = 0, .finish = {.meterLeaves = true, .meterBack = 1.0f},
+         .work = on(&Elbow::iodineRub),
          .returned = [this](Stage& st) { swabBack(st, iodineIconStain, iodineSwabStain); }},
         // 2 alcohol on the rash
         {.kind = K::Rub, .icon = alcoholPanel, .tool = alcoholSwab, .targets = {rashes}, .back = R::Custom,
          .toolOffset = {50, -65}, .probeOffset = {100, -130}, .hides = alcoholIcon, .pickUpTurn = 150,
-         .returnTurn = 0, .work = on(&Elbow::alcoholRub),
+         .returnTurn = 0, .finish = {.meterLeaves = true}, .work = on(&Elbow::alcoholRub),
          .returned = [this](Stage& st) { swabBack(st, alcoholIconStain, alcoholSwabStain); }},
         // 3 cream onto the wound (the probe at the tube's nozzle, turned with it)
-        {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {75, 125},
-         .hintTarget = woundCream, .pickUpTurn = 120, .returnTurn = 0, .work = on(&Elbow::creamOn)},
-        // 4 rubbing the cream in
-        {.kind = K::Rub, .icon = swabPanel, .tool = swab, .hintTarget = woundCream, .work = on(&Elbow::swabRub)},
+        squeezeRow(*this,
+                   {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {75, 125},
+                    .hintTarget = woundCream, .pickUpTurn = 120, .returnTurn = 0, .finish = {.meterBack = 1.0f}},
+                   {woundCream, {575, 130}, 0.5f, 0.5, false}),
+        // 4 rubbing the cream in: the graze fades with the cream but stays on
+        // the arm, and the cream spreads as it fades
+        wipeRow(*this, {.kind = K::Rub, .icon = swabPanel, .tool = swab, .hintTarget = woundCream},
+                {.mark = woundCream, .stain = swabStain, .over = woundCream, .loop = kRubSound, .each = [this] {
+                     fade(redDirt, 2);
+                     woundCream->setScale(woundCream->scale() + 0.004f);
+                 }}),
         // 5 the X-ray scan
         scan,
         // 6 the zoom
         {.kind = K::Tap, .finish = {.openAfter = 1.0f},
-         .began = [this](Stage& st, Vec2 p, Vec2) { zoomTap(st, p, Rect{620, 190, 100, 100}, zoomView); },
+         .began = [this](Stage& st, Vec2 p, Vec2) { zoomTap(*this, st, p, Rect{620, 190, 100, 100}, zoomView); },
          .customHint = [](const Stage&) { return Hint{HintKind::Tap, {670, 240}}; }},
         // 7 the injection, its panel coming up as the close-up opens
         injection,
         // 8 the cutting line on the skin
-        {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80}, .hintTarget = boneLine,
-         .work = on(&Elbow::markerOnSkin)},
+        strokeRow(*this,
+                  {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80},
+                   .hintTarget = boneLine},
+                  markerLine,
+                  {markerLine, 0.02, "Common_DrawSnd.mp3", {324, 440}, {{1.0, {565, 550}}, {1.0, {680, 790}}}},
+                  [this] { burst(markerLine); }),
         // 9 the cut
-        {.kind = K::Drag, .icon = scalpelPanel, .tool = scalpel, .probeOffset = {-85, 140}, .hintTarget = boneLine,
-         .work = on(&Elbow::scalpelCut)},
+        strokeRow(*this,
+                  {.kind = K::Drag, .icon = scalpelPanel, .tool = scalpel, .probeOffset = {-85, 140},
+                   .hintTarget = boneLine},
+                  markerLine,
+                  {.line = incisionLine,
+                   .step = 0.02,
+                   .sound = "Common_DrawSnd.mp3",
+                   .start = {601, 566},
+                   .path = {{1.3, {516, 352}}, {0.7, {289, 224}}},
+                   .begins = [this] { markerLine->runAction(sequence(fadeOut(2.0), hide())); }},
+                  [this] {
+                      incisionLine->setVisible(false);
+                      incision->setVisible(true);
+                      burst(markerLine);
+                  }),
         // 10 spreading the cut: the scissors stay in it, holding it open, until stage 18
         {.kind = K::Drag, .icon = scissorsPanel, .tool = scissors, .probeOffset = {185, 170}, .hintTarget = boneLine,
          .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f},
          .work = [this](Stage& st, Vec2) { spreadCut(*this, st, {250, 330}, cutScissors); }},
         // 11 the line across the bone, the marker's panel coming up again at once
-        {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80}, .hintTarget = boneLine,
-         .entry = {.wait = 0.5f}, .work = on(&Elbow::markerOnBone)},
+        strokeRow(*this,
+                  {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80},
+                   .hintTarget = boneLine, .entry = {.wait = 0.5f}},
+                  boneLine, {boneLine, 0.01, "Common_DrawSnd1.mp3", {567, 632}, {{1.0, {620, 584}}}},
+                  [this] { burst(boneLine); }),
         // 12 the bone cut
         {.kind = K::Drag, .icon = cutterPanel, .tool = cutter, .probeOffset = {145, -85}, .hintTarget = boneLine,
          .work = on(&Elbow::cutterSnip)},
@@ -209,11 +237,19 @@ void Elbow::createStages() {
         {.kind = K::Drag, .icon = drillPanel, .tool = drill, .probeOffset = {130, 380}, .hintTarget = drillHole,
          .entry = {.distance = 600}, .work = on(&Elbow::drillOn)},
         // 15 the bolt: it stays in the hole, and its panel is not needed again
-        {.kind = K::Drag, .icon = boltPanel, .tool = bolt, .probeOffset = {20, 30}, .hintTarget = drillHole,
-         .finish = {.tool = ToolAfter::Stays}, .work = on(&Elbow::boltOn)},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = boltPanel, .tool = bolt, .probeOffset = {20, 30}, .hintTarget = drillHole,
+                 .finish = {.tool = ToolAfter::Stays}},
+                {.target = drillHole, .at = {430, 487}, .burst = false, .then = [this] {
+                     bolt->setTexture("MVR_010421_V2BoltAn2.png");
+                     playSound("Common_TackSnd.mp3");
+                     burst(bolt);
+                 }}),
         // 16 the hammer onto the bolt
-        {.kind = K::Drag, .icon = hammerPanel, .tool = hammer, .probeOffset = {-226, 243}, .hintTarget = drillHole,
-         .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Elbow::hammerOn)},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = hammerPanel, .tool = hammer, .probeOffset = {-226, 243},
+                 .hintTarget = drillHole, .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}},
+                {bolt, {644, 223}}),
         // 17 five blows, and the hammer goes home
         {.kind = K::Tap, .icon = hammerPanel, .tool = hammer, .hint = H::Tap, .hintTarget = hammer,
          .finish = {.openAfter = 1.0f}, .began = tap(&Elbow::hammerBlow)},
@@ -223,23 +259,50 @@ void Elbow::createStages() {
         // 19 the needle on the first stitch
         needleStage(*this, needlePanel, needle, stitches[1]),
         // 20 twelve stitches
-        {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
-         .began = tap(&Elbow::sewTap)},
+        stitchRow(*this,
+                  {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle},
+                  {.seam = incision,
+                   .stitches = {std::begin(stitches) + 1, std::end(stitches)},
+                   .pull = [](int n) { return Vec2{float(3 * n - 43), float(4 * (n - 1))}; },
+                   .drawn = [this](int n) { incision->setTexture(numberedImage("MVR_010421_V2ZStichAn%i.png", n)); },
+                   .tapSound = false}),
         // 21 cream on the seam
-        {.kind = K::Drag, .icon = creamPanel, .tool = creamTube, .probeOffset = {-140, 40}, .hintTarget = stitchCream,
-         .returnTurn = 0, .work = on(&Elbow::seamCreamOn)},
-        // 22 rubbing it in with the finger
-        {.kind = K::Rub, .back = R::Stay, .work = on(&Elbow::seamRub),
-         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, stitchCream, "Common_Ointment2Snd.mp3"); },
-         .customHint = [](const Stage&) { return Hint{HintKind::Double, {390, 461}, {470, 549}, {390, 461}}; }},
+        squeezeRow(*this,
+                   {.kind = K::Drag, .icon = creamPanel, .tool = creamTube, .probeOffset = {-140, 40},
+                    .hintTarget = stitchCream, .returnTurn = 0, .finish = {.meterBack = 1.0f}},
+                   {stitchCream, {585, 475}, 0.25f, 1.0, true}),
+        // 22 rubbing it in with the finger, whose touch starts the sound
+        creamInRow(*this,
+                   {.kind = K::Rub, .customHint =
+                                        [](const Stage&) {
+                                            return Hint{HintKind::Double, {390, 461}, {470, 549}, {390, 461}};
+                                        }},
+                   {stitchCream, kRubSound, stitchCream, stitchCream, nullptr, 0.00375f, 0.5f}),
         // 23 choosing and laying on the bandage
-        {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
-         .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Elbow::bandageOn),
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(*this, st, bandageLayers[1]->position()); }},
-        // 24 six turns of the bandage
-        {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
-         .began = tap(&Elbow::wrap)},
+        layRow(*this,
+               {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
+                .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}},
+               {.onto = bandageLayers[1]->boundingBox(),
+                .move = [] { return spawn(moveTo(0.5, kTurnStart[1]), rotateBy(0.5, 5)); },
+                .burstAt = bandageLayers[1],
+                .hintAt = [this] { return bandageLayers[1]->position(); }}),
+        // 24 six turns of the bandage, and the way back out of the close-up to the bandaged arm
+        wrapRow(*this,
+                {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll},
+                {.roll = bandageRoll,
+                 .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                 .lay = [](int n) { return moveTo(1.0, kTurnEnd[n]); },
+                 .toStart = [](int n) { return spawn(moveTo(0.5, kTurnStart[n]), rotateBy(0.5, 5)); },
+                 .reopens = false},
+                {.closeUp = zoomView, .dressed = armBandage, .tidy = [this] {
+                     incision->setVisible(false);
+                     stitchCream->setVisible(false);
+                     for (int i = 1; i <= 12; ++i) stitches[i]->setVisible(false);
+                     for (int k = 1; k <= 6; ++k) {
+                         bandageLayers[k]->setVisible(false);
+                         zoomBandage[k]->setVisible(true);
+                     }
+                 }}),
     };
 }
 

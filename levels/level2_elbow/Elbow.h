@@ -1,10 +1,12 @@
 // Level 2, the broken elbow: iodine, alcohol and cream on the skin, the
-// X-ray scan and the zoom (ElbowCleaning.cpp); the injection, the cut, the
-// loose bone piece, the drill, the bolt and the hammer (ElbowOperation.cpp);
-// twelve stitches, the cream and the bandage (ElbowDressing.cpp). Nodes and
-// the stage table are in Elbow.cpp.
+// X-ray scan and the zoom, the injection, the cut, the loose bone piece, the
+// drill, the bolt and the hammer, twelve stitches, the cream and the
+// bandage. Nodes and the stage table, whose rows are mostly the frame's,
+// are in Elbow.cpp; the swabs' stages are in ElbowCleaning.cpp, the bone
+// cut, the drill and the hammer's blows in ElbowOperation.cpp.
 #pragma once
-#include "levels/frame/StageForms.h"
+#include "levels/frame/RubForms.h"
+#include "levels/frame/Rows.h"
 #include "levels/frame/CarryForm.h"
 #include "levels/frame/ToolForms.h"
 #include "levels/frame/XrayForm.h"
@@ -21,31 +23,19 @@ protected:
 
 private:
     void createStages();
+    // The swabs' and the finger's rub.
+    static constexpr const char* kRubSound = "Common_Ointment2Snd.mp3";
 
     // --- stages 1 to 6 ---
     void iodineRub(Stage& st);
     void alcoholRub(Stage& st);
     // A swab returned to its panel leaves its stain on the icon.
     void swabBack(Stage& st, engine::Sprite* iconStain, const engine::Sprite* swabStain);
-    void creamOn(Stage& st);
-    void swabRub(Stage& st);
 
     // --- stages 7 to 18 ---
-    void markerOnSkin(Stage& st);
-    void scalpelCut(Stage& st);
-    void markerOnBone(Stage& st);
     void cutterSnip(Stage& st);
     void drillOn(Stage& st);
-    void boltOn(Stage& st);
-    void hammerOn(Stage& st);
     void hammerBlow(Stage& st, engine::Vec2 p);
-
-    // --- stages 19 to 24 ---
-    void sewTap(Stage& st, engine::Vec2 p);
-    void seamCreamOn(Stage& st);
-    void seamRub(Stage& st);
-    void bandageOn(Stage& st);
-    void wrap(Stage& st, engine::Vec2 p);
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* armShadow = nullptr;

@@ -1,5 +1,5 @@
-// Level 2, stages 1 to 6: iodine on the green spots, alcohol on the rash,
-// the cream squeezed on and rubbed in, the X-ray scan and the zoom.
+// Level 2, stages 1 and 2: iodine on the green spots and alcohol on the
+// rash, each swab leaving its stain on its icon.
 #include <algorithm>
 
 #include "common/Globals.h"
@@ -11,11 +11,10 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kRubSound = "Common_Ointment2Snd.mp3";
-
-// A swab soaks up a little more with every dab, up to its full stain.
+// A swab soaks up a little more with every dab, until its stain is full.
+constexpr uint8_t kSoaked = 254;
 void soak(Sprite* stain, int step) {
-    if (stain->opacity() != 254) stain->setOpacity(uint8_t(std::min(255, stain->opacity() + step)));
+    if (stain->opacity() != kSoaked) stain->setOpacity(uint8_t(std::min(255, stain->opacity() + step)));
 }
 
 }  // namespace
@@ -31,50 +30,31 @@ void Elbow::iodineRub(Stage& st) {
     for (int i = 1; i <= 3; ++i) {
         Sprite* spot = greenDirt[i];
         if (!spot->isVisible() || !probeMeets(spot)) continue;
-        startLoop(kRubSound);
+        loop().start(kRubSound);
         soak(iodineSwabStain, 2);
-        addProgress(0.66f);
+        meter().add(0.66f);
         fade(spot, 5);
         if (spot->opacity() > 5) continue;
         spot->setVisible(false);
         if (st.step++ != 3) continue;
         burst(greenDirt[1]);
-        stopLoop();
+        loop().stop();
         iodineIconStain->setOpacity(iodineSwabStain->opacity());
-        meterLeave();
-        finish(st, nullptr, [this] { meterDown(1.0f); });
+        finish(st);
         return;
     }
 }
 
 void Elbow::alcoholRub(Stage& st) {
     if (!rashes->isVisible() || !probeMeets(rashes)) return;
-    startLoop(kRubSound);
+    loop().start(kRubSound);
     soak(alcoholSwabStain, 1);
-    addProgress(0.4f);
+    meter().add(0.4f);
     fade(rashes, 1);
     if (rashes->opacity() > 5) return;
     burst(greenDirt[1]);
     rashes->setVisible(false);
-    stopLoop();
+    loop().stop();
     alcoholIconStain->setOpacity(alcoholSwabStain->opacity());
-    meterLeave();
     finish(st);
-}
-
-// ---------------------------------------------------------------- 3, 4 cream
-
-void Elbow::creamOn(Stage& st) {
-    if (!probeMeets(woundCream)) return;
-    squeeze(*this, st, {woundCream, {575, 130}, 0.5f, 0.5, false}, [this] { meterDown(1.0f); });
-}
-
-void Elbow::swabRub(Stage& st) {
-    if (!woundCream->isVisible() || !probeMeets(woundCream)) return;
-    startLoop(kRubSound);
-    const bool wiped = SwabWipe(woundCream, swabStain, progressBar).stroke();
-    // The graze fades with the cream but stays on the arm; the cream spreads as it fades.
-    fade(redDirt, 2);
-    woundCream->setScale(woundCream->scale() + 0.004f);
-    if (wiped) wipedAway(st, woundCream);
 }

@@ -1,7 +1,5 @@
-// Level 2, stages 8 to 18, in the close-up: the lines drawn and cut, the cut
-// spread open, the loose bone piece taken out, the hole drilled, the bolt
-// set and hammered in, and the cut let close. (Stage 7, the injection, is
-// the shared form.)
+// Level 2, in the close-up, the stages of its own: the bone cut (12), the
+// hole drilled (14) and the bolt hammered in (17).
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "levels/level2_elbow/Elbow.h"
@@ -10,35 +8,7 @@
 
 using namespace engine;
 
-// ---------------------------------------------------------------- 8, 9 the skin
-
-void Elbow::markerOnSkin(Stage& st) {
-    drawStroke(*this, st, markerLine,
-               {markerLine, 0.02, "Common_DrawSnd.mp3", {324, 440}, {{1.0, {565, 550}}, {1.0, {680, 790}}}},
-               [this] { burst(markerLine); });
-}
-
-void Elbow::scalpelCut(Stage& st) {
-    drawStroke(*this, st, markerLine,
-               {.line = incisionLine,
-                .step = 0.02,
-                .sound = "Common_DrawSnd.mp3",
-                .start = {601, 566},
-                .path = {{1.3, {516, 352}}, {0.7, {289, 224}}},
-                .begins = [this] { markerLine->runAction(sequence(fadeOut(2.0), hide())); }},
-               [this] {
-                   incisionLine->setVisible(false);
-                   incision->setVisible(true);
-                   burst(markerLine);
-               });
-}
-
 // ---------------------------------------------------------------- 11 to 13 the bone
-
-void Elbow::markerOnBone(Stage& st) {
-    drawStroke(*this, st, boneLine, {boneLine, 0.01, "Common_DrawSnd1.mp3", {567, 632}, {{1.0, {620, 584}}}},
-               [this] { burst(boneLine); });
-}
 
 void Elbow::cutterSnip(Stage& st) {
     if (!probeMeets(boneCrack)) return;
@@ -60,7 +30,7 @@ void Elbow::cutterSnip(Stage& st) {
                     }),
                     moveTo(2.0, {247, 713})),
            [this] {
-               Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, false);
+               Gen->ObjEntryEffect(tray, {105, 315}, {.side = ScreenSide::Left, .delay = 1.0f});
                burst(boneCrack);
            });
 }
@@ -83,20 +53,6 @@ void Elbow::drillOn(Stage& st) {
                     callback([this] { drillTip->runAction(animate(frameList("MVR_010421_V2DrillFAn%i.png", 16, 2), 0.1)); }),
                     moveTo(1.5, {335, 130})),
            [this] { burst(drillHole); });
-}
-
-void Elbow::boltOn(Stage& st) {
-    if (!probeMeets(drillHole)) return;
-    finish(st, moveTo(0.5, {430, 487}), [this] {
-        bolt->setTexture("MVR_010421_V2BoltAn2.png");
-        playSound("Common_TackSnd.mp3");
-        burst(bolt);
-    });
-}
-
-void Elbow::hammerOn(Stage& st) {
-    if (!probeMeets(bolt)) return;
-    finish(st, moveTo(0.5, {644, 223}), [this] { burst(bolt); });
 }
 
 // ---------------------------------------------------------------- 17, 18 blows and closing

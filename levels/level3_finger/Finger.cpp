@@ -31,17 +31,12 @@ Finger::Finger()
                        .rubSound = RubSoundOnReturn::Stopped,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
-                           Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 1.0f, true);
-                           enterLeft(tweezersPanel);
-                           enterRight(swabPanel);
+                           Gen->ObjEntryEffect(tray, {105, 315},
+                               {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
+                           panels().enterLeft(tweezersPanel);
+                           panels().enterRight(swabPanel);
                        },
-                       .reskinBandage = [this](int design) {
-                           bandagePanel->setTexture(numberedImage("MVR_010421_V1PnlTool14%i.png", design));
-                           bandageRoll->setTexture(numberedImage("MVR_010421_V1UseTool14%i.png", design));
-                           for (int k = 1; k <= 5; ++k)
-                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V3Bandage%i%i.png", design, k));
-                       },
-                       .bandageToolBack = [this] { enterRight(bandagePanel, {540, 175}, 0.5f); }}) {}
+                       .bandageToolBack = [this] { panels().enterRight(bandagePanel, {540, 175}, 0.5f); }}) {}
 
 void Finger::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V3Hand.png", {236, 448});
@@ -118,13 +113,15 @@ void Finger::createLevelNodes() {
     dustRemover = heldTool("MVR_010421_V3DustRemover.png", 0, {0.45f, 0.9f});
     plucker = heldTool("MVR_010421_V3Plucker.png", 70, {0.8f, 0.2f});
 
+    bandageSkins = {{bandagePanel, "MVR_010421_V1PnlTool14%i.png"}, {bandageRoll, "MVR_010421_V1UseTool14%i.png"}};
+    for (int k = 1; k <= 5; ++k)
+        bandageSkins.push_back({bandageLayers[k], numberedImage("MVR_010421_V3Bandage%%i%i.png", k)});
     createStages();
 }
 
 void Finger::createStages() {
     using K = StageKind;
     using H = HintKind;
-    using R = ReturnForm;
     using T = ToolAfter;
     glassCarry = {.tweezers = tweezers,
                   .icon = tweezersPanel,
@@ -137,8 +134,8 @@ void Finger::createStages() {
                   // The meter comes in for the swab.
                   .done =
                       [this] {
-                          meterDown();
-                          Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
+                          meter().down();
+                          Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .flag = true});
                       }};
     // The plucker lies on the table and is taken where it lies; the tray's
     // place in the close-up is where the tray stands on the table.
@@ -180,21 +177,32 @@ void Finger::createStages() {
         // 1 the glass into the tray
         glass,
         // 2 the swab on the blood
-        {.kind = K::Rub, .icon = swabPanel, .tool = swab, .targets = {cutBlood}, .work = on(&Finger::swabRub)},
+        {.kind = K::Rub, .icon = swabPanel, .tool = swab, .targets = {cutBlood},
+         .finish = {.meterLeaves = true, .meterFull = true}, .work = on(&Finger::swabRub)},
         // 3 the injection
         injection,
         // 4 the X-ray scan
         scan,
         // 5 the magnifier: the close-up opens
-        {.kind = K::Drag, .icon = magnifierPanel, .tool = magnifier, .probeOffset = {0, 150},
-         .hintTarget = ointmentBlob, .finish = {.tool = T::Stays, .openAfter = 1.0f}, .entry = {.at = leftHigh},
-         .work = on(&Finger::magnifierOn)},
+        // (it stays on the finger, under the close-up)
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = magnifierPanel, .tool = magnifier, .probeOffset = {0, 150},
+                 .hintTarget = ointmentBlob, .finish = {.tool = T::Stays, .openAfter = 1.0f},
+                 .entry = {.at = leftHigh}},
+                {.target = ointmentBlob, .at = {188, 475}, .burst = false, .then = [this] {
+                     magnifier->setLocalZOrder(0);
+                     zoom().in(zoomView);
+                 }}),
         // 6 the dropper onto the first spot (its own box meets the spot's); it comes onto the table
-        {.kind = K::Drag, .icon = dropper.glass, .tool = dropper.glass, .hintTarget = dropSpots[1],
-         .home = Home::PickUpPoint, .pickUpTurn = -30, .returnTurn = 0,
-         .finish = {.tool = T::Stays, .openAfter = Finish::kAtOnce},
-         .entry = {.motion = [](Node* glass) { Gen->ObjEntryEffect(glass, {100, 690}, 1, 0.5f, 0.5f, true); }},
-         .work = on(&Finger::dropperOn), .byOwnBox = true},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = dropper.glass, .tool = dropper.glass, .hintTarget = dropSpots[1],
+                 .home = Home::PickUpPoint, .pickUpTurn = -30, .returnTurn = 0,
+                 .finish = {.tool = T::Stays, .openAfter = Finish::kAtOnce},
+                 .entry = {.motion = [](Node* glass) {
+                     Gen->ObjEntryEffect(glass, {100, 690}, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
+                 }},
+                 .byOwnBox = true},
+                {.target = dropSpots[1], .at = {525, 945}, .burst = false}),
         // 7 seven drops, and the dropper goes back where it was taken
         {.kind = K::Tap, .tool = dropper.glass, .hint = H::Tap, .hintTarget = dropper.glass,
          .finish = {.tool = T::Stays}, .began = tap(&Finger::dripTap)},
@@ -202,7 +210,9 @@ void Finger::createStages() {
         {.kind = K::Drag, .icon = dustRemover, .tool = dustRemover, .probeOffset = {-60, 320},
          .hintTarget = dustSpecks[1], .probe = zoomProbe, .home = Home::PickUpPoint,
          .finish = {.tool = T::Stays, .openAfter = 0.5f},
-         .entry = {.motion = [](Node* remover) { Gen->ObjEntryEffect(remover, {100, 690}, 1, 0.5f, 1.0f, true); }},
+         .entry = {.motion = [](Node* remover) {
+             Gen->ObjEntryEffect(remover, {100, 690}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
+         }},
          .work = on(&Finger::removerOn)},
         // 9 the other six specks, and the dust remover goes back where it was taken
         {.kind = K::Tap, .tool = dustRemover, .hint = H::Tap, .hintTarget = dustRemover,
@@ -214,24 +224,46 @@ void Finger::createStages() {
         // 12 the needle on the first stitch
         needleOn,
         // 13 seven stitches
-        {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
-         .began = tap(&Finger::sewTap)},
-        // 14 a drop of ointment on the cut
-        {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {-140, 40},
-         .hintTarget = ointmentBlob, .returnTurn = 0, .finish = {.openAfter = 1.0f}, .entry = {.at = leftHigh},
-         .work = on(&Finger::ointmentOn)},
-        // 15 spreading it with the finger
-        {.kind = K::Rub, .back = R::Stay, .finish = {.openAfter = 1.0f}, .work = on(&Finger::fingerRub),
-         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, hand, nullptr); },
-         .customHint = [](const Stage&) { return Hint{HintKind::Double, {184, 591}, {173, 654}, {184, 591}}; }},
+        // (each stitch draws the cut a little narrower)
+        stitchRow(*this,
+                  {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle},
+                  {.seam = cut,
+                   .stitches = {std::begin(stitches) + 1, std::end(stitches)},
+                   .pull = [](int) { return Vec2{-40, -9}; },
+                   .drawn = [this](int) { cut->runAction(scaleTo(0.25, cut->scaleX() - 0.1f, 1.0f)); },
+                   .tapSound = true}),
+        // 14 a drop of ointment on the cut; the meter comes in for the finger
+        squeezeRow(*this,
+                   {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {-140, 40},
+                    .hintTarget = ointmentBlob, .returnTurn = 0, .finish = {.openAfter = 1.0f, .meterBack = 0.5f},
+                    .entry = {.at = leftHigh}},
+                   {ointmentBlob, {325, 580}, 0.25f, 1.0, true}),
+        // 15 spreading it with the finger: the end is the blob's size, not the
+        // meter, which is full a move earlier
+        creamInRow(*this,
+                   {.kind = K::Rub, .finish = {.openAfter = 1.0f}, .customHint =
+                                                                       [](const Stage&) {
+                                                                           return Hint{HintKind::Double, {184, 591},
+                                                                                       {173, 654}, {184, 591}};
+                                                                       }},
+                   {hand, nullptr, ointmentBlob, ointmentBlob, "Common_Ointment2Snd.mp3", 0.0075f, 1}),
         // 16 choosing and laying on the bandage
-        {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
-         .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = rightHigh}, .work = on(&Finger::bandageOn),
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(*this, st, inLayer(bandageLayers[1])); }},
-        // 17 five turns of the bandage
-        {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
-         .began = tap(&Finger::wrap)},
+        layRow(*this,
+               {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},
+                .finish = {.tool = T::Stays, .openAfter = 0.5f}, .entry = {.at = rightHigh}},
+               {.onto = bandageLayers[1]->boundingBox(),
+                .move = [] { return moveTo(0.5, {215, 685}); },
+                .burstAt = cut,
+                .hintAt = [this] { return inLayer(bandageLayers[1]); }}),
+        // 17 five turns of the bandage: each sweeps 70 to the right, the next starts 30 lower
+        wrapRow(*this,
+                {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll},
+                {.roll = bandageRoll,
+                 .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                 .lay = [](int) { return moveBy(1.0, {70, 0}); },
+                 .toStart = [this](int) { return moveTo(0.5, {215, bandageRoll->position().y - 30}); },
+                 .reopens = true},
+                {}),
     };
 }
 

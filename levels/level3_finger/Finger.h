@@ -1,14 +1,16 @@
 // Level 3, the cut finger: the glass splinters, the blood, the injection,
-// the X-ray scan and the magnifier (FingerTable.cpp); in the close-up the
-// dropper, the dust remover and the plucker that swaps the broken bone
-// pieces for new ones (FingerCloseUp.cpp); the stitches, the ointment
-// spread with the finger and the bandage (FingerDressing.cpp). Nodes and
-// the stage table are in Finger.cpp.
+// the X-ray scan and the magnifier; in the close-up the dropper, the dust
+// remover and the plucker that swaps the broken bone pieces for new ones;
+// the stitches, the ointment spread with the finger and the bandage. Nodes
+// and the stage table, whose rows are mostly the frame's, are in
+// Finger.cpp; the blood is wiped in FingerTable.cpp, the close-up's own
+// stages are in FingerCloseUp.cpp.
 #pragma once
 #include <functional>
 
 #include "engine/progress_timer.h"
-#include "levels/frame/StageForms.h"
+#include "levels/frame/RubForms.h"
+#include "levels/frame/Rows.h"
 #include "levels/frame/CarryForm.h"
 #include "levels/frame/ToolForms.h"
 #include "levels/frame/XrayForm.h"
@@ -27,10 +29,8 @@ private:
 
     // --- stages 1 to 5 ---
     void swabRub(Stage& st);
-    void magnifierOn(Stage& st);
 
     // --- stages 6 to 11 ---
-    void dropperOn(Stage& st);
     void dripTap(Stage& st, engine::Vec2 p);
     void removerOn(Stage& st);
     void vacuumTap(Stage& st, engine::Vec2 p);
@@ -42,13 +42,6 @@ private:
     void newBoneMove(Stage& st);
     Hint newBoneHint(const Stage& st) const;
     void closeUpDone();
-
-    // --- stages 12 to 17 ---
-    void sewTap(Stage& st, engine::Vec2 p);
-    void ointmentOn(Stage& st);
-    void fingerRub(Stage& st);
-    void bandageOn(Stage& st);
-    void wrap(Stage& st, engine::Vec2 p);
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

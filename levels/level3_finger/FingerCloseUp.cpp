@@ -13,13 +13,6 @@ using namespace engine;
 
 // ---------------------------------------------------------------- 6, 7 drops
 
-void Finger::dropperOn(Stage& st) {
-    Sprite* d = dropper.glass;
-    // The dropper's own box, on the table, meets the spot's box in the close-up.
-    if (!d->boundingBox().intersectsRect(dropSpots[1]->boundingBox())) return;
-    finish(st, moveTo(0.5, {525, 945}));
-}
-
 void Finger::dripTap(Stage& st, Vec2 p) {
     // The dropper waits by the next spot's place in the close-up, taken as a
     // place on the table; after the last drop it goes back where it was
@@ -32,11 +25,11 @@ void Finger::dripTap(Stage& st, Vec2 p) {
     Sprite* d = dropper.glass;
     tapStep(
         *this, st, p, spots,
-        [this](Node* spot) {
+        [this](Node* spot, int) {
             playSound("Tap Button.mp3");
             return drip(*this, dropper, spot);
         },
-        [d] { Gen->ObjExitEffect(d, 1, 0.5f, 0.5f, true); });
+        [d] { Gen->ObjExitEffect(d, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true}); });
 }
 
 // ---------------------------------------------------------------- 8, 9 dust
@@ -73,16 +66,16 @@ void Finger::vacuumTap(Stage& st, Vec2 p) {
                           .back = [home] { return moveTo(0.5, home); }};
     tapStep(
         *this, st, p, specks,
-        [this](Node* speck) {
+        [this](Node* speck, int) {
             playSound("Tap Button.mp3");
             suckSpeck(speck);
             return delayTime(2.0);
         },
         [this] {
             for (int k = 1; k <= 3; ++k) trayGlass[k]->setVisible(false);
-            Gen->ObjEntryEffect(plucker, {120, 555}, 1, 0.5f, 1.0f, false);
-            Gen->ObjExitEffect(dustRemover, 1, 0.5f, 0.5f, true);
-            Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 1.0f, true);
+            Gen->ObjEntryEffect(plucker, {120, 555}, {.side = ScreenSide::Left, .delay = 1.0f});
+            Gen->ObjExitEffect(dustRemover, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
+            Gen->ObjEntryEffect(tray, {130, 250}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
         });
 }
 
@@ -91,12 +84,12 @@ void Finger::vacuumTap(Stage& st, Vec2 p) {
 void Finger::boneInTray(Stage& st, int bone) {
     trayBones[bone]->setVisible(true);
     if (++st.step < 5) return;
-    Gen->ObjExitEffect(tray, 1, 0.5f, 0.5f, true);
+    Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
     burst(tray);
     finish(st, sequence(spawn(moveTo(0.5, st.pickUpPoint), rotateTo(0.5, 70)), delayTime(0.5)), [this] {
         // Off the table, the tray swaps the old pieces for the new bones.
         for (int k = 1; k <= 4; ++k) trayBones[k]->setTexture(numberedImage("MVR_010421_V3BoneInTray2%i.png", k));
-        Gen->ObjEntryEffect(tray, {130, 250}, 1, 0.5f, 0.5f, true);
+        Gen->ObjEntryEffect(tray, {130, 250}, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
     });
 }
 
@@ -105,9 +98,9 @@ void Finger::boneInTray(Stage& st, int bone) {
 void Finger::newBoneMove(Stage& st) {
     const int n = st.step;
     // The new bones come in their order, whichever part of the tray is touched.
-    if (plucker->opacity() == Carrying::kEmpty) {
+    if (!Carrying::isHolding(plucker)) {
         if (!zoomProbe->boundingBox().intersectsRect(boneCarry.drop)) return;
-        plucker->setOpacity(Carrying::kHolding);
+        Carrying::setHolding(plucker, true);
         trayBones[n]->setVisible(false);
         boneGuides[n]->setVisible(true);
         playSound("Common_Plucker1.mp3");
@@ -120,25 +113,25 @@ void Finger::newBoneMove(Stage& st) {
     boneGuides[n]->setVisible(false);
     newBones[n]->setVisible(true);
     plucker->setTexture("MVR_010421_V3Plucker.png");
-    plucker->setOpacity(Carrying::kEmpty);
+    Carrying::setHolding(plucker, false);
     if (n != 4) {
         ++st.step;
         return;
     }
-    Gen->ObjExitEffect(tray, 1, 0.5f, 0, true);
+    Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .flag = true});
     Gen->PlayCompPar(zoomView, newBones[3]->position(), true);
     finish(st, spawn(moveTo(0.5, st.pickUpPoint), rotateTo(0.5, 70)), [this] { closeUpDone(); });
 }
 
 Hint Finger::newBoneHint(const Stage& st) const {
     const Vec2 place = inLayer(newBones[st.step]);
-    if (plucker->opacity() == Carrying::kEmpty) return {HintKind::Double, plucker->position(), tray->position(), place};
+    if (!Carrying::isHolding(plucker)) return {HintKind::Double, plucker->position(), tray->position(), place};
     return {HintKind::Move, plucker->position(), place};
 }
 
 void Finger::closeUpDone() {
-    Gen->ObjExitEffect(plucker, 1, 0.5f, 0.5f, true);
-    zoomView->runAction(sequence(delayTime(1.0), callback([this] { zoomOut(zoomView); })));
+    Gen->ObjExitEffect(plucker, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
+    zoomView->runAction(sequence(delayTime(1.0), callback([this] { zoom().out(zoomView); })));
     magnifier->runAction(sequence(delayTime(1.5), moveTo(0.5, {190, 165}), place(kParked)));
     magnifierPanel->runAction(sequence(delayTime(2.0), show()));
 }

@@ -1,6 +1,5 @@
-// Level 3, stages 1 to 5 on the table: the glass carried into the tray, the
-// blood wiped away and the magnifier laid on the finger, which opens the
-// close-up. (The injection and the X-ray scan are the shared forms.)
+// Level 3, stage 2 on the table: the blood wiped away, its burst before the
+// rub's sound stops, and the meter leaving full.
 #include <algorithm>
 
 #include "common/Globals.h"
@@ -15,23 +14,10 @@ using namespace engine;
 
 void Finger::swabRub(Stage& st) {
     if (!cutBlood->isVisible() || !probeMeets(cutBlood)) return;
-    startLoop("Common_CottonRubSnd.mp3");
-    if (!SwabWipe(cutBlood, swabStain, progressBar).stroke()) return;
+    loop().start("Common_CottonRubSnd.mp3");
+    if (!SwabWipe(cutBlood, swabStain, meter().bar()).stroke()) return;
     cutBlood->setVisible(false);
     burst(cutBlood);
-    stopLoop();
-    progressBar->setPercentage(100);
-    meterLeave();
+    loop().stop();
     finish(st);
-}
-
-// ---------------------------------------------------------------- 5 magnifier
-
-void Finger::magnifierOn(Stage& st) {
-    if (!probeMeets(ointmentBlob)) return;
-    finish(st, moveTo(0.5, {188, 475}), [this] {
-        // It stays on the finger, under the close-up.
-        magnifier->setLocalZOrder(0);
-        zoomIn(zoomView);
-    });
 }

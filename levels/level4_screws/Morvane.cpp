@@ -17,6 +17,13 @@ constexpr Vec2 kHoleAt[Morvane::kScrews + 1] = {{}, {317, 414}, {332, 369}, {478
 // Each screw stands a little above its hole.
 constexpr Vec2 kScrewAt[Morvane::kScrews + 1] = {{}, {316, 426}, {331, 380}, {476, 467}, {497, 417}};
 constexpr Vec2 kTrayScrewAt[Morvane::kScrews + 1] = {{}, {125, 60}, {250, 60}, {125, 110}, {250, 110}};
+// Where the drill and the screwdriver stand over hole n, so that their tips
+// (anchored at (0.75, 0.75)) lie on it.
+constexpr Vec2 kDrillOverHole{178, 245};
+constexpr Vec2 kDriverOverHole{178, 265};
+// Where the roll waits before turn n: each turn starts further right and up the hand.
+Vec2 rollAt(int n) { return {float((n - 1) * 130 + 125), float((n - 1) * 50 + 285)}; }
+constexpr const char* kRubSound = "Common_Ointment2Snd.mp3";
 
 }  // namespace
 
@@ -28,17 +35,8 @@ Morvane::Morvane()
                        .hideSleeve = true,
                        .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
                        .rubSound = RubSoundOnReturn::KeptOn,
-                       .opening = [this] { rise(ointmentPanel, 1.0f); },
-                       .reskinBandage = [this](int design) {
-                           bandagePanel->setTexture(numberedImage("MVR_010421_V2BandagePanel%i.png", design));
-                           bandageRoll->setTexture(numberedImage("MVR_010421_V2BandageU%i.png", design));
-                           handBandage->setTexture(numberedImage("MVR_010421_V4Bandage%i.png", design));
-                           for (int k = 1; k <= kTurns; ++k) {
-                               bandageLayers[k]->setTexture(numberedImage("MVR_010421_V4Bandage%i%i.png", design, k));
-                               zoomBandage[k]->setTexture(numberedImage("MVR_010421_V4Bandage%i%i.png", design, k));
-                           }
-                       },
-                       .bandageToolBack = [this] { rise(bandagePanel, 0.5f); }}) {}
+                       .opening = [this] { panels().rise(ointmentPanel, 1.0f); },
+                       .bandageToolBack = [this] { panels().rise(bandagePanel, 0.5f); }}) {}
 
 void Morvane::createLevelNodes() {
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});
@@ -116,6 +114,12 @@ void Morvane::createLevelNodes() {
     tray = Gen->GetSprite(this, 1, "CMN_Tray.png", kParked, 2);
     for (int n = 1; n <= kScrews; ++n) trayScrews[n] = Gen->GetSprite(tray, 1, "MVR_010421_V4ZPnlTool7.png", kTrayScrewAt[n]);
 
+    bandageSkins = {{bandagePanel, "MVR_010421_V2BandagePanel%i.png"},
+                    {bandageRoll, "MVR_010421_V2BandageU%i.png"},
+                    {handBandage, "MVR_010421_V4Bandage%i.png"}};
+    for (int k = 1; k <= kTurns; ++k)
+        for (Sprite* layer : {bandageLayers[k], zoomBandage[k]})
+            bandageSkins.push_back({layer, numberedImage("MVR_010421_V4Bandage%%i%i.png", k)});
     createStages();
 }
 
@@ -133,76 +137,170 @@ void Morvane::createStages() {
     injection.entry.wait = 0.5f;
     stages = {
         // 1 cream onto the wound (the probe at the tube's nozzle, turned with it)
-        {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {75, 125},
-         .hintTarget = woundCream, .pickUpTurn = 120, .returnTurn = 0, .work = on(&Morvane::creamOn)},
-        // 2 rubbing it in with the swab
-        {.kind = K::Rub, .icon = swabPanel, .tool = swab, .back = R::Rubbing, .hintTarget = woundCream,
-         .work = on(&Morvane::swabRub)},
+        squeezeRow(*this,
+                   {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {75, 125},
+                    .hintTarget = woundCream, .pickUpTurn = 120, .returnTurn = 0, .finish = {.meterBack = 1.0f}},
+                   {woundCream, {475, 70}, 0.5f, 0.5, false, 0.75}, [this] { burst(woundCream); }),
+        // 2 rubbing it in with the swab: the cream spreads as it fades
+        wipeRow(*this,
+                {.kind = K::Rub, .icon = swabPanel, .tool = swab, .back = R::Rubbing, .hintTarget = woundCream},
+                {.mark = woundCream, .stain = swabStain, .over = wound, .loop = kRubSound,
+                 .each = [this] { woundCream->setScale(woundCream->scale() + 0.004f); }}),
         // 3 the X-ray scan
         scan,
         // 4 the zoom
         {.kind = K::Tap, .hint = H::Tap, .hintTarget = wound, .finish = {.openAfter = 1.0f},
-         .began = [this](Stage& st, Vec2 p, Vec2) { zoomTap(st, p, wound->boundingBox(), zoomView); }},
+         .began = [this](Stage& st, Vec2 p, Vec2) { zoomTap(*this, st, p, wound->boundingBox(), zoomView); }},
         // 5 the injection
         injection,
-        // 6 the cutting line, drawn from its left end
-        {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80},
-         .hintTarget = stitches[kStitches], .work = on(&Morvane::markerDraw)},
-        // 7 the cut, from its right end (the probe at the blade's point, turned with it)
-        {.kind = K::Drag, .icon = scalpelPanel, .tool = scalpel, .probeOffset = {123, 108}, .hintTarget = stitches[1],
-         .work = on(&Morvane::scalpelCut)},
+        // 6 the cutting line, drawn from its left end to its right: the stroke and the line both take 3 s
+        strokeRow(*this,
+                  {.kind = K::Drag, .icon = markerPanel, .tool = marker, .probeOffset = {-135, -80},
+                   .hintTarget = stitches[kStitches]},
+                  markerLine, {markerLine, 0.03, "Common_DrawSnd.mp3", {259, 436}, {{3.0, {762, 559}}}, 0.5},
+                  [this] { burst(markerLine); }),
+        // 7 the cut (the probe at the blade's point, turned with it): wherever it
+        // met the line, the scalpel cuts from the right end to the left, and the
+        // cut line fills the same way behind it
+        strokeRow(*this,
+                  {.kind = K::Drag, .icon = scalpelPanel, .tool = scalpel, .probeOffset = {123, 108},
+                   .hintTarget = stitches[1]},
+                  markerLine,
+                  {.line = cutLine,
+                   .step = 0.03,
+                   .sound = "Common_DrawSnd.mp3",
+                   .start = {511, 388},
+                   .path = {{3.0, {35, 251}}},
+                   .pause = 0.5,
+                   .begins = [this] { markerLine->runAction(fadeOut(3.0)); }},
+                  [this] {
+                      cutLine->setVisible(false);
+                      incision->setVisible(true);
+                      burst(markerLine);
+                  }),
         // 8 spreading the cut: the scissors stay in it, holding it open, until stage 15
         {.kind = K::Drag, .icon = scissorsPanel, .tool = scissors, .probeOffset = {170, 55}, .hintTarget = incision,
          .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f},
          .work = [this](Stage& st, Vec2) { spreadCut(*this, st, {216, 358}, cutScissors); }},
         // 9 the plate: it stays in the cut, under its holes and screws, to the end of stage 14
-        {.kind = K::Drag, .icon = platePanel, .tool = plate, .hintTarget = incision,
-         .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}, .entry = {.wait = 0.5f},
-         .work = on(&Morvane::plateIn)},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = platePanel, .tool = plate, .hintTarget = incision,
+                 .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}, .entry = {.wait = 0.5f}},
+                {.target = incision, .at = {402, 412}, .burst = false, .then = [this] {
+                     plate->setLocalZOrder(0);
+                     playSound("Common_TackSnd.mp3");
+                     burst(incision);
+                 }}),
         // 10 the drill on the first hole
-        {.kind = K::Drag, .icon = drillPanel, .tool = drill, .probeOffset = {-180, -240}, .hintTarget = plateHoles[1],
-         .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}, .entry = {.wait = 0.5f},
-         .work = on(&Morvane::drillOn)},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = drillPanel, .tool = drill, .probeOffset = {-180, -240},
+                 .hintTarget = plateHoles[1], .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f},
+                 .entry = {.wait = 0.5f}},
+                {plateHoles[1], plateHoles[1]->position() + kDrillOverHole}),
         // 11 four holes, and the drill goes home
-        {.kind = K::Tap, .icon = drillPanel, .tool = drill, .hint = H::Tap, .hintTarget = drill,
-         .began = tap(&Morvane::drillTap)},
+        tapRow(*this, {.kind = K::Tap, .icon = drillPanel, .tool = drill, .hint = H::Tap, .hintTarget = drill},
+               {{std::begin(plateHoles) + 1, std::end(plateHoles)}, kDrillOverHole},
+               [this](Node* hole, int) {
+                   playSound("Tap Button.mp3");
+                   playSound("Common_Drill1Snd.mp3");
+                   hole->runAction(scaleTo(1.0, 1.0f));
+                   ActionPtr spin = sequence(animate(frameList("MVR_010421_V4Drill1%i.png", {2, 1}), 0.1),
+                                             moveBy(0.1, {0, -3}), moveBy(0.1, {0, 3}));
+                   return repeat(std::move(spin), 5);
+               }),
         // 12 four screws from the tray, one at a time (the screw is held 50 above the finger); the
         // screws come in on the tray, from above
         {.kind = K::Drag, .icon = tray, .tool = screwPiece, .toolOffset = {0, 50}, .probeOffset = {0, 50},
          .finish = {.tool = ToolAfter::Stays},
-         .entry = {.motion = [](Node* onTray) { Gen->ObjEntryEffect(onTray, {635, 235}, 3, 0.5f, 1.0f, true); }},
+         .entry = {.motion = [](Node* onTray) {
+             Gen->ObjEntryEffect(onTray, {635, 235}, {.side = ScreenSide::Top, .delay = 1.0f, .flag = true});
+         }},
          .work = on(&Morvane::screwOn), .began = [this](Stage& st, Vec2 p, Vec2 world) { screwTaken(st, p, world); },
          .customHint = [this](const Stage&) { return screwHint(); }},
         // 13 the screwdriver on the first screw
-        {.kind = K::Drag, .icon = screwdriverPanel, .tool = screwDriver, .probeOffset = {-180, -240},
-         .hintTarget = screws[1], .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f},
-         .work = on(&Morvane::screwDriverOn)},
-        // 14 four screws driven, and the screwdriver goes home
-        {.kind = K::Tap, .icon = screwdriverPanel, .tool = screwDriver, .hint = H::Tap, .hintTarget = screwDriver,
-         .began = tap(&Morvane::driveTap)},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = screwdriverPanel, .tool = screwDriver, .probeOffset = {-180, -240},
+                 .hintTarget = screws[1], .finish = {.tool = ToolAfter::Stays, .openAfter = 1.0f}},
+                {screws[1], plateHoles[1]->position() + kDriverOverHole}),
+        // 14 four screws driven, three turns each, the screwdriver dropping 10
+        // with each turn as the screw goes in; then the skin covers the plate
+        // and its screws, and the screwdriver goes home
+        tapRow(*this,
+               {.kind = K::Tap, .icon = screwdriverPanel, .tool = screwDriver, .hint = H::Tap,
+                .hintTarget = screwDriver},
+               {.items = {std::begin(screws) + 1, std::end(screws)},
+                .waitAt = kDriverOverHole,
+                .waitBy = {std::begin(plateHoles) + 1, std::end(plateHoles)},
+                .last =
+                    [this] {
+                        incision->setTexture("MVR_010421_V4CutCls1.png");
+                        plate->setVisible(false);
+                        for (int k = 1; k <= kScrews; ++k) {
+                            plateHoles[k]->setVisible(false);
+                            screws[k]->setVisible(false);
+                        }
+                    }},
+               [this](Node* screw, int) {
+                   playSound("Tap Button.mp3");
+                   playSound("Common_Drill1Snd.mp3");
+                   screw->runAction(animate(frameList("MVR_010421_V4Screw%i.png", 1, 3), 0.4));
+                   ActionPtr turn = spawn(animate(frameList("MVR_010421_V4Drill2%i.png", {2, 1, 2, 1}), 0.1),
+                                          sequence(delayTime(0.4), moveBy(0, {0, -10})));
+                   return repeat(std::move(turn), 3);
+               }),
         // 15 the scissors let go, and go home
         {.kind = K::Tap, .icon = scissorsPanel, .tool = scissors, .hint = H::Tap, .hintTarget = scissors,
          .began = [this](Stage& st, Vec2 p, Vec2) { letCutClose(*this, st, p, cutScissors); }},
         // 16 the needle on the first stitch
         needleStage(*this, needlePanel, needle, stitches[1]),
         // 17 fifteen stitches
-        {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
-         .began = tap(&Morvane::sewTap)},
+        stitchRow(*this,
+                  {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle},
+                  {.seam = incision,
+                   .stitches = {std::begin(stitches) + 1, std::end(stitches)},
+                   .pull = [](int) { return Vec2{-9, 28}; },
+                   .drawn = {},
+                   .tapSound = true}),
         // 18 cream on the seam
-        {.kind = K::Drag, .icon = creamPanel, .tool = creamTube, .probeOffset = {-140, 40}, .hintTarget = stitchCream,
-         .returnTurn = 0, .work = on(&Morvane::seamCreamOn)},
+        squeezeRow(*this,
+                   {.kind = K::Drag, .icon = creamPanel, .tool = creamTube, .probeOffset = {-140, 40},
+                    .hintTarget = stitchCream, .returnTurn = 0, .finish = {.meterBack = 1.0f}},
+                   {stitchCream, {542, 381}, 0.25f, 1.0, true}),
         // 19 rubbing it in with the finger; the sound starts with the first stroke over the cream
-        {.kind = K::Rub, .back = R::Stay, .work = on(&Morvane::seamRub),
-         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, stitchCream, nullptr); },
-         .customHint = [](const Stage&) { return Hint{HintKind::Double, {332, 397}, {459, 436}, {332, 397}}; }},
+        creamInRow(*this,
+                   {.kind = K::Rub, .customHint =
+                                        [](const Stage&) {
+                                            return Hint{HintKind::Double, {332, 397}, {459, 436}, {332, 397}};
+                                        }},
+                   {stitchCream, nullptr, stitchCream, stitchCream, kRubSound, 0.0075f, 1}),
         // 20 choosing and laying on the bandage (the probe at the roll's loose end, turned with it)
-        {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-26, 97},
-         .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}, .work = on(&Morvane::rollOn),
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(*this, st, bandageLayers[1]->position()); }},
-        // 21 five turns of the bandage
-        {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll,
-         .began = tap(&Morvane::wrap)},
+        layRow(*this,
+               {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-26, 97},
+                .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}},
+               {.onto = bandageLayers[1]->boundingBox(),
+                .move = [] { return moveTo(0.5, rollAt(1)); },
+                .burstAt = bandageLayers[1],
+                .hintAt = [this] { return bandageLayers[1]->position(); }}),
+        // 21 five turns of the bandage, each marking the stage done while it is
+        // laid; then the way back out of the close-up to the bandaged hand
+        wrapRow(*this,
+                {.kind = K::Tap, .icon = bandagePanel, .tool = bandageRoll, .hint = H::Tap, .hintTarget = bandageRoll},
+                {.roll = bandageRoll,
+                 .layers = {std::begin(bandageLayers) + 1, std::end(bandageLayers)},
+                 .lay = [](int) { return moveBy(1.0, {50, -150}); },
+                 .toStart = [](int n) { return moveTo(0.5, rollAt(n)); },
+                 .reopens = true},
+                {.closeUp = zoomView, .dressed = handBandage, .tidy = [this] {
+                     markerLine->setVisible(false);
+                     // The panel's exit effect and its sink run together, with a sound each.
+                     Gen->ObjExitEffect(bandagePanel, {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
+                     incision->setVisible(false);
+                     stitchCream->setVisible(false);
+                     for (int n = 1; n <= kStitches; ++n) stitches[n]->setVisible(false);
+                     for (int k = 1; k <= kTurns; ++k) bandageLayers[k]->setVisible(false);
+                     // The finished bandage is drawn on the close-up itself.
+                     for (int k = 1; k <= kTurns; ++k) zoomBandage[k]->setVisible(true);
+                 }}),
     };
 }
 

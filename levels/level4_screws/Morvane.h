@@ -1,11 +1,12 @@
 // Level 4, the plate and screws: the cream rubbed in, the X-ray scan, the
-// zoom and the injection (MorvanePreparation.cpp); the line drawn and cut,
-// the cut spread open, the plate laid in, four holes drilled and four
-// screws set and driven (MorvaneOperation.cpp); the cut let close, fifteen
-// stitches, the cream and the bandage (MorvaneClosing.cpp). Nodes and the
-// stage table are in Morvane.cpp.
+// zoom and the injection; the line drawn and cut, the cut spread open, the
+// plate laid in, four holes drilled and four screws set and driven; the cut
+// let close, fifteen stitches, the cream and the bandage. Nodes and the
+// stage table, whose rows are the frame's but for the screws set from the
+// tray (MorvaneOperation.cpp), are in Morvane.cpp.
 #pragma once
-#include "levels/frame/StageForms.h"
+#include "levels/frame/RubForms.h"
+#include "levels/frame/Rows.h"
 #include "levels/frame/ToolForms.h"
 #include "levels/frame/XrayForm.h"
 #include "levels/frame/CutForms.h"
@@ -26,30 +27,12 @@ protected:
 private:
     void createStages();
 
-    // --- stages 1 to 5 ---
-    void creamOn(Stage& st);
-    void swabRub(Stage& st);
-
-    // --- stages 6 to 14 ---
-    void markerDraw(Stage& st);
-    void scalpelCut(Stage& st);
-    void plateIn(Stage& st);
-    void drillOn(Stage& st);
-    void drillTap(Stage& st, engine::Vec2 p);
+    // --- stage 12 ---
     // A screw is taken from the tray: the touch is tested in the tray's own space.
     void screwTaken(Stage& st, engine::Vec2 p, engine::Vec2 world);
     void screwOn(Stage& st);
-    void screwDriverOn(Stage& st);
-    void driveTap(Stage& st, engine::Vec2 p);
     // The hint of the screws: from the first screw still on the tray to the first empty hole.
     Hint screwHint() const;
-
-    // --- stages 15 to 21 ---
-    void sewTap(Stage& st, engine::Vec2 p);
-    void seamCreamOn(Stage& st);
-    void seamRub(Stage& st);
-    void rollOn(Stage& st);
-    void wrap(Stage& st, engine::Vec2 p);
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

@@ -1,15 +1,17 @@
 // Level 5, the injured nail: cream and drops on the dirty hand and the tap
-// that opens the close-up (NailSurgeryCleaning.cpp); the ice pack, the
-// suction, the injection, the cutting line and the cut, the two nail pieces
-// and the wiping and cream (NailSurgeryNail.cpp); the bandage
-// (NailSurgeryDressing.cpp). Nodes and the stage table are in NailSurgery.cpp.
+// that opens the close-up; the ice pack, the suction, the injection, the
+// cutting line and the cut, the two nail pieces, the wiping and cream; the
+// bandage. Nodes and the stage table, whose rows are mostly the frame's,
+// are in NailSurgery.cpp; the zoom tap is in NailSurgeryCleaning.cpp, the
+// suction and the cream on the nail in NailSurgeryNail.cpp.
 //
 // The close-up's children are pictures only: every test of a stage in the
 // close-up is a fixed rectangle of the layer or a node of the layer.
 #pragma once
 #include <functional>
 
-#include "levels/frame/StageForms.h"
+#include "levels/frame/RubForms.h"
+#include "levels/frame/Rows.h"
 #include "levels/frame/CarryForm.h"
 #include "levels/frame/ToolForms.h"
 #include "levels/frame/CutForms.h"
@@ -26,24 +28,10 @@ protected:
 private:
     void createStages();
 
-    // --- stages 1 to 5 ---
-    void applicatorOn(Stage& st);
-    void creamTap(Stage& st, engine::Vec2 p);
-    void dropperOn(Stage& st);
-    void dropTap(Stage& st, engine::Vec2 p);
+    // --- stages 5, 7 and 13 ---
     void zoomTap(Stage& st, engine::Vec2 p);
-
-    // --- stages 6 to 13 ---
-    void iceRub(Stage& st);
     void suctionOn(Stage& st);
-    void markerOn(Stage& st);
-    void scalpelOn(Stage& st);
-    void swabRub(Stage& st);
     void tubeOn(Stage& st);
-
-    // --- stages 14 and 15 ---
-    void bandageOn(Stage& st);
-    void wrap(Stage& st, engine::Vec2 p);
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

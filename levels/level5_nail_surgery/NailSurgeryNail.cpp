@@ -1,7 +1,5 @@
-// Level 5, stages 6 to 13, in the close-up: the ice pack on the swelling,
-// the suction on the spot, the cutting line drawn and cut, the two nail
-// pieces taken to the tray, the nail wiped and creamed. (Stage 8, the
-// injection, and stage 11's carrying are the shared forms.)
+// Level 5, in the close-up, the stages of its own: the suction on the spot
+// (7) and the cream on the nail (13).
 #include <algorithm>
 
 #include "common/Globals.h"
@@ -11,21 +9,6 @@
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
-
-// ---------------------------------------------------------------- 6 ice pack
-
-void NailSurgery::iceRub(Stage& st) {
-    if (!probeMeets(Rect{275, 620, 100, 100})) return;
-    startLoop("Common_IcePackSnd.mp3");
-    addProgress(0.8f);
-    fade(swelling, 2);
-    if (swelling->opacity() > 5) return;
-    stopLoop();
-    swelling->setVisible(false);
-    Gen->PlayCompPar(this, {325, 670}, true);
-    meterLeave();
-    finish(st);
-}
 
 // ---------------------------------------------------------------- 7 suction
 
@@ -42,46 +25,7 @@ void NailSurgery::suctionOn(Stage& st) {
     finish(st, sequence(moveTo(0.5, {510, 440}), callback(suck), delayTime(2.25)));
 }
 
-// ---------------------------------------------------------------- 9, 10 the line and the cut
-
-void NailSurgery::markerOn(Stage& st) {
-    drawStroke(*this, st, cutGuide, {cutGuide, 0.01, "Common_DrawSnd1.mp3", {460, 630}, {{1.0, {460, 530}}}, 0.5},
-               [this] { burst(cutGuide); });
-}
-
-void NailSurgery::scalpelOn(Stage& st) {
-    // The cut takes the line and the loose nail away as it goes.
-    drawStroke(*this, st, cutGuide,
-               {.line = nullptr,
-                .step = 0,
-                .sound = "Common_DrawSnd1.mp3",
-                .start = {457, 629},
-                .path = {{2.0, {457, 543}}},
-                .pause = 0.5,
-                .begins =
-                    [this] {
-                        cutGuide->runAction(fadeOut(2.0));
-                        looseNail->runAction(fadeOut(2.0));
-                    }},
-               [this] {
-                   cutGuide->setVisible(false);
-                   burst(cutGuide);
-                   Gen->ObjEntryEffect(tray, {105, 315}, 1, 0.5f, 0.5f, false);
-               });
-}
-
-// ---------------------------------------------------------------- 12, 13 wiping and cream
-
-void NailSurgery::swabRub(Stage& st) {
-    if (!probeMeets(Rect{320, 635, 150, 150})) return;
-    startLoop("Common_Ointment2Snd.mp3");
-    if (!SwabWipe(nailRed, swabStain, progressBar).stroke()) return;
-    stopLoop();
-    nailRed->setVisible(false);
-    Gen->PlayCompPar(this, {395, 710}, true);
-    meterLeave();
-    finish(st);
-}
+// ---------------------------------------------------------------- 13 cream
 
 void NailSurgery::tubeOn(Stage& st) {
     if (!probeMeets(Rect{320, 635, 150, 150})) return;

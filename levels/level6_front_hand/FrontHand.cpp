@@ -30,16 +30,13 @@ FrontHand::FrontHand()
                        .rubSound = RubSoundOnReturn::Stopped,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
-                           meterDown(1.0f);
-                           enterLeft(icePackPanel);
-                           enterRight(dropperPanel);
-                       },
-                       .reskinBandage = [this](int design) {
-                           bandagePanel->setTexture(numberedImage("MVR_010421_V6BandageP%i.png", design));
-                           bandage->setTexture(numberedImage("MVR_010421_V6Bandage%i.png", design));
+                           meter().down(1.0f);
+                           panels().enterLeft(icePackPanel);
+                           panels().enterRight(dropperPanel);
                        },
                        .bandageToolBack = [this] {
-                           Gen->ObjEntryEffect(bandagePanel, {384, 150}, 4, 0.5f, 0.5f, true);
+                           Gen->ObjEntryEffect(bandagePanel, {384, 150},
+                               {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
                        }}) {}
 
 void FrontHand::createLevelNodes() {
@@ -93,6 +90,7 @@ void FrontHand::createLevelNodes() {
         trayPieces[k]->setVisible(false);
     }
 
+    bandageSkins = {{bandagePanel, "MVR_010421_V6BandageP%i.png"}, {bandage, "MVR_010421_V6Bandage%i.png"}};
     createStages();
 }
 
@@ -111,58 +109,102 @@ void FrontHand::createStages() {
              .takenAtItsPoint = true,
              .inTray = {trayPieces[1], trayPieces[2], trayPieces[3]},
              .alike = true,
-             .done = [this] { Gen->ObjExitEffect(tray, 1, 0.5f, 0, true); }};
+             .done = [this] { Gen->ObjExitEffect(tray, {.side = ScreenSide::Left, .flag = true}); }};
     // The tweezers are held below and left of the finger, their tips further
     // still; the tray comes in with them.
     Stage splintersOut = carryStage(*this, carry);
     splintersOut.toolOffset = {-30, -100};
     splintersOut.probeOffset = {-100, -200};
     splintersOut.finish.openAfter = 0.5f;
-    splintersOut.entry.with = [this] { Gen->ObjEntryEffect(tray, {100, 300}, 1, 0.5f, 1.0f, true); };
+    splintersOut.entry.with = [this] {
+        Gen->ObjEntryEffect(tray, {100, 300}, {.side = ScreenSide::Left, .delay = 1.0f, .flag = true});
+    };
+    const Stitching sewing{.seam = bloodStain,
+                           .stitches = {std::begin(stitches) + 1, std::end(stitches)},
+                           .pull = [](int) { return Vec2{-13, 18}; },
+                           // The cut closes a little with every stitch.
+                           .drawn =
+                               [this](int) { woundCut->runAction(scaleTo(0.5, 1.0f, woundCut->scaleY() - 0.01f)); },
+                           .tapSound = true};
+    const char* const creamRub = "Common_Ointment2Snd.mp3";
     stages = {
         // 1 the ice pack on the red marks
-        {.kind = K::Rub, .icon = icePackPanel, .tool = icePack, .targets = {redMarks[1], redMarks[2], redMarks[3]},
-         .back = R::Rubbing, .finish = {.openAfter = 0.5f}, .work = on(&FrontHand::iceRub)},
+        marksRow(*this,
+                 {.kind = K::Rub, .icon = icePackPanel, .tool = icePack,
+                  .targets = {redMarks[1], redMarks[2], redMarks[3]}, .back = R::Rubbing,
+                  .finish = {.openAfter = 0.5f}},
+                 {"Common_IcePackSnd.mp3", 0.66f, 5}),
         // 2 the dropper over the first red spot (its own box must meet the spot)
-        {.kind = K::Drag, .icon = dropperPanel, .tool = dropper.glass, .targets = {redSpots[1]},
-         .finish = {.tool = T::Stays, .openAfter = 0.5f}, .work = on(&FrontHand::dropperOn), .byOwnBox = true},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = dropperPanel, .tool = dropper.glass, .targets = {redSpots[1]},
+                 .finish = {.tool = T::Stays, .openAfter = 0.5f}, .byOwnBox = true},
+                {redSpots[1], {150, 655}}),
         // 3 five drops
-        {.kind = K::Tap, .icon = dropperPanel, .tool = dropper.glass, .hint = H::Tap, .hintTarget = dropper.glass,
-         .began = tap(&FrontHand::dropTap)},
+        tapRow(*this,
+               {.kind = K::Tap, .icon = dropperPanel, .tool = dropper.glass, .hint = H::Tap,
+                .hintTarget = dropper.glass},
+               {{std::begin(redSpots) + 1, std::end(redSpots)}, {5, 161}},
+               [this](Node* spot, int) {
+                   playSound("Tap Button.mp3");
+                   return drip(*this, dropper, spot);
+               }),
         // 4 the splinters into the tray
         splintersOut,
         // 5 the vacuum over the first dust speck
-        {.kind = K::Drag, .icon = vacuumPanel, .tool = vacuum, .targets = {dustSpots[1]}, .probeOffset = {-35, 238},
-         .finish = {.tool = T::Stays, .openAfter = 1.0f}, .work = on(&FrontHand::vacuumOn)},
-        // 6 five specks vacuumed
-        {.kind = K::Tap, .icon = vacuumPanel, .tool = vacuum, .hint = H::Tap, .hintTarget = vacuum,
-         .began = tap(&FrontHand::vacuumTap)},
-        // 7 the dry skin scraped off
-        {.kind = K::Rub, .icon = scraperPanel, .tool = skinScraper, .targets = {drySkin[1], drySkin[2], drySkin[3]},
-         .back = R::Rubbing, .toolOffset = {0, 55}, .probeOffset = {0, 150}, .finish = {.openAfter = 0.5f},
-         .work = on(&FrontHand::scraperRub)},
-        // 8 the blood wiped off the cut
-        {.kind = K::Rub, .icon = swabPanel, .tool = swab, .targets = {bloodStain}, .back = R::Rubbing,
-         .work = on(&FrontHand::swabRub)},
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = vacuumPanel, .tool = vacuum, .targets = {dustSpots[1]},
+                 .probeOffset = {-35, 238}, .finish = {.tool = T::Stays, .openAfter = 1.0f}},
+                {dustSpots[1], {152, 322}}),
+        // 6 five specks vacuumed; the meter comes in for the dry skin
+        tapRow(*this,
+               {.kind = K::Tap, .icon = vacuumPanel, .tool = vacuum, .hint = H::Tap, .hintTarget = vacuum,
+                .finish = {.meterBack = 1.0f}},
+               {{std::begin(dustSpots) + 1, std::end(dustSpots)}, {34, -245}},
+               [this](Node* speck, int) {
+                   speck->runAction(scaleTo(2.0, 0.0f));
+                   playSound("Common_DirtVaccumSnd.mp3");
+                   return delayTime(2.0);
+               }),
+        // 7 the dry skin scraped off; the meter comes straight back for the blood
+        marksRow(*this,
+                 {.kind = K::Rub, .icon = scraperPanel, .tool = skinScraper,
+                  .targets = {drySkin[1], drySkin[2], drySkin[3]}, .back = R::Rubbing, .toolOffset = {0, 55},
+                  .probeOffset = {0, 150}, .finish = {.openAfter = 0.5f, .meterBack = 0}},
+                 {"Common_CreamRubbingSnd.mp3", 0.66f, 5}),
+        // 8 the blood wiped off the cut: only the blood fades, the cut drawn on it stays
+        wipeRow(*this, {.kind = K::Rub, .icon = swabPanel, .tool = swab, .targets = {bloodStain}, .back = R::Rubbing},
+                {.mark = bloodStain, .stain = swabStain, .over = bloodStain, .loop = creamRub, .hides = false}),
         // 9 the needle on the first stitch
         needleStage(*this, needlePanel, needle, stitches[1]),
         // 10 eight stitches
-        {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
-         .finish = {.openAfter = 0.5f}, .began = tap(&FrontHand::sewTap)},
+        stitchRow(*this,
+                  {.kind = K::Tap, .icon = needlePanel, .tool = needle, .hint = H::Tap, .hintTarget = needle,
+                   .finish = {.openAfter = 0.5f}},
+                  sewing),
         // 11 the cream on the seam
-        {.kind = K::Drag, .icon = creamPanel, .tool = creamTube, .probeOffset = {-140, 40}, .hintTarget = woundCream,
-         .returnTurn = 0, .finish = {.openAfter = 1.0f}, .work = on(&FrontHand::creamOn)},
-        // 12 rubbing it in with the finger
-        {.kind = K::Rub, .back = R::Stay, .work = on(&FrontHand::fingerRub),
-         .began = [this](Stage& st, Vec2 p, Vec2) { fingerDown(st, p, hand, nullptr); },
-         .customHint = [](const Stage&) { return Hint{HintKind::Double, {250, 415}, {285, 445}, {250, 415}}; }},
+        squeezeRow(*this,
+                   {.kind = K::Drag, .icon = creamPanel, .tool = creamTube, .probeOffset = {-140, 40},
+                    .hintTarget = woundCream, .returnTurn = 0, .finish = {.openAfter = 1.0f, .meterBack = 0.5f}},
+                   {woundCream, {411, 384}, 0.25f, 1.0, true}),
+        // 12 rubbing it in with the finger: it starts anywhere on the hand but works only over the cut
+        creamInRow(*this,
+                   {.kind = K::Rub, .customHint =
+                                        [](const Stage&) {
+                                            return Hint{HintKind::Double, {250, 415}, {285, 445}, {250, 415}};
+                                        }},
+                   {hand, nullptr, woundCream, bloodStain, creamRub, 0.0075f, 1}),
         // 13 choosing and laying on the bandage: it stays on the hand as the
-        // finished dressing; its panel comes alone, in the middle
-        {.kind = K::Drag, .icon = bandagePanel, .tool = bandage,
-         .finish = {.tool = T::Stays, .openAfter = Finish::kByLevel}, .entry = {.at = Vec2{384, 150}},
-         .work = on(&FrontHand::bandageOn),
-         .began = [this](Stage& st, Vec2 p, Vec2) { bandageTouch(st, p); },
-         .customHint = [this](const Stage& st) { return bandageHint(*this, st, bloodStain->position()); }},
+        // finished dressing, the touches locked; its panel comes alone, in the middle
+        designsFirst(*this,
+                     ontoRow(*this,
+                             {.kind = K::Drag, .icon = bandagePanel, .tool = bandage,
+                              .finish = {.tool = T::Stays, .openAfter = Finish::kByLevel},
+                              .entry = {.at = Vec2{384, 150}}},
+                             {.target = bloodStain,
+                              .at = {268, 426},
+                              .then = [this] { completeLevel(); },
+                              .sound = "Common_BandageSnd2.mp3"}),
+                     [this] { return bloodStain->position(); }),
     };
 }
 

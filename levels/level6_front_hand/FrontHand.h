@@ -1,11 +1,12 @@
 // Level 6, the palm, all on one picture of the hand: the ice pack, the
-// medicine drops, the splinters, the vacuum (FrontHandFirstAid.cpp); the
-// dry skin, the blood, eight stitches, the cream rubbed in and the bandage
-// (FrontHandDressing.cpp). Nodes and the stage table are in FrontHand.cpp.
+// medicine drops, the splinters, the vacuum, the dry skin, the blood, eight
+// stitches, the cream rubbed in and the bandage. Every stage is one of the
+// frame's rows (FrontHand.cpp).
 #pragma once
 #include "engine/progress_timer.h"
-#include "levels/frame/StageForms.h"
+#include "levels/frame/RubForms.h"
 #include "levels/frame/CarryForm.h"
+#include "levels/frame/Rows.h"
 #include "levels/frame/ToolForms.h"
 #include "levels/frame/TreatmentScene.h"
 
@@ -22,21 +23,6 @@ protected:
 
 private:
     void createStages();
-
-    // --- stages 1 to 6 ---
-    void iceRub(Stage& st);
-    void dropperOn(Stage& st);
-    void dropTap(Stage& st, engine::Vec2 p);
-    void vacuumOn(Stage& st);
-    void vacuumTap(Stage& st, engine::Vec2 p);
-
-    // --- stages 7 to 13 ---
-    void scraperRub(Stage& st);
-    void swabRub(Stage& st);
-    void sewTap(Stage& st, engine::Vec2 p);
-    void creamOn(Stage& st);
-    void fingerRub(Stage& st);
-    void bandageOn(Stage& st);
 
     // --- level nodes (numbered from 1 as the level's design counts them) ---
     engine::Sprite* hand = nullptr;

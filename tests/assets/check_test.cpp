@@ -16,7 +16,7 @@ class CheckRoot : public ::testing::Test {
  protected:
   CheckRoot() {
     writeFile(manifestDir / "a.txt",
-              "image Hand.png 40x40 skin hand\n"
+              "image Hand.png 40x40 skin round\n"
               "sound \"Other button.mp3\" click 0.1\n"
               "particles Spark.plist burst gold red tex=star\n"
               "skeleton Kid 300x560 boy\n"

@@ -22,7 +22,7 @@ using testing::writeFile;
 
 constexpr const char* kSmallManifest = R"(
 image Probe.png 40x40 #ff00ff80 rect
-image Tool.png 120x90 steel tool grip=100,80 tip=-20,10
+image Tool.png 120x90 steel rect grip=100,80 tip=-20,10
 image "Wide one.png" 300x20 skin band
 sound "Other button.mp3" click 0.12
 sound Rub.mp3 rub 1.5 loop=1
@@ -269,7 +269,7 @@ TEST(Labels, DropTheGamePrefixesAndTheExtension) {
 
 TEST(Labels, AreWrittenOnlyForDevelopers) {
   // The game's pictures carry no words: a label changes a picture only when asked for.
-  for (const char* shape : {"rect", "drawing of=tweezers", "tool grip=100,40 tip=10,30"}) {
+  for (const char* shape : {"rect", "round", "drawing of=tweezers"}) {
     auto picture = [&](const std::string& label, bool labels) {
       std::string line = std::string("image a.png 160x80 steel ") + shape + " label=" + label;
       return drawImage(parseManifest(line, "t.txt").images.at(0), labels).pixels();

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"image a.png 10x10 #12345 rect", 1, "bad colour"},
         BadLine{"image a.png 10x10 red hexagon", 1, "unknown shape 'hexagon'"},
         BadLine{"image a.png 10x10 red rect colour=blue", 1, "unknown option 'colour'"},
-        BadLine{"image a.png 10x10 red tool tip=3", 1, "bad value for tip"},
+        BadLine{"image a.png 10x10 red rect tip=3", 1, "bad value for tip"},
         BadLine{"image a.png 10x10 red rect\nimage b.png 10x10 red rect\nimage a.png 5x5 red rect", 3,
                 "already listed at area.txt:1"},
         BadLine{"image a.jpg 10x10 red rect", 1, "wrong file type"}, BadLine{"image a.png 10x10", 1, "too few fields"},
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"sound a.mp3 voice 1 say=Hi pitch=nan", 1, "bad value for pitch: 'nan' (a number, 0.25 to 4)"},
         BadLine{"sound a.mp3 voice 1 say=Hi pitch=-inf", 1, "bad value for pitch"},
         BadLine{"sound a.mp3 knock 1 ring=1e9", 1, "bad value for ring"},
-        BadLine{"image a.png 10x10 red tool tip=nan,nan", 1, "bad value for tip: 'nan,nan' (x,y, each -16384 to 16384)"},
-        BadLine{"image a.png 10x10 red tool grip=1e300,0", 1, "bad value for grip"},
+        BadLine{"image a.png 10x10 red rect tip=nan,nan", 1, "bad value for tip: 'nan,nan' (x,y, each -16384 to 16384)"},
+        BadLine{"image a.png 10x10 red rect grip=1e300,0", 1, "bad value for grip"},
         BadLine{"image a.png 10x10 red drawing of=x view=0,0,inf,1", 1, "bad value for view"},
         BadLine{"image a.png 10x10 red rect frame=0/inf", 1, "bad value for frame"},
         BadLine{"image a.png 10x10 red rect frame=nan/2", 1, "bad value for frame"},
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Manifest, ReadsEveryKindOfEntry) {
   Manifest manifest = parseManifest(
-      "image \"My pic.png\" 40x30 #10203040 tool tip=-5,12.5 label=\"a tip\"\n"
+      "image \"My pic.png\" 40x30 #10203040 rect tip=-5,12.5 label=\"a tip\"\n"
       "sound \"Other button.mp3\" click 0.12 pitch=1.5\n"
       "particles p.plist beam skin #ff000000 angle=197.5\n"
       "skeleton kid 300x560 girl\n"

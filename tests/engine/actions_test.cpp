@@ -2,8 +2,10 @@
 // on the headless clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/actions.h"
@@ -154,6 +156,27 @@ TEST_F(Actions, FadesLandOnExactOpacityBytes) {
             EXPECT_EQ(n->opacity(), target) << "from " << int(from);
             n->removeFromParent();
         }
+    }
+}
+
+// Every frame of a fade rounds as lround rounds, halves away from zero, whatever the
+// two ends: the traces of the game's fades hold these bytes.
+TEST_F(Actions, FadesRoundEachFrameHalfUp) {
+    for (auto [from, to] : {std::pair{0, 255}, std::pair{255, 0}, std::pair{3, 250}, std::pair{128, 129}}) {
+        Ptr<Node> n = Node::create();
+        scene->addChild(n.get());
+        n->setOpacity(uint8_t(from));
+        // 1.7 s: 102 frames, whose values pass through many halves and near-halves.
+        n->runAction(fadeTo(1.7, uint8_t(to)));
+        double elapsed = 0;
+        for (int f = 1; f <= 102; ++f) {
+            runtime.step();
+            elapsed += HeadlessRuntime::kFrame;
+            const double t = elapsed >= 1.7 - 1e-7 ? 1.0 : elapsed / 1.7;
+            const long expected = std::clamp(std::lround(from + (double(to) - from) * t), 0L, 255L);
+            ASSERT_EQ(n->opacity(), expected) << from << " to " << to << ", frame " << f;
+        }
+        n->removeFromParent();
     }
 }
 

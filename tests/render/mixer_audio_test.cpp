@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,25 @@ TEST_F(Mixer, StopAllPauseAllAndResumeAllIncludeTheMusic) {
     audio_->stopAll();
     EXPECT_FALSE(audio_->isPlaying(1));
     EXPECT_FALSE(audio_->isPlaying(2));
+}
+
+// A prepared sound is read once, ahead: its first play reads nothing more
+// (the file may even be gone by then).
+TEST_F(Mixer, APreparedSoundPlaysWithoutReadingItsFileAgain) {
+    const std::string path = writeWav("prepared.wav", 0.5);
+    audio_->prepare(path);
+    std::filesystem::remove(path);
+    audio_->play(1, "prepared.mp3", path, false, 1.0f);
+    EXPECT_TRUE(audio_->isPlaying(1));
+    // Unprepared, the same gone file is silent.
+    const std::string other = writeWav("unprepared.wav", 0.5);
+    std::filesystem::remove(other);
+    std::vector<std::string> named;
+    engine::setLogSink([&](std::string_view line) { named.emplace_back(line); });
+    audio_->play(2, "unprepared.mp3", other, false, 1.0f);
+    engine::setLogSink(nullptr);
+    EXPECT_FALSE(audio_->isPlaying(2));
+    EXPECT_EQ(named.size(), 1u);
 }
 
 TEST_F(Mixer, MissingAndUnreadableFilesStaySilent) {

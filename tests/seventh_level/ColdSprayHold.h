@@ -1,28 +1,36 @@
-// A tool held over a region for a while, such as a cold spray over a sprain:
-// the time counts while the stage's probe is over the region, stops while it
-// is off it or the finger is lifted, and goes on from there when it comes
-// back; held long enough, `done` runs once. It asks nothing of the level but
-// a node to schedule on; the level tells it at every move whether the probe
-// is over the region, and when the finger is lifted.
+// A tool held over an area for a while, such as a cold spray over a sprain:
+// a row of its own, asking of its level only what `FormHost` offers. The
+// time counts while the stage's probe is over the area, stops while it is
+// off it or the finger is lifted, and goes on from there when it comes back
+// (a child who lets go loses nothing); held long enough, the loop stops and
+// the stage is finished, then `then`. The hint shows the hold and the
+// autoplay plays it (the row's gesture).
 #pragma once
 #include <functional>
+#include <memory>
 
-#include "engine/node.h"
+#include "levels/frame/FormHost.h"
+#include "levels/frame/StageTable.h"
 
-class ColdSprayHold {
+// How long the tool has been held over the area, the hold going on now and those before.
+class HoldTime {
 public:
-    ColdSprayHold(engine::Node* clock, float seconds, std::function<void()> done);
-    // At every move of the held tool.
-    void over(bool inside);
-    void lifted() { over(false); }
-    // The time held so far.
-    float held() const;
+    float seconds() const;
+    bool holding() const { return since_ >= 0; }
+    void start();
+    void stop();
 
 private:
-    engine::Node* clock_;
-    float seconds_;
-    std::function<void()> done_;
-    float heldBefore_ = 0;   // before the hold going on now
-    double since_ = -1;      // when the hold going on now began, or -1
-    bool finished_ = false;
+    float before_ = 0;
+    double since_ = -1;
 };
+
+struct Hold {
+    engine::Rect area;
+    float seconds;
+    const char* loop;  // plays while the tool is over the area
+    std::shared_ptr<HoldTime> time = std::make_shared<HoldTime>();
+    std::function<void()> then{};
+};
+
+Stage holdRow(FormHost& host, Stage row, Hold hold);

@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "engine/particle_system.h"
+#include "levels/frame/Rows.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
 
@@ -13,7 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kRedMarkAt[3] = {{478, 443}, {199, 670}, {383, 700}};
-constexpr const char* kSpraySound = "Common_SpraySnd.mp3";
+constexpr Vec2 kDustAt{116, 577};
 
 }  // namespace
 
@@ -26,16 +27,16 @@ SprainedHand::SprainedHand()
                        .panel = {"MVR_010421_V6BandageP%i.png", 320, -440, 175, 87.5f},
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
-                           meterDown(1.0f);
-                           enterLeft(icePackPanel);
-                           enterRight(vacuumPanel);
+                           meter().down(1.0f);
+                           panels().enterLeft(icePackPanel);
+                           panels().enterRight(vacuumPanel);
                        }}) {}
 
 void SprainedHand::createLevelNodes() {
     hand = Gen->GetSprite(this, 1, "MVR_010421_V6Hand.png", {314, 456});
     for (int k = 0; k < 3; ++k)
         redMarks[k] = Gen->GetSprite(this, 1, numberedImage("MVR_010421_V6RedInj%i.png", k + 1), kRedMarkAt[k]);
-    dust = Gen->GetSprite(this, 1, "MVR_010421_V6Dust2.png", {116, 577});
+    dust = Gen->GetSprite(this, 1, "MVR_010421_V6Dust2.png", kDustAt);
     table = Gen->GetSprite(this, 1, "CMN_Table.png", {384, 50});
 
     icePackPanel = trayIcon("MVR_010421_V1PnlTool1.png", 190);
@@ -51,69 +52,28 @@ void SprainedHand::createLevelNodes() {
     mist->setPosition({30, 245});
     spray->addChild(mist.get());
     mist->stopSystem();
-    sprayMist = mist.get();
-    hold.emplace(this, kHoldSeconds, [this] { sprayHeldLongEnough(); });
 
     using K = StageKind;
     using R = ReturnForm;
     stages = {
         // 1 the ice pack on the red marks
-        {.kind = K::Rub, .icon = icePackPanel, .tool = icePack, .targets = {redMarks[0], redMarks[1], redMarks[2]},
-         .back = R::Rubbing, .finish = {.openAfter = 0.5f}, .work = on(&SprainedHand::iceRub)},
-        // 2 the vacuum over the speck of dust
-        {.kind = K::Drag, .icon = vacuumPanel, .tool = vacuum, .targets = {dust}, .probeOffset = {-35, 238},
-         .work = on(&SprainedHand::vacuumOn)},
+        marksRow(*this,
+                 {.kind = K::Rub, .icon = icePackPanel, .tool = icePack,
+                  .targets = {redMarks[0], redMarks[1], redMarks[2]}, .back = R::Rubbing,
+                  .finish = {.openAfter = 0.5f}},
+                 {"Common_IcePackSnd.mp3", 0.66f, 5}),
+        // 2 the vacuum over the speck of dust, which goes
+        ontoRow(*this,
+                {.kind = K::Drag, .icon = vacuumPanel, .tool = vacuum, .targets = {dust}, .probeOffset = {-35, 238}},
+                {.target = dust, .at = kDustAt + Vec2{36, -255}, .then = [this] { dust->setVisible(false); },
+                 .sound = "Common_DirtVaccumSnd.mp3"}),
         // 3 the cold spray held over the sprain; the level is complete after it
-        {.kind = K::Rub, .icon = sprayPanel, .tool = spray, .back = R::Custom, .probeOffset = {-75, 115},
-         .emitter = sprayMist, .hintAt = Vec2{kSprain.midX(), kSprain.midY()},
-         .finish = {.openAfter = Finish::kByLevel}, .work = on(&SprainedHand::sprayOver),
-         .returned = [this](Stage& st) { sprayLifted(st); }},
+        holdRow(*this,
+                {.kind = K::Rub, .icon = sprayPanel, .tool = spray, .probeOffset = {-75, 115}, .emitter = mist.get(),
+                 .hintAt = Vec2{kSprain.midX(), kSprain.midY()}, .finish = {.openAfter = Finish::kByLevel}},
+                {.area = kSprain, .seconds = kHoldSeconds, .loop = "Common_SpraySnd.mp3", .time = sprayTime,
+                 .then = [this] { completeLevel(); }}),
     };
-}
-
-void SprainedHand::iceRub(Stage& st) {
-    if (!rubMarks(st, st.targets, "Common_IcePackSnd.mp3", 0.66f, 5)) return;
-    stopLoop();
-    meterLeave();
-    finish(st);
-}
-
-void SprainedHand::vacuumOn(Stage& st) {
-    if (!probeMeets(dust)) return;
-    playSound("Common_DirtVaccumSnd.mp3");
-    finish(st, nullptr, [this] {
-        dust->setVisible(false);
-        burst(dust);
-    });
-}
-
-void SprainedHand::sprayOver(Stage& st) {
-    const bool inside = probeMeets(kSprain);
-    if (inside && loopSoundOn == 0) {
-        startLoop(kSpraySound);
-        st.emitter->resetSystem();
-    } else if (!inside && loopSoundOn != 0) {
-        stopLoop();
-        st.emitter->stopSystem();
-    }
-    hold->over(inside);
-}
-
-void SprainedHand::sprayLifted(Stage& st) {
-    hold->lifted();
-    stopLoop();
-    st.emitter->stopSystem();
-    plainReturn(st);
-}
-
-void SprainedHand::sprayHeldLongEnough() {
-    Stage& st = stages.back();
-    stopLoop();
-    st.emitter->stopSystem();
-    finish(st, nullptr, [this] {
-        burst(Vec2{kSprain.midX(), kSprain.midY()});
-        completeLevel();
-    });
 }
 
 void icePackPreview(Sprite* tile) {

@@ -3,7 +3,7 @@
 // a third page of the level select, the sixth level's next button leading
 // into it, the autoplay finishing it, and the whole game ending on the level
 // select after it. Its new form, the cold spray held over the sprain for
-// 2 s, is played by hand too.
+// 2 s, is played by the autoplay as its hint says and by hand.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,6 +121,12 @@ TEST_F(SeventhLevel, TheAutoplayFinishesIt) {
     ASSERT_EQ(events("complete").size(), 1u);
     EXPECT_EQ(events("complete").front()["level"], 7);
     EXPECT_EQ(events("stage").size(), 3u);
+    // The spray's hint shows a hold of 2 s, and the autoplay holds it so, in one go.
+    std::vector<nlohmann::ordered_json> holds;
+    for (const auto& e : events("hint"))
+        if (e.contains("hold")) holds.push_back(e);
+    ASSERT_EQ(holds.size(), 1u);
+    EXPECT_FLOAT_EQ(holds.front()["hold"].get<float>(), SprainedHand::kHoldSeconds);
 }
 
 TEST_F(SeventhLevel, TheSixthLevelsNextButtonLeadsIntoIt) {

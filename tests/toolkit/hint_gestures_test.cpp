@@ -77,7 +77,9 @@ struct Moment {
 TEST_F(HintGestures, LoopBodiesRunOnTheirTimings) {
     constexpr Vec2 a{100, 100}, b{700, 100}, c{700, 400}, spot{300, 300};
     auto move = [](auto& g, Node* p) { g.SetMoveInstruction(p, kFrom, kTo, 0.5f); };
+    auto held = [](auto& g, Node* p) { g.SetHeldMoveInstruction(p, kFrom, kTo, 2.0f, 0.5f); };
     auto twice = [=](auto& g, Node* p) { g.SetDoubleMoveInstruction(p, a, b, c, 0); };
+    auto twiceHeld = [=](auto& g, Node* p) { g.SetDoubleMoveInstruction(p, a, b, c, 0, 1.0f); };
     auto tap = [=](auto& g, Node* p) { g.SetScaleInstruction(p, spot, 0); };
     auto hop = [=](auto& g, Node* p) { g.SetJumpInstruction(p, spot, 0); };
     auto taggedMove = [](auto& g, Node* p) { g.SetMoveInstruction(p, kFrom, kTo, 7, 5.0f); };
@@ -89,11 +91,16 @@ TEST_F(HintGestures, LoopBodiesRunOnTheirTimings) {
         {"move is halfway 0.4 s into its first cycle", move, 101, 0.9, kMid, 1, 255},
         {"move rests at its end", move, 101, 1.5, kTo, 1, 255},
         {"move starts over from its start", move, 101, 2.0, kMid, 1, 255},
+        {"held move is halfway 0.4 s into its first cycle", held, 101, 0.9, kMid, 1, 255},
+        {"held move stays at its end as long as the hold", held, 101, 3.5, kTo, 1, 255},
+        {"held move starts over after the hold", held, 101, 4.0, kMid, 1, 255},
         {"double move waits at a", twice, 101, 0.05, a, 1, 255},
         {"double move is halfway to b", twice, 101, 0.6, {400, 100}, 1, 255},
         {"double move is halfway to c", twice, 101, 1.35, {700, 250}, 1, 255},
         {"double move rests at c", twice, 101, 1.7, c, 1, 255},
         {"double move starts over", twice, 101, 2.4, {400, 100}, 1, 255},
+        {"held double move stays at c as long as the hold", twiceHeld, 101, 2.6, c, 1, 255},
+        {"held double move starts over after the hold", twiceHeld, 101, 3.4, {400, 100}, 1, 255},
         {"tap grows", tap, 101, 0.15, spot, 1.05f, 255},
         {"tap shrinks", tap, 101, 0.45, spot, 1.05f, 255},
         {"tap rests", tap, 101, 0.7, spot, 1.0f, 255},

@@ -25,7 +25,7 @@ TEST(PackAssets, ThePageHoldsTheManifestsListsAndKeepsThemInStep) {
     TempFolder source;
     TempFolder out;
     writeFile(source / "Hand.png", "not a picture the game can use");
-    writeFile(source / "manifest/app.txt", "image Hand.png 40x30 skin hand\n");
+    writeFile(source / "manifest/app.txt", "image Hand.png 40x30 skin round\n");
     writeFile(source / "manifest/level9.txt", "image Old.png 8x8 red rect\n");
     writeFile(source / "manifest/tunes/theme.tune", "the generator's, not the game's\n");
     ASSERT_EQ(pack(source.path(), out.path()), 0);
@@ -42,7 +42,7 @@ TEST(PackAssets, ThePageHoldsTheManifestsListsAndKeepsThemInStep) {
     std::filesystem::remove(source / "manifest/level9.txt");
     std::filesystem::last_write_time(out / "manifest/app.txt", std::filesystem::file_time_type::clock::now() -
                                                                    std::chrono::hours(1));
-    writeFile(source / "manifest/app.txt", "image Hand.png 50x20 skin hand\n");
+    writeFile(source / "manifest/app.txt", "image Hand.png 50x20 skin round\n");
     ASSERT_EQ(pack(source.path(), out.path()), 0);
     const Manifest repacked = loadManifestDir(out / kManifestFolder);
     ASSERT_EQ(repacked.images.size(), 1u);

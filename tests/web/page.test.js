@@ -280,8 +280,10 @@ test('once visited, the page installs and plays level 1 offline; a new build is 
     await site.start();
     await context.setOffline(false);
   };
-  // What the page printed before is forgotten once the new one has taken its place.
+  // What the page printed before is forgotten once the new one has taken its place;
+  // the page is left once it has every pack (else leaving it stops their fetches).
   const reload = async () => {
+    await page.evaluate(() => Module.packsFetched);
     await page.reload({ waitUntil: 'commit' });
     run.clear();
     await page.waitForLoadState('load');

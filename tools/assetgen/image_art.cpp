@@ -15,8 +15,6 @@ namespace morvane::assets {
 
 namespace {
 
-constexpr Rgba kTipColour{230, 20, 60, 255};
-constexpr Rgba kGripColour{90, 90, 100, 200};
 constexpr Rgba kLabelBacking{255, 255, 255, 200};
 
 struct Shape {
@@ -24,44 +22,9 @@ struct Shape {
   const ImageAsset& image;
   double w, h, m;  // width, height, shorter side
   Rgba colour, outline;
-  bool marks;  // grips and working points marked, for developers
 
   double stroke() const { return std::clamp(m * 0.04, 1.5, 4.0); }
 };
-
-// Fraction i/n of a frame of an animation drawn as separate images.
-double frameFraction(const Params& params) {
-  std::string frame = params.text("frame", "0/1");
-  auto slash = frame.find('/');
-  double index = std::stod(frame.substr(0, slash)), count = std::stod(frame.substr(slash + 1));
-  return index / count;
-}
-
-// Marks a working point. One outside the picture gets an arrow where the
-// line from `from` (the grip) to the tip leaves the picture, pointing on
-// towards it: the offset, not the picture, decides the game.
-void drawTip(Shape& s, Point tip, Point from) {
-  if (!s.marks) return;
-  double r = std::clamp(s.m * 0.08, 3.0, 9.0);
-  bool inside = tip.x >= 0 && tip.y >= 0 && tip.x <= s.w && tip.y <= s.h;
-  if (inside) {
-    s.canvas.strokeEllipse(tip.x, tip.y, r, r, std::max(1.5, r * 0.35), kTipColour);
-    s.canvas.fillEllipse(tip.x, tip.y, r * 0.3, r * 0.3, kTipColour);
-    return;
-  }
-  double dx = tip.x - from.x, dy = tip.y - from.y;
-  double run = 1;  // the part of the line that stays inside, less a margin
-  if (dx > 0) run = std::min(run, (s.w - r - from.x) / dx);
-  if (dx < 0) run = std::min(run, (r - from.x) / dx);
-  if (dy > 0) run = std::min(run, (s.h - r - from.y) / dy);
-  if (dy < 0) run = std::min(run, (r - from.y) / dy);
-  Point edge{from.x + dx * std::max(run, 0.0), from.y + dy * std::max(run, 0.0)};
-  double len = std::hypot(dx, dy), ux = dx / len, uy = dy / len;
-  s.canvas.fillPolygon({{edge.x + ux * r, edge.y + uy * r},
-                        {edge.x - ux * r - uy * r, edge.y - uy * r + ux * r},
-                        {edge.x - ux * r + uy * r, edge.y - uy * r - ux * r}},
-                       kTipColour);
-}
 
 void drawRect(Shape& s) {
   double radius = s.image.params.number("radius", s.m * 0.12), line = s.stroke();
@@ -124,74 +87,6 @@ void drawArrow(Shape& s) {
   s.canvas.fillPolygon(inner, s.colour);
 }
 
-// A long tool: a thin shaft from the tip to the grip and a thick handle
-// behind the grip; the grip (where the finger holds it) is ringed in grey.
-void drawTool(Shape& s) {
-  const Params& p = s.image.params;
-  Point grip = p.point("grip", {s.w / 2, s.h / 2});
-  Point tip = p.point("tip", {s.w / 2, s.h});
-  double thick = p.number("thick", std::clamp(s.m * 0.35, 6.0, 60.0));
-  double dx = grip.x - tip.x, dy = grip.y - tip.y, len = std::hypot(dx, dy);
-  if (len < 1) dx = 0, dy = -1, len = 1;
-  double ux = dx / len, uy = dy / len, inset = thick / 2 + 1;
-  // The handle runs on from the grip, away from the tip, to the picture's edge.
-  double run = 1e9;
-  if (ux > 0) run = std::min(run, (s.w - inset - grip.x) / ux);
-  if (ux < 0) run = std::min(run, (inset - grip.x) / ux);
-  if (uy > 0) run = std::min(run, (s.h - inset - grip.y) / uy);
-  if (uy < 0) run = std::min(run, (inset - grip.y) / uy);
-  Point end = p.point("end", {grip.x + ux * std::max(run, 0.0), grip.y + uy * std::max(run, 0.0)});
-  Point shaftTip{std::clamp(tip.x, inset, s.w - inset), std::clamp(tip.y, inset, s.h - inset)};
-  Rgba handle = p.colour("accent", darker(s.colour, 0.3));
-  s.canvas.fillCapsule(shaftTip, grip, thick * 0.22 + 1, s.outline);
-  s.canvas.fillCapsule(shaftTip, grip, thick * 0.22, s.colour);
-  s.canvas.fillCapsule(grip, end, thick / 2, handle);
-  if (p.has("frame")) {
-    // Jaws at the tip that close as the frames go on.
-    double open = (1 - frameFraction(p)) * 0.5, jaw = std::min(len, s.m) * 0.35;
-    for (double side : {-1.0, 1.0}) {
-      double a = std::atan2(uy, ux) + side * open;
-      s.canvas.fillCapsule(shaftTip, {shaftTip.x + std::cos(a) * jaw, shaftTip.y + std::sin(a) * jaw}, thick * 0.12 + 1,
-                           s.outline);
-    }
-  }
-  if (s.marks) s.canvas.strokeEllipse(grip.x, grip.y, thick * 0.3 + 2, thick * 0.3 + 2, 2, kGripColour);
-  drawTip(s, tip, grip);
-}
-
-// The patient's hand seen from the back, fingers up; one layer of it.
-void drawHand(Shape& s) {
-  std::string layer = s.image.params.text("layer", "skin");
-  double w = s.w, h = s.h;
-  const double fingerX[4] = {0.25, 0.42, 0.59, 0.76};
-  double fingerRadius = w * 0.065;
-  auto silhouette = [&](Rgba c, double grow) {
-    s.canvas.fillEllipse(w * 0.5, h * 0.45, w * 0.42 + grow, h * 0.4 + grow, c);
-    for (double fx : fingerX)
-      s.canvas.fillCapsule({w * fx, h * 0.7}, {w * fx, h - fingerRadius - 2}, fingerRadius + grow, c);
-    s.canvas.fillCapsule({w * 0.2, h * 0.4}, {w * 0.07, h * 0.62}, w * 0.07 + grow, c);
-    s.canvas.fillRoundRect(w * 0.3 - grow, 0, w * 0.7 + grow, h * 0.2, 0, c);
-  };
-  if (layer == "skin") {
-    silhouette(s.outline, s.stroke());
-    silhouette(s.colour, 0);
-  } else if (layer == "mask") {
-    silhouette(s.colour, 0);
-  } else if (layer == "nail") {
-    for (double fx : fingerX)
-      s.canvas.fillEllipse(w * fx, h - fingerRadius * 1.6, fingerRadius * 0.7, fingerRadius * 0.8, s.colour);
-  } else {  // rash: spots scattered over the back of the hand
-    SeededRandom random(s.image.name);
-    int spots = static_cast<int>(s.image.params.number("spots", 14));
-    for (int i = 0; i < spots; ++i) {
-      double a = random.range(0, 2 * std::numbers::pi), r = std::sqrt(random.next()) * 0.85;
-      double radius = random.range(0.03, 0.06) * w;
-      s.canvas.fillEllipse(w * 0.5 + std::cos(a) * r * w * 0.42, h * 0.45 + std::sin(a) * r * h * 0.4, radius,
-                           radius * 0.8, s.colour);
-    }
-  }
-}
-
 // An irregular spot (dirt, germ, rash, blood) made of a few seeded circles.
 void drawBlob(Shape& s) {
   SeededRandom random(s.image.name);
@@ -236,33 +131,6 @@ void drawDots(Shape& s) {
     s.canvas.fillEllipse(s.w * 0.84 + i * radius * 3, s.h * 0.35, radius, radius, s.colour);
 }
 
-// An injury on skin: a slit that opens and closes over the frames. With
-// `angle=` (degrees, anticlockwise) the slit runs along that slope, as long
-// as the picture allows, `thick=` wide when fully open: a cut along a
-// slanted line, drawn on an upright picture.
-void drawWound(Shape& s) {
-  double open = std::sin(frameFraction(s.image.params) * std::numbers::pi);
-  Rgba skin = s.image.params.colour("accent", Rgba{240, 196, 160, 255});
-  s.canvas.fillEllipse(s.w / 2, s.h / 2, s.w / 2 - 1, s.h / 2 - 1, skin);
-  if (!s.image.params.has("angle")) {
-    s.canvas.fillEllipse(s.w / 2, s.h / 2, s.w * 0.36, s.h * (0.05 + 0.3 * open), s.colour);
-    return;
-  }
-  double a = s.image.params.number("angle", 0) * std::numbers::pi / 180;
-  double c = std::abs(std::cos(a)), sn = std::abs(std::sin(a));
-  double half = s.image.params.number("thick", std::min(s.w, s.h) * 0.6) / 2;
-  // The same length in every frame: the one that fits the slit fully open.
-  double along =
-      0.95 * std::min(c > 1e-6 ? (s.w / 2 - half * sn) / c : 1e9, sn > 1e-6 ? (s.h / 2 - half * c) / sn : 1e9);
-  double across = half * (0.1 + 0.9 * open);
-  std::vector<Point> slit;
-  for (int i = 0; i < 64; ++i) {
-    double t = 2 * std::numbers::pi * i / 64, x = along * std::cos(t), y = across * std::sin(t);
-    slit.push_back({s.w / 2 + x * std::cos(a) - y * std::sin(a), s.h / 2 + x * std::sin(a) + y * std::cos(a)});
-  }
-  s.canvas.fillPolygon(slit, s.colour);
-}
-
 // The video lock badge: a small play sign in the top-right corner of an
 // otherwise clear picture the size of the button it marks.
 void drawBadge(Shape& s) {
@@ -295,9 +163,9 @@ void drawDrawing(Shape& s) {
 
 const std::map<std::string, std::function<void(Shape&)>>& painters() {
   static const std::map<std::string, std::function<void(Shape&)>> table = {
-      {"rect", drawRect}, {"round", drawRound}, {"ring", drawRing},   {"frame", drawFrame}, {"shade", drawShade},
-      {"bar", drawBar},   {"arrow", drawArrow}, {"tool", drawTool},   {"hand", drawHand},   {"blob", drawBlob},
-      {"band", drawBand}, {"dots", drawDots},   {"wound", drawWound}, {"badge", drawBadge}, {"star", drawStar},
+      {"rect", drawRect},   {"round", drawRound}, {"ring", drawRing}, {"frame", drawFrame},
+      {"shade", drawShade}, {"bar", drawBar},     {"arrow", drawArrow}, {"blob", drawBlob},
+      {"band", drawBand},   {"dots", drawDots},   {"badge", drawBadge}, {"star", drawStar},
       {"drawing", drawDrawing},
   };
   return table;
@@ -342,8 +210,7 @@ Canvas drawImage(const ImageAsset& image, bool labels) {
               static_cast<double>(image.height),
               m,
               image.colour,
-              image.params.colour("outline", darker(image.colour, 0.35)),
-              labels};
+              image.params.colour("outline", darker(image.colour, 0.35))};
   painters().at(image.shape)(shape);
   if (labels) drawLabel(canvas, image.params.text("label", defaultLabel(image.name)));
   return canvas;

@@ -45,6 +45,10 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     return loaded;
 }
 
+void MixerAudio::prepare(const std::string& path) {
+    if (open_) chunk(path);
+}
+
 int MixerAudio::freeLoopChannel() const {
     for (int c = 0; c < kLoopChannels; ++c)
         if (!Mix_Playing(c)) return c;

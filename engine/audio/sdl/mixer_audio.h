@@ -32,6 +32,7 @@ public:
     void stopAll() override;
     void pauseAll() override;
     void resumeAll() override;
+    void prepare(const std::string& path) override;
 
     // Whether the sound with this id is still sounding (paused counts as sounding).
     bool isPlaying(int id) const;

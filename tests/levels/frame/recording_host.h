@@ -14,7 +14,12 @@ class RecordingHost : public FormHost {
 public:
     engine::Rect probe{};
     mutable std::vector<std::string> sounds;
-    int bursts = 0, finished = 0, plainReturns = 0, touchesOpened = 0;
+    int bursts = 0, finished = 0, plainReturns = 0, touchesOpened = 0, designsOpened = 0, completed = 0;
+    // The parts a form is given; the meter has no bar until a test creates one.
+    Meter meterPart;
+    LoopSound loopPart;
+    Panels panelsPart{PanelAfterUse::Sinks};
+    Zoom zoomPart;
 
     engine::Rect probeBox(const Stage&) const override { return probe; }
     engine::Vec2 inLayer(const engine::Node* node) const override { return node->position(); }
@@ -32,6 +37,12 @@ public:
         ++finished;
         if (then) then();
     }
+    Meter& meter() override { return meterPart; }
+    LoopSound& loop() override { return loopPart; }
+    Panels& panels() override { return panelsPart; }
+    Zoom& zoom() override { return zoomPart; }
+    void openDesigns() override { ++designsOpened; }
+    void completeLevel() override { ++completed; }
     // The probe, a 20 × 20 box, on a point.
     void probeAt(engine::Vec2 p) { probe = engine::Rect{p.x - 10, p.y - 10, 20, 20}; }
 };

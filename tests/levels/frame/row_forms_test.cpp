@@ -78,7 +78,7 @@ TEST_F(RowForms, ARowOfTapsBurstsEachItemAndKeepsItsOwnCount) {
     Stage first{.tool = tool}, other{.tool = tool};
     const TapSteps steps{{items.begin(), items.end()}, {5, 50}};
     std::vector<Node*> worked;
-    auto work = [&](Node* item) -> ActionPtr {
+    auto work = [&](Node* item, int) -> ActionPtr {
         worked.push_back(item);
         return delayTime(0.5);
     };

@@ -45,7 +45,7 @@ protected:
     std::vector<Node*> trayScrews, screws, holes;
 };
 
-TEST_F(ScrewsEdges, TheTrayKeepsTheNumberOfTheScrewInHandAndEachHoleTakesOneScrewInAnyOrder) {
+TEST_F(ScrewsEdges, TheRowKnowsWhichTrayScrewIsInHandAndEachHoleTakesOneScrewInAnyOrder) {
     reach(4, 12);
     findScrews();
     // The hint starts where a screw can be taken: on the first one on the tray.
@@ -57,7 +57,7 @@ TEST_F(ScrewsEdges, TheTrayKeepsTheNumberOfTheScrewInHandAndEachHoleTakesOneScre
     // The second screw on the tray, to hole 3 first.
     const Vec2 second = level()->inLayer(trayScrews[2]);
     carry(second, holes[3]->position());
-    EXPECT_EQ(tray->tag(), 2);
+    EXPECT_EQ(level()->stage(12).hides, trayScrews[2]);
     EXPECT_FALSE(trayScrews[2]->isVisible());
     up(holes[3]->position() - kHeld);
     seconds(0.6);
@@ -80,7 +80,7 @@ TEST_F(ScrewsEdges, TheTrayKeepsTheNumberOfTheScrewInHandAndEachHoleTakesOneScre
         EXPECT_EQ(hint.b, holes[size_t(expectedHole)]->position()) << placed;
         carry(hint.a, hint.b);
         const int taken = placed == 2 ? 1 : placed;  // the tray gives its first screw left
-        EXPECT_EQ(tray->tag(), taken) << placed;
+        EXPECT_EQ(level()->stage(12).hides, trayScrews[size_t(taken)]) << placed;
         up(hint.b - kHeld);
         EXPECT_EQ(level()->stage(12).stepDone, placed == 4) << placed;
         seconds(placed == 4 ? 1.6 : 0.6);
@@ -107,7 +107,7 @@ TEST_F(ScrewsEdges, AScrewLetGoBesideTheHolesOrOverAFilledOneGoesBackToItsPlaceO
     carry(hint.a, overFilled);
     Node* inHand = level()->stage(12).tool;
     EXPECT_TRUE(level()->stage(12).toolHeld);
-    EXPECT_EQ(tray->tag(), 2);
+    EXPECT_EQ(level()->stage(12).hides, trayScrews[2]);
     const Vec2 beside{150, 700};
     slide(overFilled - kHeld, beside);
     EXPECT_EQ(inHand->position(), beside + kHeld);

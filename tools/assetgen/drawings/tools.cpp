@@ -163,9 +163,9 @@ Drawing marker() {
     polygonPath(pen.cr, {{30, 16}, {44, 16}, {50, 40}, {24, 40}});
     pen.paint(pen.colour);
     polygonPath(pen.cr, {{14, 80}, {56, 80}, {48, 38}, {22, 38}});
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     roundRectPath(pen.cr, 12, 76, 58, 300, 14);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     roundRectPath(pen.cr, 12, 150, 58, 200, 4);
     pen.paint(pen.colour);
     roundRectPath(pen.cr, 10, 268, 60, 344, 16);
@@ -210,11 +210,11 @@ Drawing syringe() {
   d.paint = [](const Pen& pen) {
     double pushed = pen.frame() * 84;
     roundRectPath(pen.cr, 30, 14 + pushed, 50, 100 + pushed, 4);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     roundRectPath(pen.cr, 10, 6 + pushed, 70, 22 + pushed, 8);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     roundRectPath(pen.cr, 2, 96, 78, 112, 8);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     roundRectPath(pen.cr, 14, 104, 66, 284, 12);
     pen.paint(kGlass);
     roundRectPath(pen.cr, 18, 108 + pushed, 62, 276, 8);
@@ -227,7 +227,7 @@ Drawing syringe() {
       pen.stroke(kInk, 0.6);
     }
     polygonPath(pen.cr, {{28, 282}, {44, 282}, {36, 300}, {34, 300}});
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     cairo_move_to(pen.cr, 35, 298);
     cairo_line_to(pen.cr, 30.8, 340);
     pen.stroke(kInk, 1.8);
@@ -357,11 +357,11 @@ Drawing swabDish() {
     roundRectPath(pen.cr, 150, 90, 226, 196, 16);
     pen.paint(pen.colour);
     roundRectPath(pen.cr, 170, 186, 206, 216, 6);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     roundRectPath(pen.cr, 160, 120, 216, 160, 8);
     pen.flat(Rgba{255, 255, 255, 210});
     ellipsePath(pen.cr, 125, 70, 118, 60);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     ellipsePath(pen.cr, 125, 76, 86, 40);
     pen.flat(Rgba{232, 236, 244, 255});
   };
@@ -397,11 +397,11 @@ Drawing sprayBottle() {
     ellipsePath(pen.cr, 110, 80, 18, 18);
     pen.flat(Rgba{120, 200, 120, 255});
     roundRectPath(pen.cr, 84, 170, 136, 200, 6);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     polygonPath(pen.cr, {{36, 230}, {150, 232}, {150, 196}, {70, 200}, {36, 218}});
     pen.paint(Rgba{255, 120, 150, 255});
     roundRectPath(pen.cr, 20, 232, 44, 252, 6);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     polygonPath(pen.cr, {{120, 198}, {104, 150}, {118, 146}, {136, 196}});
     pen.paint(Rgba{255, 120, 150, 255});
     pen.shine(70, 140, 8, 24);

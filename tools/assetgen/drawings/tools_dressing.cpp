@@ -21,7 +21,7 @@ Drawing icePack() {
     roundRectPath(pen.cr, 8, 6, 132, 92, 34);
     pen.paint(pen.colour);
     roundRectPath(pen.cr, 50, 86, 90, 106, 6);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     for (auto [x, y] : {std::pair{42.0, 50.0}, {98.0, 38.0}, {70.0, 26.0}}) snowflake(pen, {x, y}, 11);
     pen.shine(40, 72, 20, 9, 15);
   };
@@ -58,9 +58,9 @@ Drawing ointmentTube() {
     roundRectPath(cr, 218, 66, 252, 84, 3);
     pen.flat(kRed);
     roundRectPath(cr, 80, 61, 102, 89, 5);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     roundRectPath(cr, 72, 66, 84, 84, 4);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     pen.shine(190, 116 - pinch, 50, 5);
   };
   return d;
@@ -140,7 +140,7 @@ void rollDisc(const Pen& pen, Point centre, double radius) {
   }
   pen.stroke(darker(pen.colour, 0.3), 0.8);
   ellipsePath(pen.cr, centre.x, centre.y, radius * 0.18, radius * 0.18);
-  pen.paint(kWhite);
+  pen.paint(kCoolWhite);
 }
 
 // A fat bandage roll whose loose end flaps out on the left at (35, 110).
@@ -182,7 +182,7 @@ Drawing bandageUnrolling() {
     ellipsePath(pen.cr, 206, 50, 18, 46);
     pen.paint(lighter(pen.colour, 0.3));
     ellipsePath(pen.cr, 206, 50, 6, 14);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
   };
   return d;
 }

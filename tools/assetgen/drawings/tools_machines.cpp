@@ -36,7 +36,7 @@ Drawing laser() {
         },
         12, Rgba{90, 90, 110, 255});
     roundRectPath(pen.cr, 120, 22, 530, 98, 34);
-    pen.paint(kWhite);
+    pen.paint(kCoolWhite);
     roundRectPath(pen.cr, 250, 26, 370, 94, 10);
     pen.paint(pen.colour);
     for (double x = 270; x <= 350; x += 20) {

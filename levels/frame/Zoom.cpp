@@ -1,0 +1,17 @@
+#include "levels/frame/Zoom.h"
+
+#include "common/Globals.h"
+#include "engine/actions/actions.h"
+#include "engine/audio/audio.h"
+
+using namespace engine;
+
+void Zoom::in(Node* view, const char* sound) {
+    view->runAction(easeBackOut(scaleTo(0.5, 1.0f)));
+    Audio::play(sound, false, float(MUSIC));
+}
+
+void Zoom::out(Node* view, const char* sound) {
+    view->runAction(easeBackIn(scaleTo(0.5, 0.0f)));
+    Audio::play(sound, false, float(MUSIC));
+}

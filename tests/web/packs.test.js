@@ -1,0 +1,65 @@
+// The page's packs (web/make-packs.js) hold what the game needs where it
+// needs it: each level, played by the autoplay with both patients from an
+// asset folder of only the packs the page waits for before it, finds every
+// picture and sound it asks for; and the packs hold every asset once.
+// MORVANE_ASSETS names the generated assets, MORVANE_GAME the desktop game
+// (ctest sets both).
+'use strict';
+const { test } = require('node:test');
+const assert = require('node:assert');
+const { execFile } = require('node:child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { makePacks } = require('../../web/make-packs.js');
+
+const assets = path.resolve(process.env.MORVANE_ASSETS || 'build/bin/assets');
+const game = path.resolve(process.env.MORVANE_GAME || 'build/bin/morvane');
+
+// The packs' files written out as the page writes them, into a folder of their own.
+function unpack(page, index, names) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-packs-'));
+  for (const name of names) {
+    const pack = index.packs.find((p) => p.name === name);
+    const body = fs.readFileSync(path.join(page, 'packs', `${name}.pack`));
+    let at = 0;
+    for (const [file, size] of pack.files) {
+      fs.mkdirSync(path.dirname(path.join(dir, file)), { recursive: true });
+      fs.writeFileSync(path.join(dir, file), body.subarray(at, at + size));
+      at += size;
+    }
+  }
+  return dir;
+}
+
+const play = (args) => new Promise((resolve) => {
+  execFile(game, args, { maxBuffer: 64 << 20 }, (error, stdout, stderr) => resolve({ code: error ? error.code : 0, out: stdout + stderr }));
+});
+
+test('each level finds all it asks for in the packs the page waits for, and every asset is in one pack', async () => {
+  const page = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-page-'));
+  const unpacked = [];
+  try {
+    const index = makePacks(assets, page);
+    const packed = index.packs.flatMap((p) => p.files.map(([file]) => file)).sort();
+    assert.strictEqual(new Set(packed).size, packed.length, 'a file in two packs');
+    const walk = (dir, prefix = '') => fs.readdirSync(dir, { withFileTypes: true })
+      .flatMap((e) => (e.isDirectory() ? walk(path.join(dir, e.name), `${prefix}${e.name}/`) : [prefix + e.name]));
+    assert.deepStrictEqual(packed, walk(assets).sort());
+    const runs = [];
+    for (const [level, names] of Object.entries(index.levels)) {
+      const dir = unpack(page, index, names);
+      unpacked.push(dir);
+      for (const character of ['boy', 'girl'])
+        runs.push(play(['--headless', '--autoplay', '--level', level, '--character', character, '--assets', dir])
+          .then(({ code, out }) => ({ level, character, code, missing: out.split('\n').filter((l) => /missing|unreadable/.test(l)) })));
+    }
+    for (const run of await Promise.all(runs)) {
+      assert.strictEqual(run.code, 0, `level ${run.level}, ${run.character}: exit ${run.code}`);
+      assert.deepStrictEqual(run.missing, [], `level ${run.level}, ${run.character}`);
+    }
+  } finally {
+    for (const dir of unpacked) fs.rmSync(dir, { recursive: true, force: true });
+    fs.rmSync(page, { recursive: true, force: true });
+  }
+});
