@@ -29,15 +29,18 @@ Stage holdRow(FormHost& host, Stage row, Hold hold) {
     FormHost* h = &host;
     row.back = ReturnForm::Custom;
     row.gesture = {.work = Gesture::Work::Hold, .seconds = hold.seconds};
-    // Off the area or lifted: the time, the loop and the mist stop.
-    auto pause = [h, hold](Stage& st) {
-        if (!hold.time->holding()) return;
+    // The time, the loop and the mist stop: held long enough, or off the area or lifted before.
+    auto stop = [h, hold](Stage& st) {
         hold.time->stop();
-        st.tool->unschedule(kHeldLongEnough);
         h->loop().stop();
         if (st.emitter) st.emitter->stopSystem();
     };
-    row.work = [h, hold, pause](Stage& st, Vec2) {
+    auto pause = [stop, hold](Stage& st) {
+        if (!hold.time->holding()) return;
+        st.tool->unschedule(kHeldLongEnough);
+        stop(st);
+    };
+    row.work = [h, hold, stop, pause](Stage& st, Vec2) {
         const bool over = h->probeBox(st).intersectsRect(hold.area);
         if (!over) return pause(st);
         if (hold.time->holding()) return;
@@ -46,8 +49,8 @@ Stage holdRow(FormHost& host, Stage row, Hold hold) {
         if (st.emitter) st.emitter->resetSystem();
         Stage* stage = &st;
         st.tool->scheduleOnce(
-            [h, hold, pause, stage](float) {
-                pause(*stage);
+            [h, hold, stop, stage](float) {
+                stop(*stage);
                 h->finish(*stage, nullptr, hold.then);
             },
             hold.seconds - hold.time->seconds(), kHeldLongEnough);
