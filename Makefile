@@ -51,12 +51,13 @@ build-asan: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # The page takes the desktop build's generated assets, and the libraries
-# built once from Debian's sources into $(WEB_BUILD)/libs.
+# built once from Debian's sources into $(WEB_BUILD)/libs; it is built for
+# size (-Os, a twentieth less to download than -O3), as its libraries are.
 web: deps web-deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) --target assets -j $(JOBS) >/dev/null
 	@JOBS=$(JOBS) scripts/build-web-libs.sh $(WEB_BUILD)/libs
-	@$(EMSCRIPTEN_ENV) cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release \
+	@$(EMSCRIPTEN_ENV) cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) -DCMAKE_BUILD_TYPE=MinSizeRel \
 	  -DMORVANE_WEB_LIBS=$(abspath $(WEB_BUILD))/libs/prefix -DMORVANE_WEB_ASSETS=$(abspath $(BUILD))/bin/assets >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 

@@ -47,8 +47,8 @@ function chromiumPath() {
 }
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-// Fast 3G as DevTools has it: 1.6 Mbps down, 750 kbps up, 150 ms round trip.
-const fast3g = { offline: false, latency: 150, downloadThroughput: (1.6e6 / 8) * 0.9, uploadThroughput: (750e3 / 8) * 0.9 };
+// Fast 3G: 1.6 Mbps down, 750 kbps up, 150 ms round trip.
+const fast3g = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const networks = { fast: null, '3g': fast3g };
 
 // Timings the page keeps for the bench: each animation frame callback's
@@ -159,7 +159,9 @@ async function loadRun(browser, site, rate, network, blank) {
     await page.goto(site.address + '?trace');
     const first = await firstFrame(page, 120);
     result.first = first.ms;
-    result.bytesBeforeFirst = site.sent.filter((s) => s.at <= first.origin + first.ms).reduce((n, s) => n + s.bytes, 0);
+    // As the browser received them (the server sends faster than the shaped network takes).
+    result.bytesBeforeFirst = await page.evaluate((end) => [...performance.getEntriesByType('navigation'),
+      ...performance.getEntriesByType('resource')].filter((e) => e.responseEnd <= end).reduce((n, e) => n + e.transferSize, 0), first.ms);
     if (!blank) result.title = await title(page, cdp, 120);
     if (!blank) {
       await kept(page, 300);
@@ -221,7 +223,8 @@ async function main() {
   console.log(`The page in ${folder}, ${o.runs} run(s) each; figures min / median / max.`);
   try {
     if (o.loading) {
-      console.log('\nLoading (s; MB fetched)    first frame      title           kept: first frame  kept: title     MB before 1st  MB first visit');
+      const row = (cells) => cells.map((c, i) => c.padEnd(i === 0 ? 16 : 21)).join('');
+      console.log(`\nLoading: seconds, and MB fetched\n${row(['', 'first frame', 'title', 'kept: first frame', 'kept: title', 'MB before 1st', 'MB first visit'])}`);
       for (const [net, conditions] of Object.entries(networks)) {
         for (const rate of o.rates) {
           for (const [name, site, isBlank] of [['blank', blank, true], ['game', game, false]]) {
@@ -229,20 +232,21 @@ async function main() {
             for (let r = 0; r < o.runs; ++r) runs.push(await loadRun(browser, site, rate, conditions, isBlank));
             const s = (k) => spread(runs.map((x) => (x[k] === undefined ? undefined : x[k] / 1000)));
             const mb = (k) => spread(runs.map((x) => x[k] / 1e6));
-            console.log(`${`${net} ${rate}x ${name}`.padEnd(27)}${s('first').padEnd(17)}${s('title').padEnd(16)}${s('keptFirst').padEnd(19)}${s('keptTitle').padEnd(16)}${mb('bytesBeforeFirst').padEnd(15)}${mb('bytesFirstVisit')}`);
+            console.log(row([`${net} ${rate}x ${name}`, s('first'), s('title'), s('keptFirst'), s('keptTitle'), mb('bytesBeforeFirst'), mb('bytesFirstVisit')]));
           }
         }
       }
     }
     if (o.play) {
       console.log('\nA level by the autoplay at real speed: the game\'s frame work (ms)');
-      console.log('level  CPU   frames  median          p95             worst            over 16.7 ms');
+      const row = (cells) => cells.map((c, i) => c.padEnd(i < 2 ? 7 : 21)).join('');
+      console.log(row(['level', 'CPU', 'frames', 'median', 'p95', 'worst', 'over 16.7 ms']));
       for (const rate of o.levelRates) {
         for (const level of o.levels) {
           const runs = [];
           for (let r = 0; r < o.runs; ++r) runs.push(await levelRun(browser, game, rate, level));
           const s = (k, d) => spread(runs.map((x) => x[k]), d);
-          console.log(`${String(level).padEnd(7)}${`${rate}x`.padEnd(6)}${s('frames', 0).padEnd(8)}${s('median').padEnd(16)}${s('p95').padEnd(16)}${s('worst').padEnd(17)}${s('over', 0)}`);
+          console.log(row([String(level), `${rate}x`, s('frames', 0), s('median'), s('p95'), s('worst'), s('over', 0)]));
         }
       }
     }

@@ -74,8 +74,8 @@ LoadingScreen::LoadingScreen() {
 }
 
 void LoadingScreen::reveal() {
-    Gen->ObjExitEffect(loadingText, 1, 0.5f, 0, false);
-    Gen->ObjExitEffect(progressBar, 2, 0.5f, 0, false);
+    Gen->ObjExitEffect(loadingText, {.side = ScreenSide::Left});
+    Gen->ObjExitEffect(progressBar, {.side = ScreenSide::Right});
 
     Sprite* more = moreButton;
     moreButton->runAction(sequence(delayTime(0.5), spawn(rotateBy(0.75, 360), moveBy(0.75, {-500, 0})),

@@ -9,10 +9,13 @@
 //   level2 …  each later level's own pictures and sounds, a pack for each
 //           level's list (level2.txt …) in the manifest
 // A file goes to the pack of the list that declares it (the first pack, if
-// several do); a level's tile, which its level's list declares, goes with
-// the menus, where the level select shows it. Each pack is its files end to end; PAGE_DIR/packs.json
-// names them in order with their sizes. The page fetches the start pack
-// before the game starts and the others behind it (web/shell.html).
+// several do; a level's tile, which its level's list declares, goes with
+// the menus, where the level select shows it); a file no list declares to
+// the start pack, but for the few the game plays only in a level. The
+// page's icons (page.txt) are the page's own files, not the game's. Each
+// pack is its files end to end; PAGE_DIR/packs.json names them in order
+// with their sizes. The page fetches the start pack before the game starts
+// and the others behind it (web/shell.html).
 //   node web/make-packs.js ASSETS_DIR PAGE_DIR
 'use strict';
 const fs = require('fs');
@@ -38,6 +41,8 @@ function packsOf(levels) {
 const kMenus = 1;
 // A level's tile, drawn for the level select.
 const isTile = (line) => /\sof=level-tile(\s|$)/.test(line);
+const undeclared = { 'Level Complete particle.sound': 'levels' };
+const notPacked = ['page.txt'];
 
 // The packs a level needs, by its number.
 const levelPacks = (level) => (level <= 1 ? ['start', 'menus', 'levels'] : ['start', 'menus', 'levels', `level${level}`]);
@@ -72,10 +77,19 @@ function declared(line) {
 }
 
 function makePacks(assets, page) {
-  const home = new Map();
   const lists = path.join(assets, 'manifest');
   const levels = levelNumbers(lists);
   const packs = packsOf(levels);
+  const home = new Map(Object.entries(undeclared).map(([name, pack]) => [name, packs.findIndex((p) => p.name === pack)]));
+  const left = new Set();
+  for (const list of notPacked) {
+    const file = path.join(lists, list);
+    if (!fs.existsSync(file)) continue;
+    for (const raw of fs.readFileSync(file, 'utf8').split('\n')) {
+      const line = raw.replace(/#.*/, '').trim();
+      if (line) for (const name of declared(line)) left.add(key(name));
+    }
+  }
   packs.forEach((pack, order) => {
     for (const list of pack.lists) {
       const file = path.join(lists, list);
@@ -92,7 +106,7 @@ function makePacks(assets, page) {
     for (const entry of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => (a.name < b.name ? -1 : 1))) {
       const rel = prefix + entry.name;
       if (entry.isDirectory()) walk(path.join(dir, entry.name), `${rel}/`);
-      else files[home.get(key(rel)) ?? 0].push(rel);
+      else if (!left.has(key(rel))) files[home.get(key(rel)) ?? 0].push(rel);
     }
   };
   walk(assets, '');

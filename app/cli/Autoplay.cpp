@@ -28,13 +28,6 @@ constexpr float kRubReach = 12;
 constexpr double kMenuSettle = 1.5;
 constexpr double kMenuRetry = 1.0;
 
-Node* findImage(Node* node, const std::string& image) {
-    if (node->imageName() == image) return node;
-    for (const auto& child : node->children())
-        if (Node* found = findImage(child.get(), image)) return found;
-    return nullptr;
-}
-
 int framesOf(float seconds) { return std::max(1, int(std::lround(seconds * kFramesPerSecond))); }
 
 Vec2 middleInWorld(const Node* node) {

@@ -91,7 +91,7 @@ void dressingDone(FormHost& host, Stage& st, const Dressing& d) {
                              delayTime(1.0), callback([h, d] {
                                  d.dressed->setVisible(true);
                                  h->completeLevel();
-                                 h->zoom().out(d.closeUp);
+                                 h->zoom().outOf(d.closeUp);
                              })));
 }
 

@@ -3,7 +3,6 @@
 #include "ads/Quillop.h"
 #include "common/ButtonPress.h"
 #include "common/Globals.h"
-#include "engine/audio/audio.h"
 #include "levels/frame/Panels.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"

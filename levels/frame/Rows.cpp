@@ -24,9 +24,11 @@ Stage marksRow(FormHost& host, Stage row, MarksRub r) {
     FormHost* h = &host;
     row.finish.meterLeaves = true;
     row.work = [h, r](Stage& st, Vec2) {
-        if (!rubMarks(*h, st, st.targets, r.loop, r.percent, r.step, r.each)) return;
+        if (!rubMarks(*h, st, st.targets, r.loop, r.percent, r.step, r.each, r.burstEach)) return;
+        if (r.burstAtEnd) h->burst(r.burstAtEnd);
         h->loop().stop();
         if (st.emitter) st.emitter->stopSystem();
+        if (r.atEnd) r.atEnd();
         h->finish(st, nullptr, {});
     };
     return row;
@@ -67,6 +69,7 @@ Stage creamInRow(FormHost& host, Stage row, CreamIn c) {
     row.finish.meterLeaves = true;
     row.began = [h, c](Stage& st, Vec2 p, Vec2) { fingerDown(*h, st, p, c.touch, c.touchLoop); };
     row.work = [h, c](Stage& st, Vec2) { rubCreamIn(*h, st, c.cream, c.over, c.loop, c.growth, c.percent); };
+    row.customHint = [c](const Stage&) { return Hint{HintKind::Double, c.from, c.to, c.from}; };
     return row;
 }
 

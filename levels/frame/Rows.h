@@ -30,13 +30,17 @@ struct Onto {
 };
 Stage ontoRow(FormHost& host, Stage row, Onto onto);
 
-// A rub over the row's targets (`rubMarks`): once every mark is gone, the
-// loop stops, the row's emitter stops, the meter leaves and the stage is finished.
+// A rub over the row's targets (`rubMarks`): once every mark is gone, a burst
+// on `burstAtEnd` (where the marks have none each), the loop stops, the row's
+// emitter stops, `atEnd` runs, the meter leaves and the stage is finished.
 struct MarksRub {
     const char* loop;
     float percent;
     int step;
     std::function<void(engine::Node* mark)> each{};
+    bool burstEach = true;
+    const engine::Node* burstAtEnd = nullptr;
+    std::function<void()> atEnd{};
 };
 Stage marksRow(FormHost& host, Stage row, MarksRub rub);
 
@@ -64,7 +68,8 @@ Stage squeezeRow(FormHost& host, Stage row, Squeeze squeeze, std::function<void(
 // The cream then rubbed in with the bare finger: it goes down on `touch`
 // (starting `touchLoop`, if named) and rubs `cream` in where it meets `over`
 // (`rubCreamIn`, starting `loop` if named); the tool is the finger, so
-// nothing goes home, and the meter leaves at the end.
+// nothing goes home, and the meter leaves at the end. The hint rubs to and
+// fro between `from` and `to`.
 struct CreamIn {
     const engine::Node* touch;
     const char* touchLoop;
@@ -72,6 +77,7 @@ struct CreamIn {
     const engine::Node* over;
     const char* loop;
     float growth, percent;
+    engine::Vec2 from, to;
 };
 Stage creamInRow(FormHost& host, Stage row, CreamIn cream);
 

@@ -31,7 +31,7 @@ void fingerDown(FormHost& host, Stage& st, Vec2 p, const Node* area, const char*
 }
 
 bool rubMarks(FormHost& host, Stage& st, const std::vector<Node*>& marks, const char* loop, float percent, int step,
-              const std::function<void(Node* mark)>& each) {
+              const std::function<void(Node* mark)>& each, bool burstEach) {
     for (Node* mark : marks) {
         if (!mark->isVisible() || !host.probeBox(st).intersectsRect(mark->boundingBox())) continue;
         if (loop && !host.loop().isOn()) {
@@ -42,7 +42,7 @@ bool rubMarks(FormHost& host, Stage& st, const std::vector<Node*>& marks, const 
         fade(mark, step);
         if (each) each(mark);
         if (mark->opacity() > 5) continue;
-        host.burst(mark);
+        if (burstEach) host.burst(mark);
         ++st.step;
         mark->setVisible(false);
     }

@@ -50,10 +50,10 @@ void fingerDown(FormHost& host, Stage& stage, engine::Vec2 p, const engine::Node
 // One move of a rub over a list of marks: each visible mark the probe meets
 // starts `loop` (if named and not on yet) with the stage's emitter, fades
 // by `step`, adds `percent` to the meter and has `each` done to it, and
-// one faded to 5 or less bursts, hides and counts in the stage's `step`. True
-// once every mark is gone.
+// one faded to 5 or less bursts (unless not `burstEach`), hides and counts in
+// the stage's `step`. True once every mark is gone.
 bool rubMarks(FormHost& host, Stage& stage, const std::vector<engine::Node*>& marks, const char* loop, float percent,
-              int step, const std::function<void(engine::Node* mark)>& each = {});
+              int step, const std::function<void(engine::Node* mark)>& each = {}, bool burstEach = true);
 // One stroke of a finger rubbing `cream` in where the probe meets `over`:
 // `loop` starts (if named) and the cream grows (`CreamRub`); grown to its
 // full size, a burst on it, the loop stops and the stage is finished.

@@ -1,7 +1,8 @@
 // One row of a level's stage table: what the player touches, what follows
-// the finger, where the hint points, how the tool goes back, and how the
-// stage hands over to the next row when it is finished. The stages that do
-// something special carry their own handlers, each given its own row.
+// the finger, where the hint points and how the finger works there, how the
+// tool goes back, and how the stage ends and hands over to the next row. The
+// rows of the stages that recur get their handlers from Rows.h; a stage
+// that is its own carries the level's.
 #pragma once
 #include <functional>
 #include <optional>
@@ -114,7 +115,7 @@ struct Stage {
     ReturnForm back = ReturnForm::Plain;
     // Where the tool and the working point (the probe) sit relative to the finger.
     engine::Vec2 toolOffset{}, probeOffset{};
-    // Stopped when a rubbing stage's tool goes back.
+    // Started with a rub's loop sound, stopped when the tool goes back or the rub is done.
     engine::ParticleSystem* emitter = nullptr;
     // Hidden on pick-up and shown again on return when it is not the icon itself
     // (the swab lying on its panel, the stick of a tube).

@@ -41,7 +41,7 @@ void tapStep(FormHost& host, Stage& st, Vec2 p, const TapSteps& steps,
 
 void zoomTap(FormHost& host, Stage& st, Vec2 p, const Rect& area, Node* view) {
     if (!tapped(host, p, area)) return;
-    host.zoom().in(view);
+    host.zoom().into(view);
     host.playSound("Tap Button.mp3");
     host.finish(st, nullptr, {});
 }

@@ -1,8 +1,10 @@
 // What the six treatment levels do alike: the background, corner buttons,
-// patient, meter and design panel; the patient's moods; the back key; the
-// touch dispatch with tool pick-up, `moveBack` and `setAllTouch`; and the
-// level-complete sequence. A level derives from it, builds its own nodes,
-// fills `stages` and writes the handlers that make its stages special.
+// patient and design panel, and the parts it gives the forms (the meter, the
+// rub's loop sound, the panels, the zoom); the patient's moods; the back key;
+// the touch dispatch with tool pick-up, `moveBack` and `setAllTouch`;
+// `finish`; and the level-complete sequence. A level derives from it, builds
+// its own nodes, fills `stages` (mostly with the rows of Rows.h) and
+// `bandageSkins`, and writes a handler only for a stage that is its own.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/progress_timer.h"
 #include "engine/scene.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"

@@ -6,12 +6,12 @@
 
 using namespace engine;
 
-void Zoom::in(Node* view, const char* sound) {
+void Zoom::into(Node* view, const char* sound) {
     view->runAction(easeBackOut(scaleTo(0.5, 1.0f)));
     Audio::play(sound, false, float(MUSIC));
 }
 
-void Zoom::out(Node* view, const char* sound) {
+void Zoom::outOf(Node* view, const char* sound) {
     view->runAction(easeBackIn(scaleTo(0.5, 0.0f)));
     Audio::play(sound, false, float(MUSIC));
 }

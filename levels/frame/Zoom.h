@@ -5,6 +5,6 @@
 
 class Zoom {
 public:
-    void in(engine::Node* view, const char* sound = "ZoomIn2.mp3");
-    void out(engine::Node* view, const char* sound = "ZoomOut1.mp3");
+    void into(engine::Node* view, const char* sound = "ZoomIn2.mp3");
+    void outOf(engine::Node* view, const char* sound = "ZoomOut1.mp3");
 };

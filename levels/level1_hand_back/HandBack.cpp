@@ -9,6 +9,8 @@ using namespace engine;
 
 namespace {
 
+// The design buttons' pictures, which are also the bandage icon's in each design.
+constexpr const char* kDesignButtons = "MVR_010421_V1PnlTool14%i.png";
 constexpr Vec2 kWaterDrops[21] = {{},         {332, 492}, {131, 377}, {203, 477}, {354, 611}, {354, 341}, {248, 300},
                                   {268, 402}, {174, 650}, {270, 701}, {177, 344}, {418, 538}, {339, 424}, {266, 523},
                                   {188, 538}, {208, 405}, {305, 360}, {269, 609}, {358, 686}, {308, 288}, {394, 455}};
@@ -20,7 +22,7 @@ HandBack::HandBack()
                        .boyAt = {590, 25},
                        .girlAt = {590, -50},
                        .hideSleeve = false,
-                       .panel = {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50},
+                       .panel = {kDesignButtons, 320, -390, 100, 50},
                        .rubSound = RubSoundOnReturn::StoppedByRubbing,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
@@ -153,7 +155,7 @@ void HandBack::createLevelNodes() {
     miniTool = Gen->GetSprite(this, 1, "MVR_010421_V1MiniUseTool.png", kParked, 11);
 
     // The layer's number comes first in its picture's name, then the design.
-    bandageSkins = {{toolIcons[14], "MVR_010421_V1PnlTool14%i.png"}, {toolSprites[14], "MVR_010421_V1UseTool14%i.png"}};
+    bandageSkins = {{toolIcons[14], kDesignButtons}, {toolSprites[14], "MVR_010421_V1UseTool14%i.png"}};
     for (int k = 1; k <= 4; ++k)
         bandageSkins.push_back({bandageLayers[k], numberedImage("MVR_010421_V1Bandage%i%%i.png", k)});
     createStages();
@@ -227,7 +229,7 @@ void HandBack::createStages() {
         // 6 the germ game, its swatter coming up with the close-up; the viewer goes home after it
         {.kind = K::Game, .icon = miniToolIcon, .tool = miniTool, .probeOffset = {0, 115},
          .finish = {.openAfter = Finish::kByLevel, .nextByLevel = true, .meterLeaves = true},
-         .entry = {.motion = [this](Node* swatter) {
+         .entry = {.motion = [](Node* swatter) {
              Gen->ObjEntryEffect(swatter, {384, float(82 - ToolPosI5)},
                  {.side = ScreenSide::Bottom, .delay = 0.5f, .flag = true});
          }},

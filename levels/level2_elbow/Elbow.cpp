@@ -1,5 +1,7 @@
 #include "levels/level2_elbow/Elbow.h"
 
+#include <algorithm>
+
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "toolkit/GeneratorClass2.h"
@@ -9,10 +11,17 @@ using namespace engine;
 
 namespace {
 
+// The design buttons' pictures, which are also the bandage icon's in each design.
+constexpr const char* kDesignButtons = "MVR_010421_V2BandagePanel%i.png";
 constexpr Vec2 kStitchAt[13] = {{},         {541, 702}, {534, 656}, {521, 610}, {499, 561}, {469, 513}, {436, 471},
                                 {400, 440}, {362, 415}, {327, 394}, {280, 376}, {234, 362}, {195, 353}};
 // Turn t of the bandage: where the roll waits for its tap, and where it goes while the turn is laid.
 constexpr Vec2 kTurnStart[7] = {{}, {485, 750}, {474, 678}, {439, 588}, {405, 530}, {334, 489}, {250, 459}};
+// A swab soaks up a little more with every dab, until its stain is full.
+constexpr uint8_t kSoaked = 254;
+void soak(Sprite* stain, int step) {
+    if (stain->opacity() != kSoaked) stain->setOpacity(uint8_t(std::min(255, stain->opacity() + step)));
+}
 constexpr Vec2 kTurnEnd[7] = {{}, {768, 721}, {755, 585}, {702, 464}, {624, 364}, {497, 323}, {374, 271}};
 
 }  // namespace
@@ -22,7 +31,7 @@ Elbow::Elbow()
                        .boyAt = {505, 135},
                        .girlAt = {543, 8},
                        .hideSleeve = true,
-                       .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
+                       .panel = {kDesignButtons, 360, -350, 100, 50},
                        .opening = [this] {
                            meter().down(1.0f);
                            panels().rise(iodinePanel, 1.0f);
@@ -130,7 +139,7 @@ void Elbow::createLevelNodes() {
     trayPiece = Gen->GetSprite(tray, 1, "MVR_010421_V2ZBoneCreck.png", {185, 110});
     trayPiece->setVisible(false);
 
-    bandageSkins = {{bandagePanel, "MVR_010421_V2BandagePanel%i.png"},
+    bandageSkins = {{bandagePanel, kDesignButtons},
                     {bandageRoll, "MVR_010421_V2BandageU%i.png"},
                     {armBandage, "MVR_010421_V2Bandage%i.png"}};
     for (int k = 1; k <= 6; ++k)
@@ -142,7 +151,6 @@ void Elbow::createLevelNodes() {
 void Elbow::createStages() {
     using K = StageKind;
     using H = HintKind;
-    using R = ReturnForm;
     carry = {.tweezers = tweezers,
              .icon = tweezersPanel,
              .items = {boneCrack},
@@ -155,6 +163,33 @@ void Elbow::createStages() {
     cutScissors = {incision, frameList("MVR_010421_V2ScissorUAn%i.png", 2, 6),
                    frameList("MVR_010421_V2ZCutOpnAn%i.png", 2, 6), frameList("MVR_010421_V2ScissorUAn%i.png", 5, 2),
                    frameList("MVR_010421_V2ZCutClsAn%i.png", 2, 5)};
+    // The two swabs soak up a little with every dab (up to their full stain),
+    // and each leaves its stain on its icon when it goes home; the burst of
+    // either comes on the first green spot once its marks are gone.
+    struct Dab {
+        float percent;
+        int fade;
+    };
+    auto swabRow = [this](Sprite* panel, Sprite* swabTool, Sprite* icon, Sprite* iconStain, Sprite* swabStain,
+                          std::vector<Node*> marks, Finish end, Dab dab, int soakBy) {
+        auto leaveStain = [iconStain, swabStain] { iconStain->setOpacity(swabStain->opacity()); };
+        return marksRow(*this,
+                        {.kind = StageKind::Rub, .icon = panel, .tool = swabTool, .targets = std::move(marks),
+                         .back = ReturnForm::Custom, .toolOffset = {50, -65}, .probeOffset = {100, -130},
+                         .hides = icon, .pickUpTurn = 150, .returnTurn = 0, .finish = end,
+                         .returned =
+                             [this, leaveStain](Stage& st) {
+                                 leaveStain();
+                                 plainReturn(st);
+                             }},
+                        {.loop = kRubSound,
+                         .percent = dab.percent,
+                         .step = dab.fade,
+                         .each = [swabStain, soakBy](Node*) { soak(swabStain, soakBy); },
+                         .burstEach = false,
+                         .burstAtEnd = greenDirt[1],
+                         .atEnd = leaveStain});
+    };
     // The scan leads to the cream on the wound.
     Stage scan = xrayStage(*this, xray, scannerPanel);
     scan.hintTarget = woundCream;
@@ -164,17 +199,12 @@ void Elbow::createStages() {
     Stage pieceOut = carryStage(*this, carry);
     pieceOut.probeOffset = {-185, -340};
     stages = {
-        // 1 iodine on the green spots
-        {.kind = K::Rub, .icon = iodinePanel, .tool = iodineSwab, .targets = {greenDirt[1], greenDirt[2], greenDirt[3]},
-         .back = R::Custom, .toolOffset = {50, -65}, .probeOffset = {100, -130}, .hides = iodineIcon,
-         .pickUpTurn = 150, .returnTurn = 0, .finish = {.meterLeaves = true, .meterBack = 1.0f},
-         .work = on(&Elbow::iodineRub),
-         .returned = [this](Stage& st) { swabBack(st, iodineIconStain, iodineSwabStain); }},
+        // 1 iodine on the green spots; the meter comes back for the alcohol
+        swabRow(iodinePanel, iodineSwab, iodineIcon, iodineIconStain, iodineSwabStain,
+                {greenDirt[1], greenDirt[2], greenDirt[3]}, {.meterBack = 1.0f}, {0.66f, 5}, 2),
         // 2 alcohol on the rash
-        {.kind = K::Rub, .icon = alcoholPanel, .tool = alcoholSwab, .targets = {rashes}, .back = R::Custom,
-         .toolOffset = {50, -65}, .probeOffset = {100, -130}, .hides = alcoholIcon, .pickUpTurn = 150,
-         .returnTurn = 0, .finish = {.meterLeaves = true}, .work = on(&Elbow::alcoholRub),
-         .returned = [this](Stage& st) { swabBack(st, alcoholIconStain, alcoholSwabStain); }},
+        swabRow(alcoholPanel, alcoholSwab, alcoholIcon, alcoholIconStain, alcoholSwabStain, {rashes}, {}, {0.4f, 1},
+                1),
         // 3 cream onto the wound (the probe at the tube's nozzle, turned with it)
         squeezeRow(*this,
                    {.kind = K::Drag, .icon = ointmentPanel, .tool = ointmentTube, .probeOffset = {75, 125},
@@ -272,12 +302,8 @@ void Elbow::createStages() {
                     .hintTarget = stitchCream, .returnTurn = 0, .finish = {.meterBack = 1.0f}},
                    {stitchCream, {585, 475}, 0.25f, 1.0, true}),
         // 22 rubbing it in with the finger, whose touch starts the sound
-        creamInRow(*this,
-                   {.kind = K::Rub, .customHint =
-                                        [](const Stage&) {
-                                            return Hint{HintKind::Double, {390, 461}, {470, 549}, {390, 461}};
-                                        }},
-                   {stitchCream, kRubSound, stitchCream, stitchCream, nullptr, 0.00375f, 0.5f}),
+        creamInRow(*this, {.kind = K::Rub},
+                   {stitchCream, kRubSound, stitchCream, stitchCream, nullptr, 0.00375f, 0.5f, {390, 461}, {470, 549}}),
         // 23 choosing and laying on the bandage
         layRow(*this,
                {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},

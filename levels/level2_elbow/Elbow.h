@@ -2,8 +2,8 @@
 // X-ray scan and the zoom, the injection, the cut, the loose bone piece, the
 // drill, the bolt and the hammer, twelve stitches, the cream and the
 // bandage. Nodes and the stage table, whose rows are mostly the frame's,
-// are in Elbow.cpp; the swabs' stages are in ElbowCleaning.cpp, the bone
-// cut, the drill and the hammer's blows in ElbowOperation.cpp.
+// are in Elbow.cpp; the bone cut, the drill and the hammer's blows are in
+// ElbowOperation.cpp.
 #pragma once
 #include "levels/frame/RubForms.h"
 #include "levels/frame/Rows.h"
@@ -26,13 +26,7 @@ private:
     // The swabs' and the finger's rub.
     static constexpr const char* kRubSound = "Common_Ointment2Snd.mp3";
 
-    // --- stages 1 to 6 ---
-    void iodineRub(Stage& st);
-    void alcoholRub(Stage& st);
-    // A swab returned to its panel leaves its stain on the icon.
-    void swabBack(Stage& st, engine::Sprite* iconStain, const engine::Sprite* swabStain);
-
-    // --- stages 7 to 18 ---
+    // --- stages 12, 14 and 17 ---
     void cutterSnip(Stage& st);
     void drillOn(Stage& st);
     void hammerBlow(Stage& st, engine::Vec2 p);

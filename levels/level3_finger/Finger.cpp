@@ -9,6 +9,8 @@ using namespace engine;
 
 namespace {
 
+// The design buttons' pictures, which are also the bandage icon's in each design.
+constexpr const char* kDesignButtons = "MVR_010421_V1PnlTool14%i.png";
 constexpr Vec2 kGlassAt[4] = {{}, {180, 677}, {182, 629}, {200, 588}};
 constexpr Vec2 kStitchAt[8] = {{}, {185, 673}, {187, 656}, {190, 638}, {191, 621}, {194, 603}, {197, 585}, {200, 566}};
 constexpr Vec2 kTrayGlassAt[4] = {{}, {125, 75}, {250, 80}, {185, 110}};
@@ -27,7 +29,7 @@ Finger::Finger()
                        .boyAt = {590, 25},
                        .girlAt = {590, -50},
                        .hideSleeve = false,
-                       .panel = {"MVR_010421_V1PnlTool14%i.png", 320, -390, 100, 50},
+                       .panel = {kDesignButtons, 320, -390, 100, 50},
                        .rubSound = RubSoundOnReturn::Stopped,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
@@ -113,7 +115,7 @@ void Finger::createLevelNodes() {
     dustRemover = heldTool("MVR_010421_V3DustRemover.png", 0, {0.45f, 0.9f});
     plucker = heldTool("MVR_010421_V3Plucker.png", 70, {0.8f, 0.2f});
 
-    bandageSkins = {{bandagePanel, "MVR_010421_V1PnlTool14%i.png"}, {bandageRoll, "MVR_010421_V1UseTool14%i.png"}};
+    bandageSkins = {{bandagePanel, kDesignButtons}, {bandageRoll, "MVR_010421_V1UseTool14%i.png"}};
     for (int k = 1; k <= 5; ++k)
         bandageSkins.push_back({bandageLayers[k], numberedImage("MVR_010421_V3Bandage%%i%i.png", k)});
     createStages();
@@ -191,7 +193,7 @@ void Finger::createStages() {
                  .entry = {.at = leftHigh}},
                 {.target = ointmentBlob, .at = {188, 475}, .burst = false, .then = [this] {
                      magnifier->setLocalZOrder(0);
-                     zoom().in(zoomView);
+                     zoom().into(zoomView);
                  }}),
         // 6 the dropper onto the first spot (its own box meets the spot's); it comes onto the table
         ontoRow(*this,
@@ -240,13 +242,9 @@ void Finger::createStages() {
                    {ointmentBlob, {325, 580}, 0.25f, 1.0, true}),
         // 15 spreading it with the finger: the end is the blob's size, not the
         // meter, which is full a move earlier
-        creamInRow(*this,
-                   {.kind = K::Rub, .finish = {.openAfter = 1.0f}, .customHint =
-                                                                       [](const Stage&) {
-                                                                           return Hint{HintKind::Double, {184, 591},
-                                                                                       {173, 654}, {184, 591}};
-                                                                       }},
-                   {hand, nullptr, ointmentBlob, ointmentBlob, "Common_Ointment2Snd.mp3", 0.0075f, 1}),
+        creamInRow(*this, {.kind = K::Rub, .finish = {.openAfter = 1.0f}},
+                   {hand, nullptr, ointmentBlob, ointmentBlob, "Common_Ointment2Snd.mp3", 0.0075f, 1, {184, 591},
+                    {173, 654}}),
         // 16 choosing and laying on the bandage
         layRow(*this,
                {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-100, 0},

@@ -131,7 +131,7 @@ Hint Finger::newBoneHint(const Stage& st) const {
 
 void Finger::closeUpDone() {
     Gen->ObjExitEffect(plucker, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
-    zoomView->runAction(sequence(delayTime(1.0), callback([this] { zoom().out(zoomView); })));
+    zoomView->runAction(sequence(delayTime(1.0), callback([this] { zoom().outOf(zoomView); })));
     magnifier->runAction(sequence(delayTime(1.5), moveTo(0.5, {190, 165}), place(kParked)));
     magnifierPanel->runAction(sequence(delayTime(2.0), show()));
 }

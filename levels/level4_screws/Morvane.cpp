@@ -9,6 +9,8 @@ using namespace engine;
 
 namespace {
 
+// The design buttons' pictures, which are also the bandage icon's in each design.
+constexpr const char* kDesignButtons = "MVR_010421_V2BandagePanel%i.png";
 // From the right end of the cut to its left end.
 constexpr Vec2 kStitchAt[Morvane::kStitches + 1] = {
     {},         {634, 469}, {605, 461}, {576, 451}, {548, 441}, {517, 432}, {490, 422}, {460, 411},
@@ -33,7 +35,7 @@ Morvane::Morvane()
                        .boyAt = {505, 135},
                        .girlAt = {543, 8},
                        .hideSleeve = true,
-                       .panel = {"MVR_010421_V2BandagePanel%i.png", 360, -350, 100, 50},
+                       .panel = {kDesignButtons, 360, -350, 100, 50},
                        .rubSound = RubSoundOnReturn::KeptOn,
                        .opening = [this] { panels().rise(ointmentPanel, 1.0f); },
                        .bandageToolBack = [this] { panels().rise(bandagePanel, 0.5f); }}) {}
@@ -114,7 +116,7 @@ void Morvane::createLevelNodes() {
     tray = Gen->GetSprite(this, 1, "CMN_Tray.png", kParked, 2);
     for (int n = 1; n <= kScrews; ++n) trayScrews[n] = Gen->GetSprite(tray, 1, "MVR_010421_V4ZPnlTool7.png", kTrayScrewAt[n]);
 
-    bandageSkins = {{bandagePanel, "MVR_010421_V2BandagePanel%i.png"},
+    bandageSkins = {{bandagePanel, kDesignButtons},
                     {bandageRoll, "MVR_010421_V2BandageU%i.png"},
                     {handBandage, "MVR_010421_V4Bandage%i.png"}};
     for (int k = 1; k <= kTurns; ++k)
@@ -267,12 +269,8 @@ void Morvane::createStages() {
                     .hintTarget = stitchCream, .returnTurn = 0, .finish = {.meterBack = 1.0f}},
                    {stitchCream, {542, 381}, 0.25f, 1.0, true}),
         // 19 rubbing it in with the finger; the sound starts with the first stroke over the cream
-        creamInRow(*this,
-                   {.kind = K::Rub, .customHint =
-                                        [](const Stage&) {
-                                            return Hint{HintKind::Double, {332, 397}, {459, 436}, {332, 397}};
-                                        }},
-                   {stitchCream, nullptr, stitchCream, stitchCream, kRubSound, 0.0075f, 1}),
+        creamInRow(*this, {.kind = K::Rub},
+                   {stitchCream, nullptr, stitchCream, stitchCream, kRubSound, 0.0075f, 1, {332, 397}, {459, 436}}),
         // 20 choosing and laying on the bandage (the probe at the roll's loose end, turned with it)
         layRow(*this,
                {.kind = K::Drag, .icon = bandagePanel, .tool = bandageRoll, .probeOffset = {-26, 97},

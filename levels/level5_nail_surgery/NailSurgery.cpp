@@ -9,6 +9,8 @@ using namespace engine;
 
 namespace {
 
+// The design buttons' pictures, which are also the bandage icon's in each design.
+constexpr const char* kDesignButtons = "MVR_010421_V2BandagePanel%i.png";
 // Where the roll waits before turn n (from 1).
 Vec2 turnStart(int n) { return {475, 780.0f - 70.0f * float(n)}; }
 
@@ -20,7 +22,7 @@ NailSurgery::NailSurgery()
                        .boyAt = {590, 25},
                        .girlAt = {590, -50},
                        .hideSleeve = false,
-                       .panel = {"MVR_010421_V2BandagePanel%i.png", 300, -400, 100, 50},
+                       .panel = {kDesignButtons, 300, -400, 100, 50},
                        .rubSound = RubSoundOnReturn::Stopped,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
@@ -91,7 +93,7 @@ void NailSurgery::createLevelNodes() {
         trayPieces[k]->setVisible(false);
     }
 
-    bandageSkins = {{bandagePanel, "MVR_010421_V2BandagePanel%i.png"},
+    bandageSkins = {{bandagePanel, kDesignButtons},
                     {bandageRoll, "MVR_010421_V5BandageU%i.png"},
                     {handBandage, "MVR_010421_V5Bandage%i.png"}};
     for (int k = 1; k <= 5; ++k)

@@ -15,6 +15,6 @@ void NailSurgery::zoomTap(Stage& st, Vec2 p) {
     playSound("Tap Button.mp3");
     // This level's meter slides in without an ease.
     meter().enter(0.5f, true, false);
-    zoom().in(zoomView);
+    zoom().into(zoomView);
     finish(st);
 }

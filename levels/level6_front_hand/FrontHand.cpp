@@ -9,6 +9,8 @@ using namespace engine;
 
 namespace {
 
+// The design buttons' pictures, which are also the bandage icon's in each design.
+constexpr const char* kDesignButtons = "MVR_010421_V6BandageP%i.png";
 constexpr Vec2 kRedMarkAt[4] = {{}, {478, 443}, {199, 670}, {383, 700}};
 constexpr Vec2 kRedSpotAt[6] = {{}, {154, 494}, {281, 598}, {364, 551}, {227, 282}, {396, 368}};
 constexpr Vec2 kDustAt[6] = {{}, {116, 577}, {269, 742}, {422, 320}, {342, 373}, {173, 353}};
@@ -26,7 +28,7 @@ FrontHand::FrontHand()
                        .boyAt = {590, 25},
                        .girlAt = {590, -50},
                        .hideSleeve = false,
-                       .panel = {"MVR_010421_V6BandageP%i.png", 320, -440, 175, 87.5f},
+                       .panel = {kDesignButtons, 320, -440, 175, 87.5f},
                        .rubSound = RubSoundOnReturn::Stopped,
                        .panels = PanelAfterUse::Stays,
                        .opening = [this] {
@@ -90,7 +92,7 @@ void FrontHand::createLevelNodes() {
         trayPieces[k]->setVisible(false);
     }
 
-    bandageSkins = {{bandagePanel, "MVR_010421_V6BandageP%i.png"}, {bandage, "MVR_010421_V6Bandage%i.png"}};
+    bandageSkins = {{bandagePanel, kDesignButtons}, {bandage, "MVR_010421_V6Bandage%i.png"}};
     createStages();
 }
 
@@ -187,12 +189,8 @@ void FrontHand::createStages() {
                     .hintTarget = woundCream, .returnTurn = 0, .finish = {.openAfter = 1.0f, .meterBack = 0.5f}},
                    {woundCream, {411, 384}, 0.25f, 1.0, true}),
         // 12 rubbing it in with the finger: it starts anywhere on the hand but works only over the cut
-        creamInRow(*this,
-                   {.kind = K::Rub, .customHint =
-                                        [](const Stage&) {
-                                            return Hint{HintKind::Double, {250, 415}, {285, 445}, {250, 415}};
-                                        }},
-                   {hand, nullptr, woundCream, bloodStain, creamRub, 0.0075f, 1}),
+        creamInRow(*this, {.kind = K::Rub},
+                   {hand, nullptr, woundCream, bloodStain, creamRub, 0.0075f, 1, {250, 415}, {285, 445}}),
         // 13 choosing and laying on the bandage: it stays on the hand as the
         // finished dressing, the touches locked; its panel comes alone, in the middle
         designsFirst(*this,

@@ -23,7 +23,7 @@ using testing::writeFile;
 constexpr const char* kSmallManifest = R"(
 image Probe.png 40x40 #ff00ff80 rect
 image Tool.png 120x90 steel rect grip=100,80 tip=-20,10
-image "Wide one.png" 300x20 skin band
+image "Wide one.png" 300x20 skin bar
 sound "Other button.mp3" click 0.12
 sound Rub.mp3 rub 1.5 loop=1
 sound Music.mp3 tune 3 score=jingle

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"image a.png 10x10 red rect frame=nan/2", 1, "bad value for frame"},
         BadLine{"image a.png 10x10 red dots n=1e300", 1, "bad value for n"},
         BadLine{"image a.png 10x10 red blob spots=nan", 1, "bad value for spots"},
-        BadLine{"image a.png 10x10 red band design=7", 1, "bad value for design: '7' (a number, 1 to 5)"},
+        BadLine{"image a.png 10x10 red drawing of=plaster design=7", 1, "bad value for design: '7' (a number, 1 to 5)"},
         BadLine{"image a.png 10x10 red drawing of=x across=0", 1, "bad value for across"},
         BadLine{"image a.png 10x10 red drawing of=x turn=1e300", 1, "bad value for turn"},
         BadLine{"particles p.plist burst red blue max=1e9", 1, "bad value for max"},

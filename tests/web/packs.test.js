@@ -3,7 +3,7 @@
 // asset folder of only the packs the page waits for before it, finds every
 // picture and sound it asks for; the level select finds its pictures, with
 // every level's tile, in the packs before the levels'; and the packs hold
-// every asset once.
+// every asset once (but the page's icons, which are the page's own files).
 // MORVANE_ASSETS names the generated assets, MORVANE_GAME the desktop game
 // (ctest sets both).
 'use strict';
@@ -47,7 +47,8 @@ test('each level finds all it asks for in the packs the page waits for, and ever
     assert.strictEqual(new Set(packed).size, packed.length, 'a file in two packs');
     const walk = (dir, prefix = '') => fs.readdirSync(dir, { withFileTypes: true })
       .flatMap((e) => (e.isDirectory() ? walk(path.join(dir, e.name), `${prefix}${e.name}/`) : [prefix + e.name]));
-    assert.deepStrictEqual(packed, walk(assets).sort());
+    // Every file but the page's icons.
+    assert.deepStrictEqual(packed, walk(assets).filter((f) => !/^PageIcon/.test(f)).sort());
     const runs = [];
     for (const [level, names] of Object.entries(index.levels)) {
       const dir = unpack(page, index, names);

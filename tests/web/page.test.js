@@ -271,8 +271,11 @@ test('once visited, the page installs and plays level 1 offline; a new build is 
   });
   const page = context.pages()[0] || (await context.newPage());
   const run = watch(page);
-  // Offline: the browser's offline mode, and nothing answers at the page's address.
+  // Offline: the browser's offline mode, and nothing answers at the page's address
+  // (once the page has every pack, which it fetches while online).
+  const allPacks = () => page.evaluate(() => Module.packsFetched);
   const offline = async () => {
+    await allPacks();
     await context.setOffline(true);
     await site.stop();
   };
@@ -283,7 +286,7 @@ test('once visited, the page installs and plays level 1 offline; a new build is 
   // What the page printed before is forgotten once the new one has taken its place;
   // the page is left once it has every pack (else leaving it stops their fetches).
   const reload = async () => {
-    await page.evaluate(() => Module.packsFetched);
+    await allPacks();
     await page.reload({ waitUntil: 'commit' });
     run.clear();
     await page.waitForLoadState('load');

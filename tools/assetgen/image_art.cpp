@@ -8,7 +8,6 @@
 #include <numbers>
 
 #include "tools/assetgen/draw/placement.h"
-#include "tools/assetgen/drawings/designs.h"
 #include "tools/assetgen/seeded_random.h"
 
 namespace morvane::assets {
@@ -103,26 +102,6 @@ void drawBlob(Shape& s) {
   s.canvas.fillEllipse(s.w * 0.42, s.h * 0.58, rx * 0.2, ry * 0.2, lighter(s.colour, 0.35));
 }
 
-// One bandage layer: a strip across the picture at height y, in its
-// design (design=) or plain striped.
-void drawBand(Shape& s) {
-  double y = s.image.params.number("y", s.h / 2), thick = s.image.params.number("thick", s.h * 0.25);
-  double y0 = y - thick / 2, y1 = y + thick / 2, line = s.stroke();
-  s.canvas.fillRoundRect(2, y0, s.w - 2, y1, thick * 0.3, s.outline);
-  s.canvas.fillRoundRect(2 + line, y0 + line, s.w - 2 - line, y1 - line, thick * 0.3, s.colour);
-  if (s.image.params.has("design")) {
-    // The bandage's design over the strip, as on its roll.
-    auto cr = s.canvas.context();
-    roundRectPath(cr, 2 + line, y0 + line, s.w - 2 - line, y1 - line, thick * 0.3);
-    cairo_clip(cr);
-    designPattern(Pen{cr, s.colour, s.image.params, line / 1.5}, 2, y0, s.w - 2, y1);
-    return;
-  }
-  Rgba stripe = lighter(s.colour, 0.45);
-  for (double x = 10; x < s.w - 10; x += 24)
-    s.canvas.fillCapsule({x, y0 + line * 2}, {x + thick * 0.4, y1 - line * 2}, 2, stripe);
-}
-
 // Loading dots: the n-th frame shows n dots on the right of the caption.
 void drawDots(Shape& s) {
   int count = static_cast<int>(s.image.params.number("n", 1));
@@ -163,9 +142,9 @@ void drawDrawing(Shape& s) {
 
 const std::map<std::string, std::function<void(Shape&)>>& painters() {
   static const std::map<std::string, std::function<void(Shape&)>> table = {
-      {"rect", drawRect},   {"round", drawRound}, {"ring", drawRing}, {"frame", drawFrame},
+      {"rect", drawRect},   {"round", drawRound}, {"ring", drawRing},   {"frame", drawFrame},
       {"shade", drawShade}, {"bar", drawBar},     {"arrow", drawArrow}, {"blob", drawBlob},
-      {"band", drawBand},   {"dots", drawDots},   {"badge", drawBadge}, {"star", drawStar},
+      {"dots", drawDots},   {"badge", drawBadge}, {"star", drawStar},
       {"drawing", drawDrawing},
   };
   return table;

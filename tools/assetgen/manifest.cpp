@@ -497,8 +497,8 @@ Rgba Params::colour(const std::string& key, Rgba fallback) const {
 }
 
 const std::vector<std::string>& imageShapes() {
-  static const std::vector<std::string> shapes = {"rect", "round", "ring",  "frame", "shade", "bar",
-                                                  "arrow", "blob", "band", "dots", "badge", "star", "drawing"};
+  static const std::vector<std::string> shapes = {"rect",  "round", "ring", "frame", "shade", "bar",
+                                                  "arrow", "blob",  "dots", "badge", "star",  "drawing"};
   return shapes;
 }
 

@@ -323,6 +323,17 @@ SkeletonFiles buildSkeleton(const SkeletonAsset& skeleton) {
   regions.push_back({"arm", armPicture(armW, armH)});
   regions.push_back({"sleeve", sleevePicture(sleeveW, sleeveH, look)});
   regions.push_back({"hand", handPicture(handW, handH)});
+  // The patient's own left arm (on the viewer's right) whole, in its sleeve's
+  // slot "L_slive": where a level takes that slot away, that arm is the one
+  // lying on the table or held up close, not a third one.
+  int leftW = std::max(sleeveW, handW), leftH = armH + px(36 * u);
+  {
+    Canvas left(leftW, leftH);
+    left.paint(regions[regions.size() - 3].art, (leftW - armW) / 2, px(25 * u), 1);
+    left.paint(regions[regions.size() - 2].art, (leftW - sleeveW) / 2, leftH - sleeveH, 1);
+    left.paint(regions[regions.size() - 1].art, (leftW - handW) / 2, 0, 1);
+    regions.push_back({"arm-left", std::move(left)});
+  }
   for (const char* piece : kEyePieces) regions.push_back({piece, facePiece(piece, eyeW, eyeH)});
   for (const char* piece : kBrowPieces) regions.push_back({piece, facePiece(piece, browW, browH)});
   for (const char* piece : kMouthPieces) regions.push_back({piece, facePiece(piece, mouthW, mouthH)});
@@ -356,10 +367,10 @@ SkeletonFiles buildSkeleton(const SkeletonAsset& skeleton) {
       {"legs", "body", "legs", legsW, legsH, 0, (legsBottom + legsTop) / 2},
       {"shoes", "body", "shoes", legsW, shoesH, 0, shoesH / 2.0 - layout.hipY()},
       {"arm_l", "arm_l", "arm", armW, armH, 0, -armH / 2.0},
-      {"L_slive", "arm_l", "sleeve", sleeveW, sleeveH, 0, -26 * u},
+      {"R_slive", "arm_l", "sleeve", sleeveW, sleeveH, 0, -26 * u},
       {"hand_l", "hand_l", "hand", handW, handH, 0, 0},
       {"arm_r", "arm_r", "arm", armW, armH, 0, -armH / 2.0},
-      {"R_slive", "arm_r", "sleeve", sleeveW, sleeveH, 0, -26 * u},
+      {"L_slive", "arm_r", "arm-left", leftW, leftH, 0, (leftH - 2 * px(25 * u)) / 2.0 - armH, -1},
       {"hand_r", "hand_r", "hand", handW, handH, 0, 0, -1},
       {"body", "body", "body", bodyW, bodyH, 0, layout.bodyTop() - layout.hipY() - bodyH / 2.0},
       {"head", "head", "head", headW, headH, 0, layout.headAbove()},
@@ -380,6 +391,7 @@ SkeletonFiles buildSkeleton(const SkeletonAsset& skeleton) {
   for (const auto& part : parts) {
     Json slot{{"name", part.slot}, {"bone", part.bone}, {"attachment", part.name}, {"color", "ffffffff"}};
     if (part.slot.starts_with("tears")) slot.erase("attachment");  // tears only while crying
+    if (part.slot == "arm_r" || part.slot == "hand_r") slot.erase("attachment");  // drawn in "L_slive"
     slots.push_back(slot);
     skin[part.slot][part.name] = region(part.name, part.width, part.height, part.x, part.y, part.scaleX);
   }

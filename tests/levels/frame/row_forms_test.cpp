@@ -61,7 +61,9 @@ TEST_F(RowForms, TheNeedleSewsEachStitchInTurnAndFinishesAfterTheLast) {
         EXPECT_EQ(st.step, n);
         stitchTap(host, st, needle->position(), sewing);
         seconds(1);
-        if (n < 3) EXPECT_EQ(needle->position(), stitches[size_t(n)]->position()) << "waits on stitch " << n + 1;
+        if (n < 3) {
+            EXPECT_EQ(needle->position(), stitches[size_t(n)]->position()) << "waits on stitch " << n + 1;
+        }
     }
     EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(host.finished, 1);
@@ -86,7 +88,9 @@ TEST_F(RowForms, ARowOfTapsBurstsEachItemAndKeepsItsOwnCount) {
     for (int n = 1; n <= 3; ++n) {
         tapStep(host, first, tool->position(), steps, work, [&] { ++levelsPart; });
         seconds(1.5);
-        if (n < 3) EXPECT_EQ(tool->position(), (items[size_t(n)]->position() + Vec2{5, 50}));
+        if (n < 3) {
+            EXPECT_EQ(tool->position(), (items[size_t(n)]->position() + Vec2{5, 50}));
+        }
     }
     EXPECT_EQ(worked, (std::vector<Node*>{items[0], items[1], items[2]}));
     EXPECT_EQ(host.bursts, 3);
@@ -94,6 +98,36 @@ TEST_F(RowForms, ARowOfTapsBurstsEachItemAndKeepsItsOwnCount) {
     EXPECT_EQ(levelsPart, 1);
     tapStep(host, other, tool->position(), steps, work);
     EXPECT_EQ(worked.back(), items[0]);
+}
+
+// A row of drills waits by the holes while it works the screws in them, is
+// given each item's number, and does its last work once, before the stage is finished.
+TEST_F(RowForms, ARowOfTapsCanWaitByOtherPlacesAndEndsWithItsLastWork) {
+    const std::vector<Sprite*> screws = row({{100, 310}, {200, 310}});
+    const std::vector<Sprite*> holes = row({{100, 300}, {200, 300}});
+    Sprite* driver = box({100, 300});
+    Stage st{.tool = driver};
+    std::vector<int> numbers;
+    int lastWork = 0, finishedAtLast = -1;
+    TapSteps steps{.items = {screws.begin(), screws.end()}, .waitAt = {0, 20}, .waitBy = {holes.begin(), holes.end()}};
+    steps.last = [&] {
+        ++lastWork;
+        finishedAtLast = host.finished;
+    };
+    auto work = [&](Node*, int n) -> ActionPtr {
+        numbers.push_back(n);
+        return delayTime(0.5);
+    };
+    tapStep(host, st, driver->position(), steps, work);
+    seconds(1.5);
+    EXPECT_EQ(driver->position(), (holes[1]->position() + Vec2{0, 20}));
+    EXPECT_EQ(lastWork, 0);
+    tapStep(host, st, driver->position(), steps, work);
+    seconds(1);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(lastWork, 1);
+    EXPECT_EQ(finishedAtLast, 0) << "the last work comes before the stage is finished";
+    EXPECT_EQ(host.finished, 1);
 }
 
 // A roll whose stage reopens is marked done while each turn is laid, and

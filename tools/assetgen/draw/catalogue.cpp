@@ -13,6 +13,7 @@ const std::vector<Drawing>& catalogue() {
     std::vector<Drawing> all;
     addToolDrawings(all);
     addBodyDrawings(all);
+    addWrapDrawings(all);
     addXrayDrawings(all);
     addThingDrawings(all);
     addPeopleDrawings(all);

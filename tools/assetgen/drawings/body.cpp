@@ -170,7 +170,8 @@ void paintPalm(const Pen& pen, const HandShape& hand) {
   pen.shine(cx - rx * 0.55, cy + ry * 0.05, rx * 0.07, ry * 0.12, 20);
 }
 
-// The arm at the elbow, lying on the table; accent= is the sleeve's colour.
+// The arm at the elbow, lying on the table, its sleeve pushed up above the
+// elbow; accent= is the sleeve's colour.
 void paintArm(const Pen& pen, const ArmShape& arm, double h) {
   paintParts(pen, armParts(arm), pen.colour, arm.elbow.y - arm.elbowRadius, h);
   Rgba line = crease(pen.colour);
@@ -182,17 +183,15 @@ void paintArm(const Pen& pen, const ArmShape& arm, double h) {
     cairo_arc(pen.cr, arm.elbow.x + arm.elbowRadius * 0.15, arm.elbow.y, r, 2.4, 3.7);
     pen.stroke(line, 0.7);
   }
-  // The fist's curled fingers.
-  for (int i = 0; i < 3; ++i) {
-    double y = arm.fist.y + arm.fistRy * (0.45 - 0.4 * i);
-    cairo_new_path(pen.cr);
-    cairo_move_to(pen.cr, arm.fist.x - arm.fistRx * 0.95, y);
-    cairo_line_to(pen.cr, arm.fist.x - arm.fistRx * 0.45, y - arm.fistRy * 0.05);
-    pen.stroke(line, 0.8);
+  // The knuckles' wrinkles and the nails.
+  for (const Digit& f : arm.digits()) {
+    double length = std::hypot(f.tip.x - f.root.x, f.tip.y - f.root.y);
+    fingerCrease(pen, f, length * 0.5, 0.6, f.radius * 0.15, line);
+    paintNail(pen, f, kNail, false);
   }
   // The sleeve over the shoulder end, its hem across the upper arm.
   double a = std::atan2(arm.shoulder.y - arm.elbow.y, arm.shoulder.x - arm.elbow.x);
-  Point hem{arm.elbow.x + std::cos(a) * arm.elbowRadius * 2.1, arm.elbow.y + std::sin(a) * arm.elbowRadius * 2.1};
+  Point hem{arm.elbow.x + std::cos(a) * arm.elbowRadius * 1.05, arm.elbow.y + std::sin(a) * arm.elbowRadius * 1.05};
   cairo_save(pen.cr);
   clipToParts(pen.cr, armParts(arm));
   cairo_translate(pen.cr, hem.x, hem.y);
@@ -259,7 +258,7 @@ void addBodyDrawings(std::vector<Drawing>& out) {
   out.push_back(bodyDrawing("hand-back", 460, 600, [](const Pen& pen) { paintHandBack(pen, handIn(460, 600)); }));
   // Level 3: its second finger carries the cut; the X-ray bones follow the same hand.
   out.push_back(bodyDrawing("hand-finger", 520, 600, [](const Pen& pen) {
-    paintHandBack(pen, handIn(520, 600));
+    paintHandBack(pen, cutFingerHand());
     if (pen.params.text("layer", "skin") == "skin") paintInjectionMark(pen, {224, 427});
   }));
   // Level 4: a wide hand with the wound on its back; the girl's lies 40 lower

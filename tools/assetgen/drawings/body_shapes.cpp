@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "tools/assetgen/canvas.h"
 
@@ -48,6 +49,21 @@ HandShape HandShape::moved(double dx, double dy) const {
   return m;
 }
 
+HandShape HandShape::mirrored() const {
+  HandShape m = *this;
+  auto mirror = [&](Point& p) { p.x = w - p.x; };
+  for (Digit& f : m.fingers) mirror(f.root), mirror(f.tip);
+  std::swap(m.fingers[0], m.fingers[3]);
+  std::swap(m.fingers[1], m.fingers[2]);
+  mirror(m.thumb.root);
+  mirror(m.thumb.tip);
+  mirror(m.palm);
+  double x0 = m.wristX0;
+  m.wristX0 = w - m.wristX1;
+  m.wristX1 = w - x0;
+  return m;
+}
+
 HandShape handIn(double w, double h, double reach) {
   HandShape hand;
   hand.w = w;
@@ -71,21 +87,56 @@ HandShape wideHand() {
   HandShape hand = handIn(480, 520, 0.9);
   hand.palm.y = 520 * 0.4;
   hand.palmRy = 520 * 0.31;
+  hand.thumb.tip.x = 480 * 0.1;
+  // The patient's left hand, its back to us (the thumb on the right), held up
+  // close: the forearm goes back behind the palm, so no wrist shows.
+  hand = hand.mirrored();
+  hand.wristTop = -hand.h;
+  return hand;
+}
+
+HandShape cutFingerHand() {
+  HandShape hand = handIn(520, 600);
+  // A palm no wider than the knuckles, on a wrist that carries it: not a balloon.
+  hand.palm = {260, 600 * 0.45};
+  hand.palmRx = 520 * 0.37;
+  hand.palmRy = 600 * 0.29;
+  hand.wristX0 = 520 * 0.29;
+  hand.wristX1 = 520 * 0.71;
+  Digit& cut = hand.fingers[1];
+  cut.root.x -= 6;
+  cut.tip.x -= 6;
+  cut.tip.y -= 10;
+  cut.radius = 42;
   return hand;
 }
 
 ArmShape armIn(double w, double h) {
   ArmShape arm;
-  arm.fist = {w * 0.085, h * 0.63};
-  arm.fistRx = w * 0.075;
-  arm.fistRy = h * 0.17;
-  arm.wrist = {w * 0.16, h * 0.6};
+  arm.wrist = {w * 0.34, h * 0.6};
+  arm.hand = {w * 0.34 - h * 0.13, h * 0.6};
+  arm.handRx = h * 0.13;
+  arm.handRy = h * 0.115;
   arm.elbow = {w * 0.76, h * 0.36};
-  arm.shoulder = {w * 1.12, h * 0.8};
-  arm.wristRadius = h * 0.14;
+  arm.shoulder = {w * 1.2, h * 0.56};
+  arm.wristRadius = h * 0.13;
   arm.elbowRadius = h * 0.25;
   arm.shoulderRadius = h * 0.3;
   return arm;
+}
+
+std::vector<Digit> ArmShape::digits() const {
+  // Four fingers from the knuckles, fanned a little, the index finger on top
+  // by the thumb.
+  std::vector<Digit> out;
+  for (int i = 0; i < 4; ++i) {
+    Point root{hand.x - handRx * 0.6, hand.y + handRy * (0.5 - 0.34 * i)};
+    Point tip{hand.x - handRx * (2.25 - 0.18 * std::abs(i - 1.2)), hand.y + handRy * (0.52 - 0.4 * i) - 6};
+    out.push_back({root, tip, handRy * (i == 3 ? 0.16 : 0.19)});
+  }
+  out.push_back({{hand.x - handRx * 0.05, hand.y + handRy * 0.7}, {hand.x - handRx * 0.85, hand.y + handRy * 1.2},
+                 handRy * 0.22});
+  return out;
 }
 
 void taperPath(cairo_t* cr, Point a, double ra, Point b, double rb) {
@@ -101,24 +152,34 @@ void taperPath(cairo_t* cr, Point a, double ra, Point b, double rb) {
 }
 
 Parts handParts(const HandShape& hand) {
-  Parts parts;
-  parts.push_back([hand](cairo_t* cr) { ovalPath(cr, hand.palm, hand.palmRx, hand.palmRy); });
-  parts.push_back([hand](cairo_t* cr) { boxPath(cr, hand.wristX0, -hand.h, hand.wristX1, hand.wristTop); });
-  for (const Digit& f : hand.fingers)
-    parts.push_back([f](cairo_t* cr) { taperPath(cr, f.root, f.radius * 1.05, f.tip, f.radius); });
+  Parts parts = palmParts(hand);
+  for (const Digit& f : hand.fingers) parts.push_back(fingerPart(f));
   Digit t = hand.thumb;
   parts.push_back([t](cairo_t* cr) { taperPath(cr, t.root, t.radius * 1.2, t.tip, t.radius); });
   return parts;
 }
 
+std::function<void(cairo_t*)> fingerPart(const Digit& f) {
+  return [f](cairo_t* cr) { taperPath(cr, f.root, f.radius * 1.05, f.tip, f.radius); };
+}
+
+Parts palmParts(const HandShape& hand) {
+  return {[hand](cairo_t* cr) { ovalPath(cr, hand.palm, hand.palmRx, hand.palmRy); },
+          [hand](cairo_t* cr) { boxPath(cr, hand.wristX0, -hand.h, hand.wristX1, hand.wristTop); }};
+}
+
 Parts armParts(const ArmShape& arm) {
-  return {[arm](cairo_t* cr) { ovalPath(cr, arm.fist, arm.fistRx, arm.fistRy); },
-          [arm](cairo_t* cr) {
-            taperPath(cr, {arm.fist.x + arm.fistRx * 0.2, arm.fist.y + arm.fistRy * 0.75}, arm.fistRx * 0.3,
-                      {arm.fist.x + arm.fistRx * 0.95, arm.fist.y + arm.fistRy * 0.95}, arm.fistRx * 0.26);
-          },
-          [arm](cairo_t* cr) { taperPath(cr, arm.wrist, arm.wristRadius, arm.elbow, arm.elbowRadius); },
-          [arm](cairo_t* cr) { taperPath(cr, arm.elbow, arm.elbowRadius, arm.shoulder, arm.shoulderRadius); }};
+  Parts parts = {[arm](cairo_t* cr) { ovalPath(cr, arm.hand, arm.handRx, arm.handRy); }};
+  for (const Digit& f : arm.digits()) parts.push_back(fingerPart(f));
+  parts.push_back([arm](cairo_t* cr) { taperPath(cr, arm.wrist, arm.wristRadius, arm.elbow, arm.elbowRadius); });
+  parts.push_back(
+      [arm](cairo_t* cr) { taperPath(cr, arm.elbow, arm.elbowRadius, arm.shoulder, arm.shoulderRadius); });
+  return parts;
+}
+
+Parts elbowParts(const ArmShape& arm) {
+  Parts parts = armParts(arm);
+  return {parts.end() - 2, parts.end()};
 }
 
 void paintParts(const Pen& pen, const Parts& parts, Rgba fill, double y0, double y1) {

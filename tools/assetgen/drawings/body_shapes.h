@@ -29,22 +29,32 @@ struct HandShape {
 
   // The same hand moved by (dx, dy) in its picture.
   HandShape moved(double dx, double dy) const;
+  // The other hand: mirrored left to right in its picture (fingers still left to right).
+  HandShape mirrored() const;
 };
 
 // The hand of a w x h picture; `reach` is the middle finger's top as a
 // fraction of the height (the other fingers follow it).
 HandShape handIn(double w, double h, double reach = 0.99);
 
-// Level 4's hand: short fingers that leave the patient's face in view.
+// Level 4's hand: the patient's left hand held up close, short fingers that
+// leave the patient's face in view.
 HandShape wideHand();
 
-// An arm lying on the table, bent at the elbow: the hand, a loose fist at
-// the left edge, the forearm from the wrist to the elbow, the upper arm
-// from the elbow up to the sleeve at the top-right corner.
+// Level 3's hand (520 x 600): a slimmer palm, and its cut second finger
+// swollen, wide enough that the stitches across the cut lie on it.
+HandShape cutFingerHand();
+
+// An arm lying on the table, bent at the elbow: the hand lying flat, its
+// fingers to the left, the forearm from the wrist to the elbow, the upper
+// arm from the elbow on past the picture's right edge (the screen's).
 struct ArmShape {
-  Point fist, wrist, elbow, shoulder;
-  double fistRx = 0, fistRy = 0;
+  Point hand, wrist, elbow, shoulder;  // hand: the back of the hand's middle
+  double handRx = 0, handRy = 0;
   double wristRadius = 0, elbowRadius = 0, shoulderRadius = 0;
+
+  // The fingers and the thumb of the hand.
+  std::vector<Digit> digits() const;
 };
 
 ArmShape armIn(double w, double h);
@@ -53,7 +63,13 @@ ArmShape armIn(double w, double h);
 using Parts = std::vector<std::function<void(cairo_t*)>>;
 
 Parts handParts(const HandShape& hand);
+// The palm and the wrist alone, the thumb and fingers left out.
+Parts palmParts(const HandShape& hand);
 Parts armParts(const ArmShape& arm);
+// One finger's rod, a part of its hand.
+std::function<void(cairo_t*)> fingerPart(const Digit& f);
+// The forearm and upper arm alone, the hand left out.
+Parts elbowParts(const ArmShape& arm);
 
 // A rod of changing width from a (radius ra) to b (radius rb), round ends.
 void taperPath(cairo_t* cr, Point a, double ra, Point b, double rb);

@@ -10,6 +10,7 @@ namespace morvane::assets {
 
 void addToolDrawings(std::vector<Drawing>& out);  // drawings/tools*.cpp
 void addBodyDrawings(std::vector<Drawing>& out);  // drawings/body*.cpp
+void addWrapDrawings(std::vector<Drawing>& out);  // drawings/body_wraps.cpp
 void addXrayDrawings(std::vector<Drawing>& out);  // drawings/xray*.cpp
 void addThingDrawings(std::vector<Drawing>& out);  // drawings/things*.cpp
 void addPeopleDrawings(std::vector<Drawing>& out);  // drawings/people*.cpp

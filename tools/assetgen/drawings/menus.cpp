@@ -9,6 +9,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/draw/drawing.h"
@@ -128,7 +129,7 @@ void videoSign(const Pen& pen, double cx, double cy, double r) {
 
 // A round button: the entry's colour with a darker rim below, a shine, the sign.
 Drawing roundButton(const std::string& name, Sign sign) {
-  Drawing d{"button-" + name, 100, 100, {}, {}};
+  Drawing d{name, 100, 100, {}, {}};
   d.paint = [sign](const Pen& pen) {
     ellipsePath(pen.cr, 50, 47, 46, 45);
     pen.paint(darker(pen.colour, 0.3));
@@ -142,7 +143,7 @@ Drawing roundButton(const std::string& name, Sign sign) {
 
 // A pill-shaped button for the popups' answers; "tip" is its middle.
 Drawing pillButton(const std::string& name, Sign sign) {
-  Drawing d{"pill-" + name, 160, 96, {{"tip", {80, 50}}}, {}};
+  Drawing d{name, 160, 96, {{"tip", {80, 50}}}, {}};
   d.paint = [sign](const Pen& pen) {
     roundRectPath(pen.cr, 4, 3, 156, 88, 30);
     pen.paint(darker(pen.colour, 0.3));
@@ -222,7 +223,7 @@ Drawing titleLogo() {
 // A banner with a sign on it: the level select's grid of levels, the
 // character select's boy-and-girl question.
 Drawing banner(const std::string& name, std::function<void(const Pen&, double, double)> sign) {
-  Drawing d{"banner-" + name, 560, 150, {}, {}};
+  Drawing d{name, 560, 150, {}, {}};
   d.paint = [sign](const Pen& pen) {
     ribbon(pen, 560, 150);
     sign(pen, 280, 80);
@@ -263,7 +264,7 @@ void kidFace(const Pen& pen, double cx, double cy, double r, Rgba hair) {
 // A caption on the loading screen: a white pill with a sign on its left;
 // the dots (children of the caption) come on its right.
 Drawing caption(const std::string& name, std::function<void(const Pen&)> sign) {
-  Drawing d{"caption-" + name, 420, 80, {}, {}};
+  Drawing d{name, 420, 80, {}, {}};
   d.paint = [sign](const Pen& pen) {
     roundRectPath(pen.cr, 4, 4, 416, 76, 36);
     pen.paint(pen.colour);
@@ -356,7 +357,7 @@ Drawing clinicWall() {
 
 // A full-screen backdrop: the entry's colour with a soft pattern over it.
 Drawing backdrop(const std::string& name, std::function<void(const Pen&)> pattern) {
-  Drawing d{"backdrop-" + name, 768, 1024, {}, {}};
+  Drawing d{name, 768, 1024, {}, {}};
   d.paint = [pattern](const Pen& pen) {
     cairo_rectangle(pen.cr, 0, 0, 768, 1024);
     pen.flat(pen.colour);
@@ -797,42 +798,50 @@ Drawing gloveDrawing(const std::string& name, double degrees) {
 }  // namespace
 
 void addMenuDrawings(std::vector<Drawing>& out) {
-  const std::pair<const char*, Sign> signs[] = {
-      {"play", playSign},   {"levels", gridSign},     {"yes", tickSign},          {"no", crossSign},
-      {"more", plusSign},   {"home", houseSign},      {"next", arrowSign},        {"sound-on", soundOnSign},
-      {"sound-off", soundOffSign}, {"video", videoSign}};
+  // Each sign on a round button and on a pill, under their whole names.
+  const std::tuple<const char*, const char*, Sign> signs[] = {
+      {"button-play", "pill-play", playSign},
+      {"button-levels", "pill-levels", gridSign},
+      {"button-yes", "pill-yes", tickSign},
+      {"button-no", "pill-no", crossSign},
+      {"button-more", "pill-more", plusSign},
+      {"button-home", "pill-home", houseSign},
+      {"button-next", "pill-next", arrowSign},
+      {"button-sound-on", "pill-sound-on", soundOnSign},
+      {"button-sound-off", "pill-sound-off", soundOffSign},
+      {"button-video", "pill-video", videoSign}};
   out.push_back(tileHandBones());
   out.push_back(designButton("design-button", 170, 90));
   out.push_back(designButton("design-button-tall", 170, 160));
-  for (const auto& [name, sign] : signs) {
-    out.push_back(roundButton(name, sign));
-    out.push_back(pillButton(name, sign));
+  for (const auto& [round, pill, sign] : signs) {
+    out.push_back(roundButton(round, sign));
+    out.push_back(pillButton(pill, sign));
   }
   out.push_back(titleLogo());
-  out.push_back(banner("levels", [](const Pen& pen, double cx, double cy) {
+  out.push_back(banner("banner-levels", [](const Pen& pen, double cx, double cy) {
     roundRectPath(pen.cr, cx - 52, cy - 48, cx + 52, cy + 48, 18);
     pen.paint(Rgba{120, 110, 230, 255});
     gridSign(pen, cx, cy, 50);
     star(pen, cx - 130, cy, 26, kGold);
     star(pen, cx + 130, cy, 26, kGold);
   }));
-  out.push_back(banner("patients", [](const Pen& pen, double cx, double cy) {
+  out.push_back(banner("banner-patients", [](const Pen& pen, double cx, double cy) {
     kidFace(pen, cx - 120, cy - 4, 42, Rgba{128, 76, 36, 255});
     kidFace(pen, cx + 120, cy - 4, 42, Rgba{96, 52, 32, 255});
     ellipsePath(pen.cr, cx, cy, 40, 40);
     pen.paint(Rgba{90, 150, 240, 255});
     questionMark(pen, cx, cy - 8, 34);
   }));
-  out.push_back(caption("loading", heartbeat));
-  out.push_back(caption("next", onward));
+  out.push_back(caption("caption-loading", heartbeat));
+  out.push_back(caption("caption-next", onward));
   out.push_back(leaveQuestion());
   out.push_back(videoOffer());
   out.push_back(clinicWall());
-  out.push_back(backdrop("rays", rays));
-  out.push_back(backdrop("clouds", clouds));
-  out.push_back(backdrop("confetti", confetti));
-  out.push_back(backdrop("stars", stars));
-  out.push_back(backdrop("skin-close", skinClose));
+  out.push_back(backdrop("backdrop-rays", rays));
+  out.push_back(backdrop("backdrop-clouds", clouds));
+  out.push_back(backdrop("backdrop-confetti", confetti));
+  out.push_back(backdrop("backdrop-stars", stars));
+  out.push_back(backdrop("backdrop-skin-close", skinClose));
   out.push_back(table());
   out.push_back(tray());
   out.push_back(smallTray());

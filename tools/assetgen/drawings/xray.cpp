@@ -255,7 +255,7 @@ void addXrayDrawings(std::vector<Drawing>& out) {
   // Level 3: the finger's hand 2 right of and 6 above the bones' picture,
   // the break in the second finger under the ring at (180, 610).
   out.push_back(bones("xray-finger-hand", 520, 600, [](const Pen& pen) {
-    paintHandBones(pen, handIn(520, 600).moved(2, 6), {219, 468}, {2, 6, 522, 606});
+    paintHandBones(pen, cutFingerHand().moved(2, 6), {219, 468}, {2, 6, 522, 606});
   }));
   // Level 4: the hand 3 right of and 20 above the picture's foot, the break
   // in the palm under the wound. The boy's hand picture lies 20 above the
@@ -269,7 +269,7 @@ void addXrayDrawings(std::vector<Drawing>& out) {
   for (auto [name, h] : {std::pair{"xray-arm-tall", 940.0}, {"xray-arm", 860.0}})
     out.push_back(bones(name, 560, h, [](const Pen& pen) {
       ArmShape arm = armIn(500, 360);
-      for (Point* p : {&arm.fist, &arm.wrist, &arm.elbow, &arm.shoulder}) *p = {p->x + 33, p->y + 40};
+      for (Point* p : {&arm.hand, &arm.wrist, &arm.elbow, &arm.shoulder}) *p = {p->x + 33, p->y + 40};
       paintArmBones(pen, arm, {436, 158}, {33, 40, 533, 400});
     }));
 }
