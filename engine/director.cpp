@@ -189,6 +189,8 @@ void Director::drawScene() {
         const double k = second ? 1 - (t - half) / half : t / half;
         black = uint8_t(std::clamp(k, 0.0, 1.0) * 255);
     }
+    if (shown && shown->showsSceneBeneath() && !fade_.to && stack_.size() >= 2)
+        stack_[stack_.size() - 2]->visit(ctx, toScreen);
     if (shown) shown->visit(ctx, toScreen);
     if (black) {
         const Vec2 corners[4] = {{0, 0}, {frame_.width, 0}, {frame_.width, frame_.height}, {0, frame_.height}};

@@ -34,6 +34,15 @@ public:
         setContentSize(Director::instance().visibleSize());
     }
     const char* className() const override { return "Scene"; }
+
+    // A scene pushed over another that lets it show through (a popup over
+    // its dimmed level): the director draws the scene beneath first, as it
+    // stands, paused.
+    void setShowsSceneBeneath(bool shows) { showsSceneBeneath_ = shows; }
+    bool showsSceneBeneath() const { return showsSceneBeneath_; }
+
+private:
+    bool showsSceneBeneath_ = false;
 };
 
 // A scene holding one layer of the given class: how every screen is built.

@@ -24,6 +24,8 @@ public:
     const skeleton::TrackEntry* current(int track) const;
     skeleton::Slot* findSlot(const std::string& name);
     bool isLoaded() const { return skeleton_ != nullptr; }
+    // The skeleton as last posed, to measure where its parts are drawn; null when nothing loaded.
+    const skeleton::Skeleton* posed() const { return skeleton_.get(); }
 
     void onEnter() override;
     void update(float dt) override;

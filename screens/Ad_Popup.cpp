@@ -18,7 +18,10 @@ constexpr uint8_t kReady = 255, kPressed = 254;
 }  // namespace
 
 Ptr<Scene> Ad_Popup::scene() {
-    return sceneWithLayer<Ad_Popup>("Ad_Popup");
+    Ptr<Scene> scene = sceneWithLayer<Ad_Popup>("Ad_Popup");
+    // The paused level stays in sight beneath the shade, as it was left.
+    scene->setShowsSceneBeneath(true);
+    return scene;
 }
 
 Ad_Popup::Ad_Popup() {
@@ -34,6 +37,9 @@ Ad_Popup::Ad_Popup() {
     Quillop::hideBannerAds();
     Quillop::showRectangleBanner(Quillop::POPUP);
 
+    // A shade over the whole screen, whatever its shape, dims the level.
+    Sprite* shade = Gen->GetSprite(this, 1, "AdPopupShade.png", {384, 512});
+    shade->setScale(150, 260);
     panel = Gen->GetSprite(this, 1, "AdPopupBg.png", {384, 512});
     yesButton = Gen->GetSprite(this, 1, "AdPopupYes.png", {100, 10});
     noButton = Gen->GetSprite(this, 1, "AdPopupNo.png", {668, 10});

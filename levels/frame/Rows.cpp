@@ -12,7 +12,9 @@ Stage ontoRow(FormHost& host, Stage row, Onto o) {
         const Rect box = st.byOwnBox ? st.tool->boundingBox() : h->probeBox(st);
         if (!box.intersectsRect(o.target->boundingBox())) return;
         if (o.sound) h->playSound(o.sound);
-        h->finish(st, moveTo(0.5, o.at), [h, o] {
+        ActionPtr move = moveTo(0.5, o.at);
+        if (o.turn) move = spawn(std::move(move), rotateTo(0.5, *o.turn));
+        h->finish(st, std::move(move), [h, o] {
             if (o.burst) h->burst(o.target);
             if (o.then) o.then();
         });

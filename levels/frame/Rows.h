@@ -20,13 +20,15 @@
 
 // A tool carried onto a target: once the probe (or the tool's own box, where
 // the row says `byOwnBox`) meets it, `sound` plays (if named), the tool goes
-// to `at` in 0.5 s, a burst on the target (unless not), then `then`.
+// to `at` in 0.5 s (turning to `turn` on the way, where given), a burst on
+// the target (unless not), then `then`.
 struct Onto {
     const engine::Node* target;
     engine::Vec2 at;
     bool burst = true;
     std::function<void()> then{};
     const char* sound = nullptr;
+    std::optional<float> turn{};
 };
 Stage ontoRow(FormHost& host, Stage row, Onto onto);
 

@@ -13,7 +13,10 @@ Stage needleStage(FormHost& host, Sprite* panel, Sprite* needle, Sprite* firstSt
     st.work = [h, needle, firstStitch](Stage& s, Vec2) {
         // The needle's own box must cover the stitch.
         if (!needle->boundingBox().intersectsRect(firstStitch->boundingBox())) return;
-        h->finish(s, moveTo(0.5, firstStitch->position()), [h, firstStitch] { h->burst(firstStitch); });
+        // It stands on its point while it sews, leaning back over the seam: its
+        // curve and thread stay on the screen and clear of the top right corner.
+        h->finish(s, spawn(moveTo(0.5, firstStitch->position()), rotateTo(0.5, -30)),
+                  [h, firstStitch] { h->burst(firstStitch); });
     };
     return st;
 }

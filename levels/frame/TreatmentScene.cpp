@@ -91,6 +91,8 @@ void TreatmentScene::setUp() {
     createLevelNodes();
 
     meter_.create(this);
+    faceMirror_ = FaceMirror::create(this, patient, CharNo == 1 ? "MVR_30321_boy" : "MVR_30321_girl");
+    zoom_.withMirror(faceMirror_);
 
     panel.create(
         level.panel,

@@ -17,6 +17,7 @@
 #include "engine/sprite.h"
 #include "levels/frame/DesignPanel.h"
 #include "levels/frame/DropperForm.h"
+#include "levels/frame/FaceMirror.h"
 #include "levels/frame/FormHost.h"
 #include "levels/frame/RubForms.h"
 #include "levels/frame/StageTable.h"
@@ -94,6 +95,7 @@ public:
     const engine::Node* readyNextButton() const;
     const engine::Node* readyLevelButton() const;
     const DesignPanel& designPanel() const { return panel; }
+    const FaceMirror* patientMirror() const { return faceMirror_; }
 
     void onEnter() override;
 
@@ -211,6 +213,7 @@ private:
     LoopSound loop_;
     Panels panels_;
     Zoom zoom_;
+    FaceMirror* faceMirror_ = nullptr;
     Hint hint_;
     std::optional<int> finger_;  // the touch the level follows, while it is down
     bool popupPending_ = false;

@@ -40,7 +40,8 @@ void HandBack::createLevelNodes() {
     const Vec2 dirtAt[] = {{176, 635}, {359, 667}, {403, 490}, {261, 362}};
     for (int k = 1; k <= 4; ++k) dirtSpots[k] = Gen->GetSprite(this, 1, "MVR_010421_V1LesserDirt.png", dirtAt[k - 1]);
     redMarks[1] = Gen->GetSprite(this, 1, "MVR_010421_V1RedInj1.png", {176, 668});
-    redMarks[2] = Gen->GetSprite(this, 1, "MVR_010421_V1RedInj2.png", {423, 567});
+    // On the knuckle of the little finger, whole on the skin.
+    redMarks[2] = Gen->GetSprite(this, 1, "MVR_010421_V1RedInj2.png", {360, 595});
     const Vec2 germAt[] = {{258, 694}, {378, 354}, {264, 570}, {89, 447}, {133, 321}};
     for (int k = 1; k <= 5; ++k) germSpots[k] = Gen->GetSprite(this, 1, numberedImage("MVR_010421_V1Germ%i.png", k), germAt[k - 1]);
     const Vec2 dustAt[] = {{263, 688}, {269, 572}, {371, 363}, {135, 306}, {94, 452}};
@@ -133,8 +134,9 @@ void HandBack::createLevelNodes() {
     toolSprites[12]->setAnchorPoint({0, 0});
     cottonStain = Gen->GetSprite(toolSprites[8], 1, "MVR_010421_V1UseTool8F.png", Gen->GetCenter(toolSprites[8]), 0, 0);
 
+    // The beam leaves the pen's point, where the probe works.
     Ptr<ParticleSystem> laser = ParticleSystem::create("Common_LaserPar.plist");
-    laser->setPosition({5, 835});
+    laser->setPosition({362, 801});
     toolSprites[2]->addChild(laser.get(), -1);
     laser->stopSystem();
     laserParticles = laser.get();
@@ -198,12 +200,14 @@ void HandBack::createStages() {
                  {.kind = K::Rub, .icon = icon[1], .tool = tool[1], .targets = {redMarks[1], redMarks[2]},
                   .back = R::Rubbing, .finish = {.openAfter = 0.5f, .meterBack = 0}},
                  {"Common_IcePackSnd.mp3", 1, 5}),
-        // 2 laser on the dirt
-        // (the dirt shrinks a little as it burns away)
+        // 2 laser on the dirt (the dirt shrinks a little as it burns away): a
+        // pen whose point is below and right of the finger, so the hand
+        // holding it stays over the patient's hand, off the face beside it,
+        // and on the screen
         marksRow(*this,
                  {.kind = K::Rub, .icon = icon[2], .tool = tool[2],
                   .targets = {dirtSpots[1], dirtSpots[2], dirtSpots[3], dirtSpots[4]}, .back = R::Rubbing,
-                  .probeOffset = {-287, -86}, .emitter = laserParticles},
+                  .probeOffset = {70, -120}, .emitter = laserParticles},
                  {"Common_LesserSnd.mp3", 1, 10, [](Node* spot) { spot->setScale(spot->scale() - 0.005f); }}),
         // 3 pimple tool onto the first pimple
         ontoRow(*this,

@@ -28,6 +28,7 @@ void HandBack::openGermGame() {
     meter().bar()->setLocalZOrder(10);
     meter().enter(0.5f, true);
     miniView->runAction(spawn(callback([this] { playSound("ZoomIn2.mp3"); }), easeBackOut(scaleTo(0.5, 1.0f))));
+    zoom().mirrorIn();
     Gen->ObjEntryEffect(tray, {384, float(82 - ToolPosI5)}, {.side = ScreenSide::Bottom, .delay = 0.5f});
     schedule([this](float dt) { GermSpawn(dt); }, 2.0f, Scheduler::kRepeatForever, 1.0f, "GermSpawn");
 }
@@ -84,7 +85,11 @@ void HandBack::endGermGame(Stage& st) {
         panels().leave(miniToolIcon, false);
         panels().leave(tray, true);
         miniView->runAction(sequence(
-            delayTime(1.0), spawn(callback([this] { playSound("ZoomOut1.mp3"); }), easeBackIn(scaleTo(0.5, 0.0f))),
+            delayTime(1.0), spawn(callback([this] {
+                                      playSound("ZoomOut1.mp3");
+                                      zoom().mirrorOut();
+                                  }),
+                                  easeBackIn(scaleTo(0.5, 0.0f))),
             callback([this, stage] {
                 burst(germSpots[1]);
                 for (int k = 1; k <= 5; ++k) germSpots[k]->setVisible(false);

@@ -275,11 +275,12 @@ void Elbow::createStages() {
                      playSound("Common_TackSnd.mp3");
                      burst(bolt);
                  }}),
-        // 16 the hammer onto the bolt
+        // 16 the hammer onto the bolt: it rests with its head on the bolt, turned
+        // up so that its handle ends on the screen
         ontoRow(*this,
                 {.kind = K::Drag, .icon = hammerPanel, .tool = hammer, .probeOffset = {-226, 243},
                  .hintTarget = drillHole, .finish = {.tool = ToolAfter::Stays, .openAfter = 0.5f}},
-                {bolt, {644, 223}}),
+                {.target = bolt, .at = {574, 173}, .turn = -45}),
         // 17 five blows, and the hammer goes home
         {.kind = K::Tap, .icon = hammerPanel, .tool = hammer, .hint = H::Tap, .hintTarget = hammer,
          .finish = {.openAfter = 1.0f}, .began = tap(&Elbow::hammerBlow)},

@@ -19,7 +19,9 @@ constexpr Vec2 kTrayBoneAt[5] = {{}, {130, 95}, {178, 95}, {226, 95}, {274, 95}}
 constexpr Vec2 kGuideAt[5] = {{}, {338, 920}, {358, 767}, {388, 591}, {416, 390}};
 constexpr Vec2 kOldBoneAt[5] = {{}, {331, 924}, {355, 768}, {375, 590}, {405, 388}};
 constexpr Vec2 kNewBoneAt[5] = {{}, {338, 920}, {357, 768}, {389, 592}, {416, 390}};
-constexpr Vec2 kSpotAt[8] = {{}, {592, 931}, {543, 886}, {537, 712}, {684, 397}, {72, 524}, {227, 351}, {396, 245}};
+// The first spot low enough that the dropper waiting above it (67 left, 14
+// up, taken on the table, tilted) shows its bulb whole below the screen's top.
+constexpr Vec2 kSpotAt[8] = {{}, {602, 885}, {543, 886}, {537, 712}, {684, 397}, {72, 524}, {227, 351}, {396, 245}};
 constexpr Vec2 kSpeckAt[8] = {{}, {553, 308}, {577, 511}, {195, 396}, {566, 960}, {567, 1048}, {553, 760}, {704, 556}};
 
 }  // namespace
@@ -204,7 +206,7 @@ void Finger::createStages() {
                      Gen->ObjEntryEffect(glass, {100, 690}, {.side = ScreenSide::Left, .delay = 0.5f, .flag = true});
                  }},
                  .byOwnBox = true},
-                {.target = dropSpots[1], .at = {525, 945}, .burst = false}),
+                {.target = dropSpots[1], .at = {535, 899}, .burst = false}),
         // 7 seven drops, and the dropper goes back where it was taken
         {.kind = K::Tap, .tool = dropper.glass, .hint = H::Tap, .hintTarget = dropper.glass,
          .finish = {.tool = T::Stays}, .began = tap(&Finger::dripTap)},

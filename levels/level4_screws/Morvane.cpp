@@ -65,7 +65,8 @@ void Morvane::createLevelNodes() {
         zoomBandage[k] = Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V4Bandage1%i.png", k), {381, 616});
         zoomBandage[k]->setVisible(false);
     }
-    injectionDot = Gen->GetSprite(this, 1, "MVR_010421_V2InjectionDot.png", {250, 430}, 0, 0);
+    // The needle goes in on the marker line, where the cut will be made.
+    injectionDot = Gen->GetSprite(this, 1, "MVR_010421_V2InjectionDot.png", {250, 383}, 0, 0);
     markerLine = Gen->GetHorizontalProgress(this, 1, "MVR_010421_V4MarkerLine.png", {385, 420});
     markerLine->setRotation(-15.5f);
     // The scalpel cuts from the right end of the line to its left.
@@ -135,7 +136,8 @@ void Morvane::createStages() {
     Stage scan = xrayStage(*this, xray, scannerPanel);
     scan.hintTarget = woundCream;
     // The syringe's panel comes up as the close-up opens.
-    Stage injection = injectionStage(*this, {syringePanel, syringe, injectionDot, {335, 295}});
+    // The syringe stops with its needle on the dot.
+    Stage injection = injectionStage(*this, {syringePanel, syringe, injectionDot, {335, 248}});
     injection.entry.wait = 0.5f;
     stages = {
         // 1 cream onto the wound (the probe at the tube's nozzle, turned with it)

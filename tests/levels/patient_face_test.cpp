@@ -1,10 +1,13 @@
 // The patient's face must show in every level, for the boy and the girl:
 // the moods are how a child sees what the treatment does. Each level is
-// looked at from its start to its end (at every stage the autoplay reaches)
-// for a picture drawn over the patient that covers the eyes or the mouth
-// (stages in a close-up, which fills the screen, the patient included, are
-// passed over).
+// looked at from its start to its end, at every stage the autoplay reaches
+// (the tools at rest) and at every frame a tool is in its hand, for a
+// picture drawn over the patient that covers the eyes, the brows or the
+// mouth (stages in a close-up, which fills the screen, the patient
+// included, are passed over).
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "app/cli/Autoplay.h"
 #include "engine/assets.h"
@@ -22,7 +25,7 @@ namespace {
 
 class PatientFace : public LevelFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {
 protected:
-    // The middles of the eyes and the mouth in the setup pose, in the level's layer.
+    // The middles of the eyes, the brows and the mouth in the setup pose, in the level's layer.
     std::vector<Vec2> facePoints(const Node& patient, const std::string& skeletonName) {
         const std::string base = Assets::root() + "/" + skeletonName;
         auto data = skeleton::loadSkeletonData(base + ".json", base + ".atlas");
@@ -34,7 +37,7 @@ protected:
         std::vector<Vec2> points;
         pose.forEachRegion([&](const skeleton::RegionQuad& quad) {
             const std::string& slot = quad.slot->data().name;
-            if (slot != "eye_l" && slot != "eye_r" && slot != "mouth") return;
+            if (slot != "eye_l" && slot != "eye_r" && slot != "brow_l" && slot != "brow_r" && slot != "mouth") return;
             Vec2 middle{0, 0};
             for (const auto& corner : quad.corners) middle = middle + Vec2{corner.x, corner.y} * 0.25f;
             points.push_back(patient.position() + middle);
@@ -62,13 +65,16 @@ TEST_P(PatientFace, ShowsAboveEverythingOnTheTableThroughTheLevel) {
     const Node* patient = findImage(name + ".json");
     ASSERT_NE(patient, nullptr);
     const std::vector<Vec2> face = facePoints(*patient, name);
-    ASSERT_EQ(face.size(), 3u);
+    ASSERT_EQ(face.size(), 5u);
     Autoplay player;
     int lastStage = 0;
+    std::set<std::pair<int, std::string>> told;  // each cover named once a stage
     playWhile(player, [&] {
         const int stage = level()->currentStage();
-        if (stage == lastStage || level()->shownHint().kind == HintKind::None) return true;
-        lastStage = stage;
+        const bool offered = stage != lastStage && level()->shownHint().kind != HintKind::None;
+        const bool inHand = stage > 0 && level()->stage(stage).toolHeld;
+        if (!offered && !inHand) return true;
+        if (offered) lastStage = stage;
         const std::vector<const Sprite*> sprites = inFront(patient);
         for (const Sprite* sprite : sprites) {
             const Rect box = sprite->boundingBox();
@@ -78,9 +84,11 @@ TEST_P(PatientFace, ShowsAboveEverythingOnTheTableThroughTheLevel) {
             for (const Sprite* sprite : sprites) {
                 if (!sprite->boundingBox().containsPoint(point)) continue;
                 const Vec2 on = sprite->convertToNodeSpace(level()->convertToWorldSpace(point));
-                EXPECT_FALSE(drawnAt(sprite->imageName(), int(on.x), int(on.y)))
-                    << "level " << levelNo << " stage " << stage << ": the face at (" << point.x << ", " << point.y
-                    << ") is under " << sprite->imageName();
+                if (!drawnAt(sprite->imageName(), int(on.x), int(on.y))) continue;
+                if (!told.emplace(stage, sprite->imageName()).second) continue;
+                ADD_FAILURE() << "level " << levelNo << " stage " << stage << (offered ? " (at rest)" : " (in hand)")
+                              << ": the face at (" << point.x << ", " << point.y << ") is under "
+                              << sprite->imageName();
             }
         return true;
     });
@@ -89,9 +97,6 @@ TEST_P(PatientFace, ShowsAboveEverythingOnTheTableThroughTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelBothPatients, PatientFace,
                          ::testing::Combine(::testing::ValuesIn(gameLevelNumbers()), ::testing::Values(1, 2)),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) == 1 ? "Boy" : "Girl");
-                         });
+                         levelAndPatient);
 
 }  // namespace

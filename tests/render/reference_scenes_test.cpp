@@ -214,4 +214,26 @@ TEST_F(Drawing, FadeGoesThroughBlack) {
     EXPECT_EQ(pixel(80, 80).r, 255);
 }
 
+// A popup pushed over a paused scene: only one that lets the scene beneath
+// show through has it drawn, dimmed by what the popup lays over it.
+TEST_F(Drawing, APushedSceneShowsTheSceneBeneathOnlyWhenItSaysSo) {
+    scene_->addChild(solid({0, 0}, {160, 160}, {220, 30, 30, 255}).get());
+    draw();
+    for (bool through : {false, true}) {
+        Ptr<Scene> popup = Scene::create("Popup");
+        popup->setShowsSceneBeneath(through);
+        popup->addChild(solid({0, 0}, {160, 160}, {0, 0, 0, 128}).get());
+        Director::instance().pushScene(popup.get());
+        draw();
+        const SDL_Color c = pixel(80, 80);
+        if (through) {
+            EXPECT_NEAR(c.r, 220 * 127 / 255, 4);
+        } else {
+            EXPECT_EQ(c.r, 0);
+        }
+        Director::instance().popScene();
+        draw();
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "tests/screens/menu_fixture.h"
+#include "tests/support/picture_pixels.h"
 
 using engine::Audio;
 using engine::Director;
@@ -250,6 +251,44 @@ TEST_F(Popup, StayingFiftyTimesLeavesNoNodeBehind) {
     }
     EXPECT_EQ(Node::liveCount(), after);
     EXPECT_EQ(Director::instance().sceneStack().size(), 1u);
+}
+
+// On a 1080 x 1920 phone (about 400 dots an inch, squeezed): the level
+// stays in sight under a shade over the whole screen, and each answer, where
+// the popup places it, is drawn whole on the screen and at least 9 mm
+// across and high, for a child's finger.
+TEST_F(Popup, OnAPhoneTheLevelShowsDimmedAndTheAnswersAreBigEnoughForAFinger) {
+    launch({1080, 1920}, engine::TargetPlatform::Android);
+    frames(1);
+    Director::instance().replaceScene(makeLevel().get());
+    frames(1);
+    pushPopup();
+    EXPECT_TRUE(Director::instance().runningScene()->showsSceneBeneath());
+    const Node* shade = node("AdPopupShade.png");
+    ASSERT_NE(shade, nullptr);
+    const engine::Rect box = shade->boundingBox();
+    const Vec2 near = shade->parent()->convertToWorldSpace({box.minX(), box.minY()});
+    const Vec2 far = shade->parent()->convertToWorldSpace({box.maxX(), box.maxY()});
+    EXPECT_LE(near.x, 0);
+    EXPECT_LE(near.y, 0);
+    EXPECT_GE(far.x, 768);
+    EXPECT_GE(far.y, 1024);
+
+    const float pxPerUnitX = 1080.0f / 768, pxPerUnitY = 1920.0f / 1024;
+    const float nineMm = 9 / 25.4f * 400;
+    for (auto [image, at] : {std::pair{"AdPopupYes.png", kYes}, {"AdPopupMoreGames.png", kMore}, {"AdPopupNo.png", kNo}}) {
+        const engine::Sprite* answer = sprite(image);
+        ASSERT_NE(answer, nullptr) << image;
+        EXPECT_EQ(answer->position(), at) << image;
+        const engine::Rect drawn = drawnBox(image);
+        const Vec2 low = answer->convertToWorldSpace({drawn.minX(), drawn.minY()});
+        const Vec2 high = answer->convertToWorldSpace({drawn.maxX() + 1, drawn.maxY() + 1});
+        EXPECT_GE((high.x - low.x) * pxPerUnitX, nineMm) << image;
+        EXPECT_GE((high.y - low.y) * pxPerUnitY, nineMm) << image;
+        EXPECT_GE(low.x, 0) << image;
+        EXPECT_GE(low.y, 0) << image;
+        EXPECT_LE(high.x, 768) << image;
+    }
 }
 
 }  // namespace

@@ -173,11 +173,27 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
     a.translate("eye_l", {{{0, 0, 0}}, {{0.5, 4 * unit, 3 * unit}}, {{1, 0, 0}}});
     a.translate("eye_r", {{{0, 0, 0}}, {{0.5, -4 * unit, -3 * unit}}, {{1, 0, 0}}});
   } else if (motion == "happy") {
-    // A sigh of relief first, then a jump for joy with both arms up.
+    // A sigh of relief first, then a jump for joy with both arms up. The
+    // levels stand the patient near the screen's right edge, which an arm
+    // swung up sideways would pass: each arm comes up in front instead,
+    // seen shortened while it passes the level of the shoulder.
     a.translate("body", {{{0, 0, 0}}, {{0.2, 0, -6 * unit}}, {{0.45, 0, 24 * unit}}, {{0.65, 0, 0}},
                          {{0.85, 0, 18 * unit}}, {{1, 0, 0}}});
-    a.rotate("arm_l", {{0, 0}, {0.3, 0}, {0.5, -140}, {0.85, -140}, {1, 0}});
-    a.rotate("arm_r", {{0, 0}, {0.3, 0}, {0.5, 140}, {0.85, 140}, {1, 0}});
+    // (fraction of the lift, angle, length) on the way up; down is the same backwards.
+    constexpr std::array<std::array<double, 3>, 7> kLift{
+        {{0, 0, 1}, {0.15, 20, 0.5}, {0.3, 50, 0.36}, {0.5, 80, 0.33}, {0.7, 115, 0.32}, {0.85, 140, 0.45}, {1, 165, 1}}};
+    for (auto [bone, side] : {std::pair{"arm_l", -1.0}, std::pair{"arm_r", 1.0}}) {
+      std::vector<std::pair<double, double>> turns;
+      std::vector<std::array<double, 3>> lengths;
+      auto key = [&](double t, const std::array<double, 3>& k) {
+        turns.push_back({t, side * k[1]});
+        lengths.push_back({t, 1, k[2]});
+      };
+      for (const auto& k : kLift) key(0.3 + 0.2 * k[0], k);       // up from 0.3 to 0.5
+      for (auto k = kLift.rbegin(); k != kLift.rend(); ++k) key(0.85 + 0.15 * (1 - (*k)[0]), *k);  // down by 1.0
+      a.rotate(bone, turns);
+      a.scale(bone, lengths);
+    }
     Face relieved{"eye-happy", "brow", "mouth-smile"};
     a.faces({{0, relieved}, {0.3, kGlad}, {0.9, kHappy}});
   } else if (motion == "angry") {
@@ -211,8 +227,9 @@ void addMotion(AnimationBuilder& a, const std::string& motion, const Layout& lay
                          {{0.6, 4 * unit, 0}},
                          {{0.8, -4 * unit, 0}},
                          {{1, 0, 0}}});
-    a.rotate("arm_l", {{0, 0}, {0.4, -30}, {1, 0}});
-    a.rotate("arm_r", {{0, 0}, {0.4, 30}, {1, 0}});
+    // The arms pulled in to the body, not flung out past the screen's edge.
+    a.rotate("arm_l", {{0, 0}, {0.4, 12}, {1, 0}});
+    a.rotate("arm_r", {{0, 0}, {0.4, -12}, {1, 0}});
   } else if (motion == "look-left" || motion == "look-right") {
     double side = motion == "look-left" ? -1 : 1;
     a.look(side * 6 * unit, 0);

@@ -96,3 +96,7 @@ void LevelFixture::reach(int number, int n, Size screen, TargetPlatform platform
     startLevel(number, 1, screen, platform);
     reach(*player_, n);
 }
+
+std::string levelAndPatient(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+    return "Level" + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) == 1 ? "Boy" : "Girl");
+}

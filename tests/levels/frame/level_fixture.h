@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "levels/frame/TreatmentScene.h"
@@ -47,3 +48,6 @@ protected:
 private:
     std::unique_ptr<Autoplay> player_;
 };
+
+// The name of a sweep's case over (level, patient): "Level3Girl".
+std::string levelAndPatient(const ::testing::TestParamInfo<std::tuple<int, int>>& info);

@@ -49,14 +49,14 @@ TEST_F(HandBackEdges, LaserSoundAndParticlesRunFromTheFirstHitUntilTheFingerIsLi
     const Hint hint = level()->shownHint();
     auto* laser = dynamic_cast<ParticleSystem*>(findImage("MVR_010421_V1UseTool2.png")->children().front().get());
     ASSERT_NE(laser, nullptr);
-    // The beam lands left of and below the finger, as the stage's probe sits.
+    // The finger holds the pen where its point, the stage's probe, reaches the dirt.
     const Vec2 beam = Vec2{0, 0} - level()->stage(2).probeOffset;
     down(hint.a);
-    slide(hint.a, hint.b + beam - Vec2{0, 200}, 5);
+    slide(hint.a, hint.a + Vec2{0, 20}, 5);
     // Not over the dirt yet: nothing runs.
     EXPECT_FALSE(audio().isPlaying("Common_LesserSnd.mp3"));
     EXPECT_FALSE(laser->emitter().isEmitting());
-    slide(hint.b + beam - Vec2{0, 200}, hint.b + beam, 5);
+    slide(hint.a + Vec2{0, 20}, hint.b + beam, 5);
     EXPECT_TRUE(audio().isPlaying("Common_LesserSnd.mp3"));
     EXPECT_TRUE(laser->emitter().isEmitting());
     up(hint.b + beam);

@@ -3,6 +3,7 @@
 #include "app/cli/Autoplay.h"
 #include "engine/progress_timer.h"
 #include "tests/levels/frame/level_fixture.h"
+#include "tests/support/picture_pixels.h"
 
 using namespace engine;
 
@@ -124,6 +125,17 @@ TEST_F(ScrewsEdges, AScrewLetGoBesideTheHolesOrOverAFilledOneGoesBackToItsPlaceO
     EXPECT_EQ(level()->currentStage(), 12);
     EXPECT_FALSE(level()->isTouchLocked());
     EXPECT_EQ(level()->shownHint().a, level()->inLayer(trayScrews[2]));
+}
+
+TEST_F(ScrewsEdges, TheNeedleGoesInOnTheMarkerLineWhereTheCutWillBe) {
+    reach(4, 5);
+    const Node* dot = level()->stage(5).hintTarget;
+    const Node* markerLine = findImage("MVR_010421_V4MarkerLine.png");
+    ASSERT_NE(dot, nullptr);
+    ASSERT_NE(markerLine, nullptr);
+    // The line's picture is drawn where the dot's middle is: the line passes through it.
+    const Vec2 on = markerLine->convertToNodeSpace(level()->convertToWorldSpace(dot->position()));
+    EXPECT_TRUE(drawnAt("MVR_010421_V4MarkerLine.png", int(on.x), int(on.y))) << on.x << ", " << on.y;
 }
 
 TEST_F(ScrewsEdges, TheMarkerDrawsFromTheLeftAndTheScalpelCutsFromTheRightWhereverItMetTheLine) {

@@ -286,7 +286,8 @@ void addBodyDrawings(std::vector<Drawing>& out) {
   out.push_back(bodyDrawing("skin-hand", 768, 1310, [](const Pen& pen) {
     paintSkinField(pen, 768, 1310, "hand");
     paintJointLines(pen, {650, 1050}, 120);
-    paintInjectionMark(pen, {250, 573});
+    // On the marker line, where level 4's needle goes in (its dot at (250, 383)).
+    paintInjectionMark(pen, {250, 526});
   }));
   // Level 3: the finger opened along its bones, which stack up the middle.
   out.push_back(bodyDrawing("finger-open", 768, 1304, [](const Pen& pen) {

@@ -294,22 +294,56 @@ void onward(const Pen& pen) {
 
 // ---- popups ---------------------------------------------------------------------
 
-// Leave this level? A door with a child's arrow going out of it, and a question mark.
+// Leave this level? The patient, a thought bubble with a question mark
+// over the head, looks along a dotted path towards home: a house with its
+// door open.
 Drawing leaveQuestion() {
-  Drawing d{"leave-question", 600, 120, {}, {}};
+  Drawing d{"leave-question", 600, 260, {}, {}};
   d.paint = [](const Pen& pen) {
-    roundRectPath(pen.cr, 4, 4, 596, 116, 30);
-    pen.paint(pen.colour);
-    roundRectPath(pen.cr, 190, 14, 260, 106, 6);
-    pen.paint(Rgba{200, 140, 80, 255});
-    ellipsePath(pen.cr, 246, 58, 5, 5);
-    pen.paint(kGold, 0.6);
-    cairo_set_line_join(pen.cr, CAIRO_LINE_JOIN_ROUND);
-    polygonPath(pen.cr, {{270, 48}, {270, 68}, {320, 68}, {320, 84}, {352, 58}, {320, 32}, {320, 48}});
-    pen.paint(Rgba{90, 190, 90, 255});
-    ellipsePath(pen.cr, 420, 60, 40, 40);
-    pen.paint(Rgba{90, 150, 240, 255});
-    questionMark(pen, 420, 52, 34);
+    cairo_t* cr = pen.cr;
+    // The path home, dot by dot, from the patient to the door.
+    for (double x = 210; x <= 390; x += 30) {
+      ellipsePath(cr, x, 84 - (x - 210) * 0.1, 7, 7);
+      pen.flat(withAlpha(pen.colour, 200));
+    }
+    // The house: walls, roof, a window and the open door.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    roundRectPath(cr, 400, 24, 560, 150, 6);
+    pen.paint(Rgba{255, 236, 200, 255});
+    polygonPath(cr, {{384, 146}, {480, 226}, {576, 146}});
+    pen.paint(Rgba{230, 90, 80, 255});
+    roundRectPath(cr, 500, 86, 540, 124, 4);
+    pen.paint(Rgba{150, 210, 255, 255}, 0.7);
+    roundRectPath(cr, 430, 24, 476, 104, 4);
+    pen.paint(Rgba{120, 70, 40, 255}, 0.7);
+    polygonPath(cr, {{430, 24}, {430, 104}, {450, 96}, {450, 32}});
+    pen.paint(Rgba{200, 140, 80, 255}, 0.7);
+    // The patient, turned towards it.
+    kidFace(pen, 130, 100, 62, Rgba{120, 80, 50, 255});
+    // The thought: a bubble with a question mark.
+    for (auto [x, y, r] : {std::array<double, 3>{180, 172, 7}, {198, 190, 10}}) {
+      ellipsePath(cr, x, y, r, r);
+      pen.paint(kWhite, 0.6);
+    }
+    ellipsePath(cr, 246, 222, 42, 34);
+    pen.paint(kWhite);
+    questionMark(pen, 246, 213, 27);
+  };
+  return d;
+}
+
+// The card the leave-level popup stands on, in the lower part of the
+// screen: a white card in a thick frame of the entry's colour, behind the
+// question (at y 110..370) and the three answers (at y 29..131).
+Drawing leaveCard() {
+  Drawing d{"leave-card", 768, 1024, {}, {}};
+  d.paint = [](const Pen& pen) {
+    roundRectPath(pen.cr, 18, 6, 750, 420, 44);
+    pen.paint(pen.colour, 1.4);
+    roundRectPath(pen.cr, 34, 22, 734, 404, 32);
+    pen.paint(Rgba{255, 252, 244, 255});
+    star(pen, 80, 360, 18, kGold);
+    star(pen, 688, 360, 18, kGold);
   };
   return d;
 }
@@ -835,6 +869,7 @@ void addMenuDrawings(std::vector<Drawing>& out) {
   out.push_back(caption("caption-loading", heartbeat));
   out.push_back(caption("caption-next", onward));
   out.push_back(leaveQuestion());
+  out.push_back(leaveCard());
   out.push_back(videoOffer());
   out.push_back(clinicWall());
   out.push_back(backdrop("backdrop-rays", rays));

@@ -23,23 +23,17 @@ void alongAxis(const Pen& pen, Point origin, Point towards, const std::function<
   cairo_restore(pen.cr);
 }
 
-// A laser handpiece along y = 60: the red emitter's point at (6, 60), held
-// at (306, 60), its cable leaving the back.
+// A laser pen along y = 60: the red emitter's point at (6, 60), held at
+// (236, 60) on its ribbed grip, ending a little past the fingers. It runs
+// on its own battery: no cable hangs from it into the air.
 Drawing laser() {
-  Drawing d{"laser", 560, 120, {{"grip", {306, 60}}, {"tip", {6, 60}}}, {}};
+  Drawing d{"laser", 390, 120, {{"grip", {236, 60}}, {"tip", {6, 60}}}, {}};
   d.paint = [](const Pen& pen) {
-    tube(
-        pen,
-        [&] {
-          cairo_move_to(pen.cr, 520, 60);
-          cairo_curve_to(pen.cr, 540, 60, 550, 80, 556, 110);
-        },
-        12, Rgba{90, 90, 110, 255});
-    roundRectPath(pen.cr, 120, 22, 530, 98, 34);
+    roundRectPath(pen.cr, 120, 22, 384, 98, 34);
     pen.paint(kCoolWhite);
-    roundRectPath(pen.cr, 250, 26, 370, 94, 10);
+    roundRectPath(pen.cr, 180, 26, 292, 94, 10);
     pen.paint(pen.colour);
-    for (double x = 270; x <= 350; x += 20) {
+    for (double x = 196; x <= 276; x += 20) {
       cairo_move_to(pen.cr, x, 32);
       cairo_line_to(pen.cr, x, 88);
       pen.stroke(darker(pen.colour, 0.25), 0.7);
@@ -50,9 +44,9 @@ Drawing laser() {
     pen.paint(Rgba{255, 60, 60, 255});
     ellipsePath(pen.cr, 10, 60, 6, 6);
     pen.flat(Rgba{255, 240, 200, 255});
-    ellipsePath(pen.cr, 440, 60, 12, 12);
+    ellipsePath(pen.cr, 330, 60, 12, 12);
     pen.paint(Rgba{80, 220, 120, 255});
-    pen.shine(200, 84, 60, 5);
+    pen.shine(140, 84, 30, 5);
   };
   return d;
 }

@@ -28,29 +28,19 @@ constexpr double kWindowX0 = 197, kWindowY0 = 60, kWindowX1 = 430, kWindowY1 = 2
 
 void windowPath(cairo_t* cr) { cairo_rectangle(cr, kWindowX0, kWindowY0, kWindowX1 - kWindowX0, kWindowY1 - kWindowY0); }
 
-// The scanner's head round the window, the handle the finger holds on its
-// left, and a carrying bar on top with a beacon. Its tray icon (layer=icon)
+// The scanner's head round the window and the handle the finger holds on its
+// left; nothing stands above the head, which would cover the patient's face
+// as the scanner goes over the hand. Its tray icon (layer=icon)
 // shows a bone behind the dark glass, so it says X-ray at a glance.
 Drawing scanner() {
   Drawing d{"xray-scanner", kScannerW, kScannerH, {{"grip", kScannerGrip}, {"tip", kScannerTip}}, {}};
   d.paint = [](const Pen& pen) {
     cairo_t* cr = pen.cr;
-    bool icon = pen.params.text("layer") == "icon";
-    if (icon) {
+    if (pen.params.text("layer") == "icon") {
       windowPath(cr);
       pen.flat(Rgba{30, 44, 70, 255});
       paintInside(pen, "bone", {(kWindowX0 + kWindowX1) / 2, (kWindowY0 + kWindowY1) / 2}, 190, -50,
                   Rgba{240, 244, 255, 255});
-    }
-    Rgba steel{196, 204, 218, 255};
-    if (!icon) {  // the carrying bar and beacon: the tray's icon is the head alone
-      roundRectPath(cr, 264, 330, 328, 620, 14);
-      pen.paint(steel);
-      roundRectPath(cr, 230, 600, 362, 650, 22);
-      pen.paint(darker(steel, 0.1));
-      ellipsePath(cr, 296, 672, 22, 22);
-      pen.paint(Rgba{120, 230, 140, 255});
-      pen.shine(289, 680, 7, 4, 20);
     }
     // The handle.
     roundRectPath(cr, 96, 160, 190, 316, 40);
