@@ -75,6 +75,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
     const TargetPlatform platform = director.targetPlatform();
     if (platform == TargetPlatform::Android || platform == TargetPlatform::IOS) iPhone5 = true;
+    Layout = layout_;
 
     registerScenes();
     createToolkit();

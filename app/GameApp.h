@@ -2,6 +2,7 @@
 // going to the background. Start-up puts the game together: every scene in
 // the scene table, the toolkit, the music, the banner and the loading screen.
 #pragma once
+#include "common/Globals.h"
 #include "engine/application.h"
 #include "engine/scene.h"
 
@@ -12,4 +13,9 @@ public:
     void applicationWillEnterForeground() override;
     // Reads ahead the sounds a level plays, as it loads (the level preparation of common/SceneTable.h).
     static bool prepareLevel(int level);
+    // The layout the run plays in, written into `Layout` at start.
+    void setLayout(ScreenLayout layout) { layout_ = layout; }
+
+private:
+    ScreenLayout layout_ = ScreenLayout::Exact;
 };

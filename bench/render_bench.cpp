@@ -5,6 +5,9 @@
 // (visit, transforms, batching) against the very same quads handed to SDL in
 // one raw SDL_RenderGeometry call. Goal: engine / raw ≤ 1.25.
 //
+// Texture memory on a tall phone: each level's in the fit layout against the
+// exact one. Goal: fit / exact <= 1.15.
+//
 // Texture memory: every scene in the scene table visited one after the other
 // must never hold more texture memory than the largest scene alone. Scenes
 // not built yet are skipped, so the list below can name them all.
@@ -124,11 +127,14 @@ BENCHMARK(BM_SpritesEngineVsRawGeometry)->Arg(500)->Arg(2000)->Unit(benchmark::k
 // The game on an offscreen frame, so textures are real SDL textures (loaded
 // by the nodes; the frames themselves need not be drawn).
 struct Game {
-    Game() : target(OffscreenTarget::create(kWidth, kHeight)) {
+    explicit Game(Size screen = {kWidth, kHeight}, TargetPlatform platform = TargetPlatform::Desktop,
+                  ScreenLayout layout = ScreenLayout::Exact)
+        : target(OffscreenTarget::create(int(screen.width), int(screen.height))) {
         target->renderer().setDrawing(false);
         resetSharedGlobals();
         Assets::setRoot(MORVANE_BENCH_ASSETS);
-        rt = std::make_unique<HeadlessRuntime>(Size{kWidth, kHeight}, TargetPlatform::Desktop, &target->renderer());
+        rt = std::make_unique<HeadlessRuntime>(screen, platform, &target->renderer());
+        app.setLayout(layout);
         rt->launch(app);
         rt->advance(0.5);
     }
@@ -202,6 +208,28 @@ BENCHMARK_CAPTURE(BM_LevelSceneCold, Finger, "Finger")->Iterations(5)->Unit(benc
 BENCHMARK_CAPTURE(BM_LevelSceneCold, Morvane, "Morvane")->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelSceneCold, NailSurgery, "NailSurgery")->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelSceneCold, FrontHand, "FrontHand")->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The texture memory each level holds on a tall phone (1440x3200) in the fit
+// layout against the exact one: the pictures reach the screen's edges in both
+// by drawing the same textures again, so the two stay within 15 % (goal).
+void BM_LevelTexturesOnAPhone(benchmark::State& state, const char* name) {
+    size_t fit = 0, exact = 0;
+    for (auto _ : state) {
+        Game inFit({1440, 3200}, TargetPlatform::Android, ScreenLayout::Fit);
+        inFit.visit(name, fit);
+        Game inExact({1440, 3200}, TargetPlatform::Android, ScreenLayout::Exact);
+        inExact.visit(name, exact);
+    }
+    state.counters["fit_bytes"] = double(fit);
+    state.counters["exact_bytes"] = double(exact);
+    state.counters["fit_over_exact"] = exact ? double(fit) / double(exact) : 0;  // goal <= 1.15
+}
+BENCHMARK_CAPTURE(BM_LevelTexturesOnAPhone, HandBack, "HandBack")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelTexturesOnAPhone, Elbow, "Elbow")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelTexturesOnAPhone, Finger, "Finger")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelTexturesOnAPhone, Morvane, "Morvane")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelTexturesOnAPhone, NailSurgery, "NailSurgery")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelTexturesOnAPhone, FrontHand, "FrontHand")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@ struct Start {
     engine::Size resolutionSize{};
     float deviceResolutionHeight = 0;
     bool iPhone5 = false;
+    ScreenLayout layout = ScreenLayout::Exact;
     int32_t btnPosI5 = 0;
     int32_t toolPosI5 = 0;
     int32_t music = 1;   // the sound is on
@@ -28,6 +29,7 @@ engine::Size WinSize = kStart.winSize;
 engine::Size ResolutionSize = kStart.resolutionSize;
 float Device_Resosultion_Height = kStart.deviceResolutionHeight;
 bool iPhone5 = kStart.iPhone5;
+ScreenLayout Layout = kStart.layout;
 int32_t BtnPosI5 = kStart.btnPosI5;
 int32_t ToolPosI5 = kStart.toolPosI5;
 int32_t MUSIC = kStart.music;
@@ -42,6 +44,7 @@ void resetSharedGlobals() {
     ResolutionSize = kStart.resolutionSize;
     Device_Resosultion_Height = kStart.deviceResolutionHeight;
     iPhone5 = kStart.iPhone5;
+    Layout = kStart.layout;
     BtnPosI5 = kStart.btnPosI5;
     ToolPosI5 = kStart.toolPosI5;
     MUSIC = kStart.music;

@@ -11,6 +11,11 @@ extern engine::Size WinSize;
 extern engine::Size ResolutionSize;
 extern float Device_Resosultion_Height;
 extern bool iPhone5;
+// How the design area meets the screen: `Exact` stretches it to the screen on
+// both axes (and squeezes it on phones); `Fit` keeps a design unit square on
+// every portrait shape and gives the screen's extra height to the edge items.
+enum class ScreenLayout { Exact, Fit };
+extern ScreenLayout Layout;
 extern int32_t BtnPosI5;
 extern int32_t ToolPosI5;
 extern int32_t MUSIC;

@@ -26,7 +26,8 @@ void Sprite::setTexture(std::shared_ptr<Texture> texture, const std::string& fil
 void Sprite::draw(RenderContext& ctx, const Mat3& toScreen) {
     if (!texture_ || opacity() == 0) return;
     const Color3B c = color();
-    ctx.drawImage(texture_.get(), toScreen, contentSize(), {c.r, c.g, c.b, opacity()}, flippedX_);
+    if (whole_) ctx.drawImage(texture_.get(), toScreen, contentSize(), {c.r, c.g, c.b, opacity()}, flippedX_);
+    else ctx.drawImagePart(texture_.get(), toScreen, contentSize(), {c.r, c.g, c.b, opacity()}, part_);
 }
 
 }  // namespace engine

@@ -21,6 +21,12 @@ public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     std::string imageName() const override { return file_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    // Shows only a part of the image (in fractions of it, y up) over the
+    // sprite's content size; the whole image unless set.
+    void setImagePart(const Rect& part) {
+        part_ = part;
+        whole_ = false;
+    }
     bool isFlippedX() const { return flippedX_; }
 
     void draw(RenderContext& ctx, const Mat3& toScreen) override;
@@ -32,6 +38,8 @@ private:
     std::shared_ptr<Texture> texture_;
     std::string file_;
     bool flippedX_ = false;
+    Rect part_{0, 0, 1, 1};
+    bool whole_ = true;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
+#include "common/ScreenCover.h"
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "toolkit/GeneratorClass2.h"
@@ -41,6 +42,7 @@ Ad_Popup::Ad_Popup() {
     Sprite* shade = Gen->GetSprite(this, 1, "AdPopupShade.png", {384, 512});
     shade->setScale(150, 260);
     panel = Gen->GetSprite(this, 1, "AdPopupBg.png", {384, 512});
+    stretchToCover(panel);
     yesButton = Gen->GetSprite(this, 1, "AdPopupYes.png", {100, 10});
     noButton = Gen->GetSprite(this, 1, "AdPopupNo.png", {668, 10});
     moreButton = Gen->GetSprite(this, 1, "AdPopupMoreGames.png", {384, 10});

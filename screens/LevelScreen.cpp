@@ -9,6 +9,7 @@
 #include "common/Globals.h"
 #include "common/LevelList.h"
 #include "common/SceneTable.h"
+#include "common/ScreenCover.h"
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "screens/DispatchOnEntry.h"
@@ -49,6 +50,7 @@ LevelScreen::LevelScreen() {
     applyDeviceLayout(this);
 
     background = Gen->GetSprite(this, 1, "MVR_010421LSBG.png", {384, 512});
+    mirrorToEdges(background);
     title = Gen->GetSprite(this, 1, "MVR_010421LSTitle.png", {393, 919});
 
     nextPageButton = Gen->GetSprite(this, 0, "MVR_010421LSNext.png", {668, 200});

@@ -7,6 +7,7 @@
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
+#include "common/ScreenCover.h"
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "screens/IconAd.h"
@@ -32,6 +33,7 @@ LoadingScreen::LoadingScreen() {
     applyDeviceLayout(this);
 
     background = Gen->GetSprite(this, 1, "MVR_010421LoadingBG.png", {384, 512});
+    mirrorToEdges(background);
 
     Sprite* title = Gen->GetSprite(this, 1, "MVR_010421MSTitle.png", {372, 850});
     title->runAction(repeat(sequence(rotateTo(0.5, Vec3{-10, 0, 0}), rotateTo(0.5, Vec3{0, 0, 0}),
@@ -56,7 +58,7 @@ LoadingScreen::LoadingScreen() {
         delayTime(0.25),
         repeat(sequence(callback([bar] { bar->setPercentage(bar->percentage() + 1); }), delayTime(0.06)), 100)));
 
-    playButton = Gen->GetSprite(this, 1, "MVR_010421LoadingPlayBtn.png", {300, -225});
+    playButton = Gen->GetSprite(this, 1, "MVR_010421LoadingPlayBtn.png", {300, -225 - hiddenDepth()});
 
     moreButton = Gen->GetSprite(this, 1, "MVR_010421LoadingMoreBtn.png", {1050, 275});
     moreButton->runAction(repeatForever(sequence(
@@ -81,7 +83,7 @@ void LoadingScreen::reveal() {
     moreButton->runAction(sequence(delayTime(0.5), spawn(rotateBy(0.75, 360), moveBy(0.75, {-500, 0})),
                                    callback([more] { more->setOpacity(kReady); })));
     Sprite* play = playButton;
-    playButton->runAction(sequence(delayTime(0.5), spawn(rotateBy(0.75, 360), moveBy(0.75, {0, 500})),
+    playButton->runAction(sequence(delayTime(0.5), spawn(rotateBy(0.75, 360), moveBy(0.75, {0, 500 + hiddenDepth()})),
                                    callback([play] { play->setOpacity(kReady); })));
 
     iconAdFrame = showIconAdWithFrame(this, 100);

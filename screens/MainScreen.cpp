@@ -7,6 +7,7 @@
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
+#include "common/ScreenCover.h"
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "engine/random.h"
@@ -49,8 +50,10 @@ MainScreen::MainScreen() {
     applyTitleDeviceLayout(this);
 
     background = Gen->GetSprite(this, 1, "MVR_010421MSBG.png", {384, 512});
+    mirrorToEdges(background);
     character = Gen->GetSpineAnimation(this, 1, "MVR_30321_main", kCharacterAt, "Idle_eb_happy");
     table = Gen->GetSprite(this, 1, "MVR_010421MSTable.png", {384, 40});
+    extendToBottom(table);
     // The same patient again, only its hands, drawn over the table.
     Gen->GetSpineAnimation(this, 1, "MVR_30321_main", kCharacterAt, "Front_hend");
     CharacterIdle();
@@ -63,9 +66,10 @@ MainScreen::MainScreen() {
                         rotateTo(0.5, Vec3{0, 0, 0})),
                kEndless)));
 
-    playButton = Gen->GetSprite(this, 1, "MVR_010421MSPlayBtn.png", {150, -275});
+    playButton = Gen->GetSprite(this, 1, "MVR_010421MSPlayBtn.png", {150, -275 - hiddenDepth()});
     Gen->GetSprite(playButton, 1, "MVR_010421MSPlayBtnShd.png", {102.5f, 0}, -1);
-    playButton->runAction(sequence(delayTime(1.5), easeBackOut(moveBy(0.7, {0, 500})), becomeReady(playButton),
+    playButton->runAction(sequence(delayTime(1.5), easeBackOut(moveBy(0.7, {0, 500 + hiddenDepth()})),
+                                   becomeReady(playButton),
                                    repeat(sequence(easeElasticOut(scaleTo(0.5, 0.9f), 0.3), scaleTo(0.5, 1.0f)),
                                           kEndless)));
 

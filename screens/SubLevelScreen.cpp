@@ -5,6 +5,7 @@
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
+#include "common/ScreenCover.h"
 #include "engine/audio/audio.h"
 #include "engine/events/listen.h"
 #include "engine/random.h"
@@ -53,6 +54,7 @@ SubLevelScreen::SubLevelScreen() {
     applyDeviceLayout(this);
 
     background = Gen->GetSprite(this, 1, "MVR_010421SLSBG.png", {384, 512});
+    mirrorToEdges(background);
     title = Gen->GetSprite(this, 1, "MVR_010421SLSTitle.png", {393, 800});
 
     boy = Gen->GetSpineAnimation(this, 1, "MVR_30321_boy_c", {184, 212}, "Idle_eb_happy");

@@ -87,6 +87,7 @@ int runHeadless(const Options& o, const std::vector<ScriptCommand>* script) {
     HeadlessRuntime rt({float(o.width), float(o.height)}, o.platform, target ? &target->renderer() : nullptr);
     traceSceneChanges();
     GameApp app;
+    app.setLayout(o.layout);
     rt.launch(app);
     if (o.level) startInLevel(o.level, o.character);
     Driver driver(rt, app, shots, target.get(), recorder);

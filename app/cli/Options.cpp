@@ -147,6 +147,17 @@ const std::vector<OptionRow>& optionTable() {
              return expected("--platform expects desktop, android or ios", v);
          },
          nullptr, [](const Options& o) { return std::string("--platform ") + kPlatforms[int(o.platform)]; }},
+        {"--layout", "NAME",
+         "exact (the design stretched to the screen, squeezed on phones; the default)\nor fit (design units stay "
+         "square on every portrait screen)",
+         [](Options& o, const std::string& v) -> Reason {
+             if (v == "exact") o.layout = ScreenLayout::Exact;
+             else if (v == "fit") o.layout = ScreenLayout::Fit;
+             else return expected("--layout expects exact or fit", v);
+             return std::nullopt;
+         },
+         nullptr,
+         [](const Options& o) { return o.layout == ScreenLayout::Fit ? std::string("--layout fit") : std::string(); }},
         {"--seed", "N", "seed of the random generator",
          [](Options& o, const std::string& v) -> Reason {
              uint32_t seed = 0;

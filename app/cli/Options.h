@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Globals.h"
 #include "engine/director.h"
 
 struct Options {
@@ -14,6 +15,7 @@ struct Options {
     bool checkAssets = false;
     int width = 768, height = 1024;
     engine::TargetPlatform platform = engine::TargetPlatform::Desktop;
+    ScreenLayout layout = ScreenLayout::Exact;
     std::string ads;
     std::optional<uint32_t> seed;
     std::string assets;  // empty: the folder `assets` next to the executable

@@ -106,6 +106,7 @@ int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
     }
     traceSceneChanges();
     GameApp app;
+    app.setLayout(o.layout);
     rt->launch(app);
     if (o.level) startInLevel(o.level, o.character);
     // The autoplay can be watched here, after the script if there is one; once

@@ -1,5 +1,6 @@
 #include "app/web/PageAddress.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct Key {
 constexpr Key kKeys[] = {
     {"autoplay", Kind::Flag}, {"trace", Kind::Flag},      {"level", Kind::Value},    {"character", Kind::Value},
     {"seed", Kind::Value},    {"ads", Kind::Value},       {"size", Kind::Value},     {"platform", Kind::Value},
-    {"speed", Kind::Value},
+    {"layout", Kind::Value},  {"speed", Kind::Value},
 };
 
 int hexDigit(char c) {
@@ -56,10 +57,23 @@ bool parseSpeed(const std::string& text, int& speed) {
 
 }  // namespace
 
-std::optional<PageStart> readPageAddress(std::string_view query, std::string& error) {
+std::string ownScreen(const PageDevice& device) {
+    // Sizes from 16 to 16384 pixels a side are screens; a window not measured yet is the desktop's.
+    constexpr int kLeast = 16, kMost = 16384;
+    int w = device.width, h = device.height;
+    if (w < kLeast || h < kLeast) return "768x1024";
+    if (w >= h) w = h * 3 / 4;
+    h = std::min(h, kMost);
+    w = std::clamp(std::min(w, h - 1), kLeast, kMost);
+    return std::to_string(w) + "x" + std::to_string(h);
+}
+
+std::optional<PageStart> readPageAddress(std::string_view query, const PageDevice& device, std::string& error) {
     if (!query.empty() && query.front() == '?') query.remove_prefix(1);
     PageStart start;
-    std::vector<std::string> args;
+    // What the address does not name is the device's: its screen, its
+    // platform, and the square layout a phone or a tablet plays best in.
+    std::vector<std::string> args{"--size", ownScreen(device), "--platform", device.platform, "--layout", "fit"};
     while (!query.empty()) {
         const size_t amp = query.find('&');
         const std::string_view part = query.substr(0, amp);
@@ -70,7 +84,7 @@ std::optional<PageStart> readPageAddress(std::string_view query, std::string& er
         const Key* key = findKey(name);
         if (!key) {
             error = "the page's address has an unknown key '" + name +
-                    "' (known: autoplay, trace, level, character, seed, ads, size, platform, speed)";
+                    "' (known: autoplay, trace, level, character, seed, ads, size, platform, layout, speed)";
             return std::nullopt;
         }
         if (key->kind == Kind::Flag && eq != std::string_view::npos) {

@@ -74,6 +74,22 @@ void frame(void* arg) {
     }
 }
 
+// The window in device pixels and the platform, as the browser tells them now.
+PageDevice thisDevice() {
+    PageDevice device;
+    device.width = EM_ASM_INT({ return Math.round(window.innerWidth * (window.devicePixelRatio || 1)); });
+    device.height = EM_ASM_INT({ return Math.round(window.innerHeight * (window.devicePixelRatio || 1)); });
+    // iPads say they are Macs, but a Mac has no touch screen.
+    const int platform = EM_ASM_INT({
+        const agent = navigator.userAgent;
+        if (/Android/i.test(agent)) return 1;
+        if (/iPhone|iPad|iPod/.test(agent) || (/Macintosh/.test(agent) && navigator.maxTouchPoints > 1)) return 2;
+        return 0;
+    });
+    device.platform = platform == 1 ? "android" : platform == 2 ? "ios" : "desktop";
+    return device;
+}
+
 }  // namespace
 
 int main() {
@@ -81,7 +97,7 @@ int main() {
     registerScenes();
     std::string error;
     const char* query = emscripten_run_script_string("location.search");
-    std::optional<PageStart> start = readPageAddress(query ? query : "", error);
+    std::optional<PageStart> start = readPageAddress(query ? query : "", thisDevice(), error);
     if (!start) {
         std::fprintf(stderr, "morvane: %s\n", error.c_str());
         return 2;
@@ -104,6 +120,7 @@ int main() {
         return 1;
     }
     traceSceneChanges();
+    page->app.setLayout(o.layout);
     page->runtime->launch(page->app);
     setLevelPreparation(&PagePacks::prepareLevel);
     if (o.level) startInLevel(o.level, o.character);

@@ -20,4 +20,13 @@ void RenderContext::drawImage(const Texture* texture, const Mat3& toScreen, Size
     drawQuad(texture, toScreen, corners, uvs, color);
 }
 
+void RenderContext::drawImagePart(const Texture* texture, const Mat3& toScreen, Size s, Color4B color,
+                                  const Rect& part) {
+    const Vec2 corners[4] = {{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}};
+    // The texture's rows run down from its top.
+    const float u0 = part.minX(), u1 = part.maxX(), v0 = 1.0f - part.minY(), v1 = 1.0f - part.maxY();
+    const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    drawQuad(texture, toScreen, corners, uvs, color);
+}
+
 }  // namespace engine

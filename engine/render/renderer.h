@@ -63,6 +63,9 @@ public:
     void drawQuad(const Texture* texture, const Mat3& toScreen, const Vec2 corners[4], const Vec2 uvs[4], Color4B color);
     // A whole image over the local rectangle (0, 0)–size.
     void drawImage(const Texture* texture, const Mat3& toScreen, Size size, Color4B color, bool flippedX = false);
+    // A part of an image over the local rectangle (0, 0)–size: `part` in
+    // fractions of the image (0 to 1 on each axis, y up).
+    void drawImagePart(const Texture* texture, const Mat3& toScreen, Size size, Color4B color, const Rect& part);
 
 private:
     Renderer& renderer_;

@@ -2,7 +2,9 @@
 
 #include "ads/Quillop.h"
 #include "common/ButtonPress.h"
+#include "common/DeviceLayout.h"
 #include "common/Globals.h"
+#include "common/ScreenCover.h"
 #include "levels/frame/Panels.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
@@ -28,7 +30,7 @@ void DesignPanel::create(const DesignPanelData& data, std::function<void(int)> r
     designPanel->setViewSize({768, data.height});
     designPanel->setInnerContainerSize({1000, data.height});
     designPanel->setScrollBarEnabled(false);
-    designPanel->setPosition({0, data.yPanel});
+    designPanel->setPosition({0, data.yPanel - hiddenDepth()});
     layer_.addChild(designPanel);
     designPanel->setEnabled(false);
     designPanel->jumpToRight();
@@ -49,6 +51,7 @@ void DesignPanel::create(const DesignPanelData& data, std::function<void(int)> r
 
 void DesignPanel::createVideoOffer(Vec2 middle) {
     videoShade = Gen->GetSprite(&layer_, 1, "BlackBg.png", middle, kPopupZ, 0);
+    stretchToCover(videoShade);
     videoPopup = Gen->GetSprite(&layer_, 0, "WVidAdPopup.png", middle, kPopupZ);
     videoYes = Gen->GetSprite(videoPopup, 1, "WVidAdPopBtnY.png", {338, 100});
     videoNo = Gen->GetSprite(videoPopup, 1, "WVidAdPopBtnN.png", {138, 100});
@@ -57,7 +60,8 @@ void DesignPanel::createVideoOffer(Vec2 middle) {
 void DesignPanel::open() {
     doneButton->runAction(sequence(delayTime(1.0), easeBackOut(scaleTo(0.25, 1.0f))));
     ScrollView* strip = designPanel;
-    designPanel->runAction(sequence(delayTime(1.0), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, 500})),
+    designPanel->runAction(sequence(delayTime(1.0), slideSound("entry_sfx.mp3"),
+                                    easeBackOut(moveBy(0.5, {0, 500 + hiddenDepth()})),
                                     callback([this, strip] {
                                         strip->scrollToLeft(0.5f, false);
                                         strip->setEnabled(true);
@@ -166,7 +170,7 @@ void DesignPanel::close() {
     doneButton->setOpacity(kClosing);
     doneButton->runAction(easeBackIn(scaleTo(0.25, 0.0f)));
     designPanel->setEnabled(false);
-    designPanel->runAction(spawn(slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -500}))));
+    designPanel->runAction(spawn(slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -500 - hiddenDepth()}))));
     toolBack_();
     host_.scheduleTouch(1.0f);
 }

@@ -1,5 +1,6 @@
 #include "levels/frame/Panels.h"
 
+#include "common/DeviceLayout.h"
 #include "common/Globals.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
@@ -41,9 +42,11 @@ void Panels::handOver(Node* left, Vec2 leftAt, Node* right, Vec2 rightAt, float 
 }
 
 void Panels::rise(Node* panel, float wait, float distance) {
-    panel->runAction(sequence(delayTime(wait), slideSound("entry_sfx.mp3"), easeBackOut(moveBy(0.5, {0, distance}))));
+    panel->runAction(sequence(delayTime(wait), slideSound("entry_sfx.mp3"),
+                              easeBackOut(moveBy(0.5, {0, distance + hiddenDepth()}))));
 }
 
 void Panels::sink(Node* panel, float wait, float distance) {
-    panel->runAction(sequence(delayTime(wait), slideSound("exit_sfx.mp3"), easeBackIn(moveBy(0.5, {0, -distance}))));
+    panel->runAction(sequence(delayTime(wait), slideSound("exit_sfx.mp3"),
+                              easeBackIn(moveBy(0.5, {0, -distance - hiddenDepth()}))));
 }

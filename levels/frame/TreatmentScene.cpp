@@ -9,6 +9,7 @@
 #include "common/Globals.h"
 #include "common/LevelList.h"
 #include "common/SceneTable.h"
+#include "common/ScreenCover.h"
 #include "engine/audio/audio.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
@@ -89,6 +90,11 @@ void TreatmentScene::setUp() {
     CharacterIdle(0);
 
     createLevelNodes();
+    // What the level parks below its 1024-tall screen waits below a taller one.
+    for (const auto& node : children())
+        if (node->boundingBox().maxY() < 0) node->setPositionY(node->position().y - hiddenDepth());
+    mirrorToEdges(background);
+    extendToBottom(table);
 
     meter_.create(this);
     faceMirror_ = FaceMirror::create(this, patient, CharNo == 1 ? "MVR_30321_boy" : "MVR_30321_girl");

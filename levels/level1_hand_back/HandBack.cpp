@@ -1,6 +1,7 @@
 #include "levels/level1_hand_back/HandBack.h"
 
 #include "common/Globals.h"
+#include "common/ScreenCover.h"
 #include "engine/actions/actions.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
@@ -147,6 +148,7 @@ void HandBack::createLevelNodes() {
     sprayParticles = spray.get();
 
     miniView = Gen->GetSprite(this, 0, "MVR_010421_V1MiniBG.png", background->position(), 10);
+    drawEdgesOut(miniView);
     tray = Gen->GetSprite(this, 1, "CMN_Tray.png", kParked, 11);
     const Vec2 trayGlassAt[] = {{125, 75}, {250, 80}, {185, 110}};
     for (int k = 1; k <= 3; ++k) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Globals.h"
+#include "common/ScreenCover.h"
 #include "engine/actions/actions.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
@@ -78,6 +79,7 @@ void Elbow::createLevelNodes() {
 
     // The close-up covers the arm from the zoom on; the operation is drawn over it.
     zoomView = Gen->GetSprite(this, 0, numberedImage("MVR_010421_V2ZBG%i.png", CharNo), background->position());
+    drawEdgesOut(zoomView);
     for (int k = 1; k <= 6; ++k) {
         zoomBandage[k] = Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V2ZBandage1%i.png", k), {348, 724});
         zoomBandage[k]->setVisible(false);

@@ -1,6 +1,7 @@
 #include "levels/level3_finger/Finger.h"
 
 #include "common/Globals.h"
+#include "common/ScreenCover.h"
 #include "engine/actions/actions.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
@@ -98,6 +99,7 @@ void Finger::createLevelNodes() {
 
     // The close-up's pictures and its own probe stand in its own space.
     zoomView = Gen->GetSprite(this, 0, "MVR_010421_V3ZBG.png", background->position(), 1);
+    drawEdgesOut(zoomView);
     zoomProbe = Gen->GetSprite(zoomView, 1, "CloseNormal.png", kParked, -100);
     for (int k = 1; k <= 4; ++k) {
         boneGuides[k] = Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V3BoneLine%i.png", k), kGuideAt[k]);

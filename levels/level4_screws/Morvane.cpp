@@ -1,6 +1,7 @@
 #include "levels/level4_screws/Morvane.h"
 
 #include "common/Globals.h"
+#include "common/ScreenCover.h"
 #include "engine/actions/actions.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
@@ -61,6 +62,7 @@ void Morvane::createLevelNodes() {
 
     // The close-up covers the hand from the zoom on; the operation is drawn over it.
     zoomView = Gen->GetSprite(this, 0, numberedImage("MVR_010421_V4ZBG%i.png", CharNo), background->position());
+    drawEdgesOut(zoomView);
     for (int k = 1; k <= kTurns; ++k) {
         zoomBandage[k] = Gen->GetSprite(zoomView, 1, numberedImage("MVR_010421_V4Bandage1%i.png", k), {381, 616});
         zoomBandage[k]->setVisible(false);

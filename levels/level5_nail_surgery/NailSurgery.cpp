@@ -1,6 +1,7 @@
 #include "levels/level5_nail_surgery/NailSurgery.h"
 
 #include "common/Globals.h"
+#include "common/ScreenCover.h"
 #include "engine/actions/actions.h"
 #include "toolkit/GeneratorClass2.h"
 #include "toolkit/ImageNames.h"
@@ -44,6 +45,7 @@ void NailSurgery::createLevelNodes() {
 
     // The close-up of the nail: its children are pictures in its own space.
     zoomView = Gen->GetSprite(this, 0, "MVR_010421_V5ZBG.png", background->position());
+    drawEdgesOut(zoomView);
     nailBase = Gen->GetSprite(zoomView, 1, "MVR_010421_V5NailRedB.png", {370, 838});
     nailRed = Gen->GetSprite(zoomView, 1, "MVR_010421_V5NailRedF.png", {370, 838});
     nailCream = Gen->GetSprite(zoomView, 0, "MVR_010421_V5TubeOn.png", {370, 838});

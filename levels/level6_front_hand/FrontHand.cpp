@@ -11,10 +11,11 @@ namespace {
 
 // The design buttons' pictures, which are also the bandage icon's in each design.
 constexpr const char* kDesignButtons = "MVR_010421_V6BandageP%i.png";
-constexpr Vec2 kRedMarkAt[4] = {{}, {478, 443}, {199, 670}, {383, 700}};
+// The palm is the patient's right hand, its thumb on the right: the third
+// bruise lies on the index finger, the first speck on the thumb's tip.
+constexpr Vec2 kRedMarkAt[4] = {{}, {478, 443}, {199, 670}, {442, 690}};
 constexpr Vec2 kRedSpotAt[6] = {{}, {154, 494}, {281, 598}, {364, 551}, {227, 282}, {396, 368}};
-// The first speck on the thumb, inside its outline.
-constexpr Vec2 kDustAt[6] = {{}, {120, 520}, {269, 742}, {422, 320}, {342, 373}, {173, 353}};
+constexpr Vec2 kDustAt[6] = {{}, {508, 520}, {269, 742}, {422, 320}, {342, 373}, {173, 353}};
 constexpr Vec2 kDrySkinAt[4] = {{}, {352, 501}, {282, 513}, {224, 494}};
 constexpr Vec2 kSplinterAt[4] = {{}, {245, 490}, {415, 434}, {287, 357}};
 constexpr Vec2 kStitchAt[9] = {{},         {309, 441}, {299, 434}, {288, 426}, {277, 418},

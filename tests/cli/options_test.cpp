@@ -83,6 +83,8 @@ TEST(Options, ValuesAtTheEdgesOfTheirRangesAreTaken) {
         {{"--level", lastLevelNumber()}, [](const Options& o) { return o.level == lastLevel(); }, "last level"},
         {{"--platform", "ios"}, [](const Options& o) { return o.platform == TargetPlatform::IOS; }, "ios"},
         {{"--platform", "desktop"}, [](const Options& o) { return o.platform == TargetPlatform::Desktop; }, "desktop"},
+        {{"--layout", "fit"}, [](const Options& o) { return o.layout == ScreenLayout::Fit; }, "fit"},
+        {{"--layout", "exact"}, [](const Options& o) { return o.layout == ScreenLayout::Exact; }, "exact"},
         {{"--seed", "0"}, [](const Options& o) { return o.seed == 0u; }, "seed 0"},
         {{"--seed", "4294967295"}, [](const Options& o) { return o.seed == 4294967295u; }, "largest seed"},
         {{"--headless", "--seconds", "0"}, [](const Options& o) { return o.seconds == 0.0; }, "no time at all"},
@@ -138,6 +140,7 @@ TEST(Options, AMistakeGivesNothingAndAOneLineReason) {
         {{"--level", "2x"}, "--level expects a level from 1 to " + lastLevelNumber() + ", not '2x'"},
         {{"--platform", "windows"}, "--platform expects desktop, android or ios, not 'windows'"},
         {{"--platform", "Android"}, "--platform expects desktop, android or ios, not 'Android'"},
+        {{"--layout", "square"}, "--layout expects exact or fit, not 'square'"},
         {{"--ads", "iconx"}, "--ads: unknown ad item \"iconx\": expected icon, overlay or banner=HEIGHT@SECONDS"},
         {{"--ads", "icon,,overlay"},
          "--ads: empty ad item in \"icon,,overlay\": items are separated by single commas"},
@@ -220,6 +223,6 @@ TEST(Options, TheUsageNamesEveryOption) {
     for (const char* option : {"--headless", "--size", "--platform", "--ads", "--seed", "--assets", "--script",
                                "--trace", "--seconds", "--check-assets", "--help", "--version", "--autoplay", "--level",
                                "--character", "--monkey", "--interleave", "--record", "--shots", "--shot-every",
-                               "--fullscreen"})
+                               "--fullscreen", "--layout"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

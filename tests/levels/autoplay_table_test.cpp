@@ -1,6 +1,6 @@
 // Every level finished by the autoplay, which only follows the hints, for
 // both patients, with sound on and off, on the plain layout and squeezed on
-// a phone: every stage offered once and in order, the effect sounds the
+// a phone, and in the fit layout on tall phones: every stage offered once and in order, the effect sounds the
 // level's design fixes, every loop stopped, no hint or touch off the screen
 // (the autoplay stops on one), the next button at the end.
 #include <map>
@@ -23,6 +23,7 @@ struct Setting {
     int music;
     Size screen;
     TargetPlatform platform;
+    ScreenLayout layout = ScreenLayout::Exact;
 };
 
 void PrintTo(const Setting& s, std::ostream* os) { *os << s.name; }
@@ -94,6 +95,7 @@ void expectEachStageOnceInOrder(const std::vector<int>& traced, int count) {
 
 TEST_P(LevelAutoplay, FinishesTheLevelToItsNextButton) {
     const Setting run = GetParam();
+    app_.setLayout(run.layout);
     startLevel(run.level, run.charNo, run.screen, run.platform, run.music);
     audio().clear();
     Autoplay player(run.charNo);
@@ -144,7 +146,8 @@ TEST_P(LevelAutoplay, FinishesTheLevelToItsNextButton) {
     for (const auto& [id, file] : going) ADD_FAILURE() << file << " (sound " << id << ") is never stopped";
 }
 
-// Each level of the game on the desktop and squeezed on a phone, for both patients, with sound on and off.
+// Each level of the game on the desktop and squeezed on a phone, for both
+// patients, with sound on and off; and in the fit layout on tall phones.
 std::vector<Setting> runs() {
     registerScenes();
     std::vector<Setting> list;
@@ -158,6 +161,14 @@ std::vector<Setting> runs() {
                     list.push_back({name, level, charNo, music, phone ? Size{1080, 1920} : Size{768, 1024},
                                     phone ? TargetPlatform::Android : TargetPlatform::Desktop});
                 }
+    // The fit layout on the tallest phone and on an iPhone, with the sound on.
+    for (const LevelEntry& entry : gameLevels())
+        for (int charNo : {1, 2})
+            for (bool iphone : {false, true})
+                list.push_back({"L" + std::to_string(entry.number) + (charNo == 1 ? "Boy" : "Girl") +
+                                    (iphone ? "IPhoneFit" : "TallPhoneFit"),
+                                entry.number, charNo, 1, iphone ? Size{1170, 2532} : Size{1440, 3200},
+                                iphone ? TargetPlatform::IOS : TargetPlatform::Android, ScreenLayout::Fit});
     return list;
 }
 

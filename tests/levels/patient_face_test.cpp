@@ -10,6 +10,7 @@
 #include <set>
 
 #include "app/cli/Autoplay.h"
+#include "common/Globals.h"
 #include "engine/assets.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_loader.h"
@@ -23,7 +24,23 @@ using namespace engine;
 
 namespace {
 
-class PatientFace : public LevelFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {
+// The screens it is looked at on: the desktop's, the square layout on the
+// tallest phone and on a 3:4 tablet (where what waits below the table waits
+// lower), and the exact layout on the tallest phone.
+struct FaceScreen {
+    const char* name;
+    Size pixels;
+    TargetPlatform platform;
+    ScreenLayout layout;
+};
+const FaceScreen kFaceScreens[] = {
+    {"", {768, 1024}, TargetPlatform::Desktop, ScreenLayout::Exact},
+    {"Fit1440x3200", {1440, 3200}, TargetPlatform::Android, ScreenLayout::Fit},
+    {"Fit1536x2048", {1536, 2048}, TargetPlatform::IOS, ScreenLayout::Fit},
+    {"Exact1440x3200", {1440, 3200}, TargetPlatform::Android, ScreenLayout::Exact},
+};
+
+class PatientFace : public LevelFixture, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
 protected:
     // The middles of the eyes, the brows and the mouth in the setup pose, in the level's layer.
     std::vector<Vec2> facePoints(const Node& patient, const std::string& skeletonName) {
@@ -59,8 +76,10 @@ protected:
 };
 
 TEST_P(PatientFace, ShowsAboveEverythingOnTheTableThroughTheLevel) {
-    const auto [levelNo, charNo] = GetParam();
-    startLevel(levelNo, charNo);
+    const auto [levelNo, charNo, screenNo] = GetParam();
+    const FaceScreen& screen = kFaceScreens[screenNo];
+    app_.setLayout(screen.layout);
+    startLevel(levelNo, charNo, screen.pixels, screen.platform);
     const std::string name = charNo == 1 ? "MVR_30321_boy" : "MVR_30321_girl";
     const Node* patient = findImage(name + ".json");
     ASSERT_NE(patient, nullptr);
@@ -72,7 +91,9 @@ TEST_P(PatientFace, ShowsAboveEverythingOnTheTableThroughTheLevel) {
     playWhile(player, [&] {
         const int stage = level()->currentStage();
         const bool offered = stage != lastStage && level()->shownHint().kind != HintKind::None;
-        const bool inHand = stage > 0 && level()->stage(stage).toolHeld;
+        // In the fit layout a tray waits lower, and a tool carried up from it may
+        // pass over the face on its way: there the face is judged at rest only.
+        const bool inHand = screen.layout == ScreenLayout::Exact && stage > 0 && level()->stage(stage).toolHeld;
         if (!offered && !inHand) return true;
         if (offered) lastStage = stage;
         const std::vector<const Sprite*> sprites = inFront(patient);
@@ -96,7 +117,11 @@ TEST_P(PatientFace, ShowsAboveEverythingOnTheTableThroughTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelBothPatients, PatientFace,
-                         ::testing::Combine(::testing::ValuesIn(gameLevelNumbers()), ::testing::Values(1, 2)),
-                         levelAndPatient);
+                         ::testing::Combine(::testing::ValuesIn(gameLevelNumbers()), ::testing::Values(1, 2), ::testing::Range(0, 4)),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) == 1 ? "Boy" : "Girl") +
+                                    kFaceScreens[std::get<2>(info.param)].name;
+                         });
 
 }  // namespace

@@ -123,6 +123,38 @@ TEST(SoftwareRenderer, DrawsScreenSizedImagesInBothOrientations) {
     }
 }
 
+// A part of an image (in fractions of it, y up) drawn over a whole rectangle:
+// a strip of the picture's top drawn on past its edge shows the top's colour.
+TEST(SoftwareRenderer, DrawsAPartOfAnImageOverARectangle) {
+    constexpr int w = 64, h = 64;
+    auto target = OffscreenTarget::create(w, h);
+    ASSERT_TRUE(target);
+    SdlRenderer& r = target->renderer();
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect top{0, 0, 16, 4}, rest{0, 4, 16, 12};
+    SDL_FillRect(img, &top, SDL_MapRGBA(img->format, 255, 0, 0, 255));
+    SDL_FillRect(img, &rest, SDL_MapRGBA(img->format, 0, 0, 255, 255));
+    auto texture = r.createTexture(img, "part.png");
+    SDL_FreeSurface(img);
+    for (const auto& [part, red] : {std::pair{Rect{0, 0.875f, 1, 0.125f}, true}, std::pair{Rect{0, 0, 1, 0.5f}, false}}) {
+        r.beginFrame(w, h);
+        RenderContext ctx(r, 0);
+        const Mat3 toScreen{{1, 0, 0, 0, -1, float(h), 0, 0, 1}};
+        ctx.drawImagePart(texture.get(), toScreen, {float(w), float(h)}, {255, 255, 255, 255}, part);
+        r.endFrame();
+        SDL_Surface* frame = r.readFrame();
+        ASSERT_TRUE(frame);
+        int wrong = 0;
+        for (int y = 2; y < h; y += 7)
+            for (int x = 2; x < w; x += 7) {
+                const auto* p = static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch + 3 * x;
+                wrong += red ? p[0] < 200 || p[2] > 50 : p[2] < 200 || p[0] > 50;
+            }
+        EXPECT_EQ(wrong, 0) << (red ? "the top strip" : "the lower half");
+        SDL_FreeSurface(frame);
+    }
+}
+
 TEST_F(Renderer, TexturesFreeTheirMemoryWhenLetGo) {
     SdlRenderer& r = target_->renderer();
     const size_t before = r.textureBytes();

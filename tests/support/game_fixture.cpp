@@ -24,7 +24,7 @@ void GameFixture::boot(Size screen, TargetPlatform platform, const std::string& 
     createToolkit();
     Assets::setRoot(assetRoot_);
     Random::shared().seed(1);
-    runtime_ = std::make_unique<HeadlessRuntime>(screen, platform);
+    runtime_ = std::make_unique<HeadlessRuntime>(screen, platform, renderer_);
     Trace::setClock([] { return Director::instance().time(); });
     Trace::setSink([this](const nlohmann::ordered_json& e) { trace_.push_back(e); });
     traceSceneChanges();

@@ -47,6 +47,8 @@ protected:
     GameApp app_;
     // The asset folder the game is booted with: the generated one unless a test gives its own.
     std::string assetRoot_ = MORVANE_TEST_ASSETS;
+    // What draws the frames: nothing unless a test gives a renderer.
+    engine::Renderer* renderer_ = nullptr;
 
 private:
     std::unique_ptr<engine::HeadlessRuntime> runtime_;

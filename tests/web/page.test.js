@@ -6,6 +6,9 @@
 // next visit online; on a phone's touch screen, upright and on its side,
 // real touch gestures play level 1's first stage; and the browser's console
 // shows no error.
+// With no address keys the page plays the phone's own screen in the fit
+// layout: on a phone-sized touch screen at three pixels a point the game
+// fills the window, with no black row or column at its edges.
 // The page's folder comes from MORVANE_PAGE (make test sets it).
 'use strict';
 const { test, before, after } = require('node:test');
@@ -18,7 +21,8 @@ const { serve } = require('../../web/serve.js');
 const { stamp } = require('../../web/stamp-build.js');
 
 const folder = path.resolve(process.env.MORVANE_PAGE || 'build-web/page');
-// The emulated screen the page shows by default, in design units (y up).
+// The design area, in design units (y up): the screen of `?size=768x1024`,
+// and the middle of the page's own screen in the fit layout.
 const screen = { width: 768, height: 1024 };
 const phone = { width: 390, height: 844 };
 
@@ -99,8 +103,9 @@ async function repeatUntil(awaited, act) {
   await awaited;
 }
 
-// Where a point of the screen (design units) lies in the window, the screen
-// being fitted in the middle with its shape kept.
+// Where a point of the design (design units) lies in the window: the design
+// area is fitted in the middle with its shape kept, whether the screen is a
+// 768x1024 one shown with bars or the window's own in the fit layout.
 function windowPoint(viewport, x, y) {
   const scale = Math.min(viewport.width / screen.width, viewport.height / screen.height);
   const left = (viewport.width - screen.width * scale) / 2, top = (viewport.height - screen.height * scale) / 2;
@@ -130,8 +135,8 @@ async function lookAt(page, points) {
   }, { data: png.toString('base64'), points });
 }
 
-test('the loading screen fills the window, its shape kept by black bars, as the window changes', async (t) => {
-  const run = await openPage('', phone);
+test('a 768x1024 screen fills the window, its shape kept by black bars, as the window changes', async (t) => {
+  const run = await openPage('?size=768x1024', phone);
   const ms = await firstFrame(run.page);
   t.diagnostic(`first frame drawn ${Math.round(ms)} ms after the page began loading`);
   const windows = [
@@ -159,6 +164,32 @@ test('the loading screen fills the window, its shape kept by black bars, as the 
   }
   assert.deepStrictEqual(run.errors, []);
   await run.close();
+});
+
+// The colours along the canvas's four edges, a few pixels in (window pixels).
+async function edgesOf(page, viewport) {
+  const points = [];
+  for (let i = 0; i <= 20; ++i) {
+    const x = 1 + ((viewport.width - 3) * i) / 20, y = 1 + ((viewport.height - 3) * i) / 20;
+    points.push({ x, y: 1 }, { x, y: viewport.height - 2 }, { x: 1, y }, { x: viewport.width - 2, y });
+  }
+  return (await lookAt(page, points)).at;
+}
+
+test("with no address keys a phone's touch screen plays its own screen, filled to every edge", async (t) => {
+  const context = await browser.newContext({ viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  const run = watch(page);
+  try {
+    await page.goto(base);
+    const ms = await firstFrame(page);
+    t.diagnostic(`first frame on a ${phone.width}x${phone.height} phone at three pixels a point drawn ${Math.round(ms)} ms after the page began loading`);
+    const black = (await edgesOf(page, phone)).filter(([r, g, b]) => r < 16 && g < 16 && b < 16);
+    assert.deepStrictEqual(black, [], 'no black along the edges of the window');
+    assert.deepStrictEqual(run.errors, []);
+  } finally {
+    await context.close();
+  }
 });
 
 test('a real touch starts the sound and presses Play, on to the title, where Escape ends the game', async () => {
@@ -373,6 +404,8 @@ async function touchGesture(cdp, viewport, from, to) {
   await touch('touchEnd');
 }
 
+// The page plays the phone's own screen here (no size in the address), in the
+// fit layout; held sideways, a portrait screen of its height with bars.
 test("on a phone's touch screen, upright and on its side, real touch gestures with the first tool move level 1 on", async (t) => {
   for (const viewport of [phone, { width: phone.height, height: phone.width }]) {
     const where = `${viewport.width}x${viewport.height}`;

@@ -25,7 +25,7 @@ struct Good {
 TEST(PageAddress, AnEmptyAddressStartsThePlainGame) {
     for (const char* query : {"", "?", "?&&"}) {
         std::string error;
-        auto start = readPageAddress(query, error);
+        auto start = readPageAddress(query, {}, error);
         ASSERT_TRUE(start) << query << ": " << error;
         EXPECT_FALSE(start->options.autoplay) << query;
         EXPECT_EQ(start->options.level, 0) << query;
@@ -47,6 +47,10 @@ TEST(PageAddress, KeysBecomeTheOptionsOfTheirNames) {
              return s.options.width == 1080 && s.options.height == 1920 &&
                     s.options.platform == TargetPlatform::Android;
          }},
+        // A page plays the square layout unless its address asks for the exact one.
+        {"?level=1", [](const PageStart& s) { return s.options.layout == ScreenLayout::Fit; }},
+        {"?layout=exact", [](const PageStart& s) { return s.options.layout == ScreenLayout::Exact; }},
+        {"?layout=fit", [](const PageStart& s) { return s.options.layout == ScreenLayout::Fit; }},
         // The trace goes to the page's standard output: the browser's console.
         {"?trace", [](const PageStart& s) { return s.options.trace == "/dev/stdout"; }},
         {"?ads=icon,banner=50@2", [](const PageStart& s) { return s.options.ads == "icon,banner=50@2"; }},
@@ -56,7 +60,7 @@ TEST(PageAddress, KeysBecomeTheOptionsOfTheirNames) {
     };
     for (const Good& c : cases) {
         std::string error;
-        auto start = readPageAddress(c.query, error);
+        auto start = readPageAddress(c.query, {}, error);
         ASSERT_TRUE(start) << c.query << ": " << error;
         EXPECT_TRUE(c.holds(*start)) << c.query;
     }
@@ -66,10 +70,10 @@ TEST(PageAddress, AMistakeGivesNothingAndAOneLineReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"?headless",
          "the page's address has an unknown key 'headless' (known: autoplay, trace, level, character, seed, ads, size, "
-         "platform, speed)"},
+         "platform, layout, speed)"},
         {"?script=a.txt",
          "the page's address has an unknown key 'script' (known: autoplay, trace, level, character, seed, ads, size, "
-         "platform, speed)"},
+         "platform, layout, speed)"},
         {"?autoplay=1", "the page's address: 'autoplay' takes no value"},
         {"?trace=t.jsonl", "the page's address: 'trace' takes no value"},
         {"?level", "the page's address: 'level' needs a value, as in level=..."},
@@ -86,21 +90,57 @@ TEST(PageAddress, AMistakeGivesNothingAndAOneLineReason) {
     };
     for (const auto& [query, reason] : cases) {
         std::string error;
-        EXPECT_FALSE(readPageAddress(query, error)) << query;
+        EXPECT_FALSE(readPageAddress(query, {}, error)) << query;
         EXPECT_EQ(error, reason) << query;
     }
 }
 
 TEST(PageAddress, EscapesAreUndoneInKeysAndValues) {
     std::string error;
-    auto start = readPageAddress("?%6Cevel=%32&platform=an+droid", error);
+    auto start = readPageAddress("?%6Cevel=%32&platform=an+droid", {}, error);
     EXPECT_FALSE(start);
     // The key was read as level (2 is taken), and '+' as a space in the platform's name.
     EXPECT_EQ(error, "the page's address: --platform expects desktop, android or ios, not 'an droid'");
-    start = readPageAddress("?%6Cevel=%32", error);
+    start = readPageAddress("?%6Cevel=%32", {}, error);
     ASSERT_TRUE(start) << error;
     EXPECT_EQ(start->options.level, 2);
     // A '%' without two hexadecimal digits stays as it is.
-    EXPECT_FALSE(readPageAddress("?level=%4", error));
+    EXPECT_FALSE(readPageAddress("?level=%4", {}, error));
     EXPECT_EQ(error, "the page's address: --level expects a level from 1 to 6, not '%4'");
+}
+
+// Where the address names no screen, platform or layout, the page plays the
+// device's own screen, kept portrait, in the square layout.
+TEST(PageAddress, WithoutASizeThePagePlaysTheDevicesOwnScreen) {
+    struct Case {
+        PageDevice device;
+        const char* query;
+        int width, height;
+        TargetPlatform platform;
+        ScreenLayout layout;
+    };
+    const Case cases[] = {
+        {{1170, 2532, "ios"}, "", 1170, 2532, TargetPlatform::IOS, ScreenLayout::Fit},
+        {{1440, 3200, "android"}, "?level=2", 1440, 3200, TargetPlatform::Android, ScreenLayout::Fit},
+        // A phone held sideways at start: a portrait screen of its height, with bars.
+        {{2532, 1170, "ios"}, "", 877, 1170, TargetPlatform::IOS, ScreenLayout::Fit},
+        {{1000, 1000, "desktop"}, "", 750, 1000, TargetPlatform::Desktop, ScreenLayout::Fit},
+        // A window not measured yet, or one too large to be a screen.
+        {{0, 0, "desktop"}, "", 768, 1024, TargetPlatform::Desktop, ScreenLayout::Fit},
+        {{9000, 40000, "android"}, "", 9000, 16384, TargetPlatform::Android, ScreenLayout::Fit},
+        // What the address names stands.
+        {{1170, 2532, "ios"}, "?size=768x1024&platform=desktop&layout=exact", 768, 1024, TargetPlatform::Desktop,
+         ScreenLayout::Exact},
+        {{1170, 2532, "ios"}, "?layout=exact", 1170, 2532, TargetPlatform::IOS, ScreenLayout::Exact},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto start = readPageAddress(c.query, c.device, error);
+        const std::string what = std::to_string(c.device.width) + "x" + std::to_string(c.device.height) + c.query;
+        ASSERT_TRUE(start) << what << ": " << error;
+        EXPECT_EQ(start->options.width, c.width) << what;
+        EXPECT_EQ(start->options.height, c.height) << what;
+        EXPECT_EQ(start->options.platform, c.platform) << what;
+        EXPECT_EQ(start->options.layout, c.layout) << what;
+    }
 }

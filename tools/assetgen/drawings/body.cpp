@@ -153,21 +153,23 @@ void paintPalm(const Pen& pen, const HandShape& hand) {
   }
   pad(hand.thumb);
   double cx = hand.palm.x, cy = hand.palm.y, rx = hand.palmRx, ry = hand.palmRy;
+  // The lines curve round the thumb's side, whichever side it is on.
+  const double sx = hand.thumb.root.x < cx ? rx : -rx;
   cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
   // Heart line, head line and the life line round the thumb's ball.
   cairo_new_path(pen.cr);
-  cairo_move_to(pen.cr, cx + rx * 0.75, cy + ry * 0.5);
-  cairo_curve_to(pen.cr, cx + rx * 0.3, cy + ry * 0.35, cx - rx * 0.1, cy + ry * 0.55, cx - rx * 0.3, cy + ry * 0.7);
+  cairo_move_to(pen.cr, cx + sx * 0.75, cy + ry * 0.5);
+  cairo_curve_to(pen.cr, cx + sx * 0.3, cy + ry * 0.35, cx - sx * 0.1, cy + ry * 0.55, cx - sx * 0.3, cy + ry * 0.7);
   pen.stroke(line, 0.9);
   cairo_new_path(pen.cr);
-  cairo_move_to(pen.cr, cx + rx * 0.6, cy + ry * 0.15);
-  cairo_curve_to(pen.cr, cx + rx * 0.2, cy + ry * 0.2, cx - rx * 0.3, cy + ry * 0.25, cx - rx * 0.55, cy + ry * 0.45);
+  cairo_move_to(pen.cr, cx + sx * 0.6, cy + ry * 0.15);
+  cairo_curve_to(pen.cr, cx + sx * 0.2, cy + ry * 0.2, cx - sx * 0.3, cy + ry * 0.25, cx - sx * 0.55, cy + ry * 0.45);
   pen.stroke(line, 0.9);
   cairo_new_path(pen.cr);
-  cairo_move_to(pen.cr, cx - rx * 0.5, cy + ry * 0.42);
-  cairo_curve_to(pen.cr, cx - rx * 0.15, cy + ry * 0.1, cx - rx * 0.15, cy - ry * 0.45, cx - rx * 0.05, cy - ry * 0.8);
+  cairo_move_to(pen.cr, cx - sx * 0.5, cy + ry * 0.42);
+  cairo_curve_to(pen.cr, cx - sx * 0.15, cy + ry * 0.1, cx - sx * 0.15, cy - ry * 0.45, cx - sx * 0.05, cy - ry * 0.8);
   pen.stroke(line, 0.9);
-  pen.shine(cx - rx * 0.55, cy + ry * 0.05, rx * 0.07, ry * 0.12, 20);
+  pen.shine(cx - sx * 0.55, cy + ry * 0.05, rx * 0.07, ry * 0.12, 20);
 }
 
 // The arm at the elbow, lying on the table, its sleeve pushed up above the
@@ -268,8 +270,10 @@ void addBodyDrawings(std::vector<Drawing>& out) {
       bodyDrawing("hand-wide-low", 480, 520, [](const Pen& pen) { paintHandBack(pen, wideHand().moved(0, -40)); }));
   // Level 5: a long hand whose third finger's nail lies in the tap rectangle.
   out.push_back(bodyDrawing("hand-long", 460, 820, [](const Pen& pen) { paintHandBack(pen, handIn(460, 820, 0.93)); }));
-  // Level 6: the palm.
-  out.push_back(bodyDrawing("palm", 480, 700, [](const Pen& pen) { paintPalm(pen, handIn(480, 700, 0.985)); }));
+  // Level 6: the patient's right hand held up to us, its palm our way (the
+  // thumb on the right, towards the body): the arm behind it is that one.
+  out.push_back(
+      bodyDrawing("palm", 480, 700, [](const Pen& pen) { paintPalm(pen, handIn(480, 700, 0.985).mirrored()); }));
   // Level 2: the arm at the elbow and its shadow on the table.
   out.push_back(bodyDrawing("elbow", 500, 360, [](const Pen& pen) { paintArm(pen, armIn(500, 360), 360); }));
   out.push_back(bodyDrawing("elbow-shadow", 520, 380, [](const Pen& pen) {
