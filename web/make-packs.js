@@ -2,9 +2,10 @@
 // page draws its first frame once the little the loading screen needs is in:
 //   start   the loading screen, the music and the buttons' sounds, the
 //           manifest's lists, and whatever no list declares
-//   menus   the title, the level select and the patient select
-//   levels  what every level shares (the treatment frame, the toolkit, the
-//           design panel, the patients) and level 1, whose list also holds
+//   menus   the title, the level select and the patient select, and the
+//           toolkit's effects, whose bursts, cheers and slides they play too
+//   levels  what every level shares (the treatment frame, the design
+//           panel, the patients) and level 1, whose list also holds
 //           the tools and sounds the later levels take up again
 //   level2 …  each later level's own pictures and sounds, a pack for each
 //           level's list (level2.txt …) in the manifest
@@ -32,8 +33,11 @@ const levelNumbers = (lists) => fs.readdirSync(lists)
 function packsOf(levels) {
   const packs = [
     { name: 'start', lists: ['app.txt', 'loading.txt', 'page.txt'] },
-    { name: 'menus', lists: ['title.txt', 'level-select.txt', 'character-select.txt', 'tile-previews.txt', 'leave-popup.txt'] },
-    { name: 'levels', lists: ['levels-shared.txt', 'treatment.txt', 'toolkit.txt', 'design-panel.txt', 'level1.txt'] },
+    {
+      name: 'menus',
+      lists: ['title.txt', 'level-select.txt', 'character-select.txt', 'tile-previews.txt', 'leave-popup.txt', 'toolkit.txt'],
+    },
+    { name: 'levels', lists: ['levels-shared.txt', 'treatment.txt', 'design-panel.txt', 'level1.txt'] },
   ];
   for (const n of levels) if (n > 1) packs.push({ name: `level${n}`, lists: [`level${n}.txt`] });
   return packs;
