@@ -666,19 +666,34 @@ void handBackMarks(const Pen& pen, double cx, double cy, double s) {
   }
 }
 
+// The body parts a level's tile can show (part=), each where its level's
+// preview plays over it; a level that treats another part adds its own here.
+const std::map<std::string, std::function<void(const Pen&)>>& tileBodyParts() {
+  static const std::map<std::string, std::function<void(const Pen&)>> parts = {
+      {"hand", [](const Pen& pen) { handShape(pen, 150, 160, 95, false); }},
+      {"hand-back",
+       [](const Pen& pen) {
+         handShape(pen, 150, 160, 95, false);
+         handBackMarks(pen, 150, 160, 95);
+       }},
+      {"palm", [](const Pen& pen) { handShape(pen, 150, 160, 95, true); }},
+      {"arm", [](const Pen& pen) { armShape(pen, 150, 170, 100); }},
+      {"finger", [](const Pen& pen) { fingerShape(pen, 136, 200, 90, false); }},
+      {"nail", [](const Pen& pen) { fingerShape(pen, 136, 200, 90, true); }},
+  };
+  return parts;
+}
+
 // A level's tile: a card in the entry's colour showing the body part the
-// level treats (part=; its preview plays over it) and the level's number
-// (number=).
+// level treats (part=, as the level list names it; its preview plays over
+// it) and the level's number (number=).
 Drawing levelTile() {
   Drawing d{"level-tile", 300, 400, {}, {}};
+  for (const auto& [part, draw] : tileBodyParts()) d.choices["part"].push_back(part);
   d.paint = [](const Pen& pen) {
     roundRectPath(pen.cr, 6, 6, 294, 394, 18);
     pen.paint(pen.colour);
-    std::string part = pen.params.text("part", "hand");
-    if (part == "hand" || part == "hand-back" || part == "palm") handShape(pen, 150, 160, 95, part == "palm");
-    if (part == "hand-back") handBackMarks(pen, 150, 160, 95);
-    if (part == "arm") armShape(pen, 150, 170, 100);
-    if (part == "finger" || part == "nail") fingerShape(pen, 136, 200, 90, part == "nail");
+    tileBodyParts().at(pen.params.text("part", "hand"))(pen);
     numberBadge(pen, 248, 350, 36, pen.params.text("number", "1"));
   };
   return d;
