@@ -53,6 +53,9 @@ void frame(void* arg) {
         });
         return;
     }
+    // `Module.showTrace = true` (the console, or the browser test) prints the run trace from now
+    // on, as the `trace` key does from the start, without reloading the page or changing its screen.
+    if (!Trace::enabled() && EM_ASM_INT({ return Module.showTrace ? 1 : 0; })) Trace::open("/dev/stdout");
     // Only the last of the frames run now is drawn: the others would never be seen.
     const int frames = page.pacer.due(emscripten_get_now()) * page.speed;
     for (int i = 0; i < frames; ++i) {

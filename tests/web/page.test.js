@@ -3,12 +3,14 @@
 // touch starts the sound and presses Play on to the title, Escape is the
 // back key, and level 1's autoplay plays to its end; once visited it can be
 // installed and plays offline, and a new build replaces the kept one on the
-// next visit online; on a phone's touch screen, upright and on its side,
-// real touch gestures play level 1's first stage; and the browser's console
-// shows no error.
+// next visit online; on a phone's touch screen on its side, real touch
+// gestures play level 1's first stage; and the browser's console shows no
+// error.
 // With no address keys the page plays the phone's own screen in the fit
 // layout: on a phone-sized touch screen at three pixels a point the game
-// fills the window, with no black row or column at its edges.
+// fills the window, with no black row or column at its edges, and real
+// touches play from the loading screen's Play into level 1 and through its
+// first stage.
 // The page's folder comes from MORVANE_PAGE (make test sets it).
 'use strict';
 const { test, before, after } = require('node:test');
@@ -175,22 +177,6 @@ async function edgesOf(page, viewport) {
   }
   return (await lookAt(page, points)).at;
 }
-
-test("with no address keys a phone's touch screen plays its own screen, filled to every edge", async (t) => {
-  const context = await browser.newContext({ viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  const page = await context.newPage();
-  const run = watch(page);
-  try {
-    await page.goto(base);
-    const ms = await firstFrame(page);
-    t.diagnostic(`first frame on a ${phone.width}x${phone.height} phone at three pixels a point drawn ${Math.round(ms)} ms after the page began loading`);
-    const black = (await edgesOf(page, phone)).filter(([r, g, b]) => r < 16 && g < 16 && b < 16);
-    assert.deepStrictEqual(black, [], 'no black along the edges of the window');
-    assert.deepStrictEqual(run.errors, []);
-  } finally {
-    await context.close();
-  }
-});
 
 test('a real touch starts the sound and presses Play, on to the title, where Escape ends the game', async () => {
   // Four times as fast, so the Play button comes up in two seconds.
@@ -404,40 +390,78 @@ async function touchGesture(cdp, viewport, from, to) {
   await touch('touchEnd');
 }
 
-// The page plays the phone's own screen here (no size in the address), in the
-// fit layout; held sideways, a portrait screen of its height with bars.
-test("on a phone's touch screen, upright and on its side, real touch gestures with the first tool move level 1 on", async (t) => {
-  for (const viewport of [phone, { width: phone.height, height: phone.width }]) {
-    const where = `${viewport.width}x${viewport.height}`;
-    const context = await browser.newContext({ viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    const page = await context.newPage();
-    const run = watch(page);
-    try {
-      await page.goto(`${base}?level=1&trace`);
-      const cdp = await context.newCDPSession(page);
-      const events = () => run.lines.filter((line) => line.startsWith('{')).map((line) => JSON.parse(line));
-      const nextStage = () => events().some((e) => e.ev === 'stage' && e.level === 1 && e.stage === 2);
-      await run.printed(/"ev":"hint"/, 30);
-      // The first stage's hints, each played by hand: it moves on to another target, then to the next stage.
-      let gestures = 0;
-      while (!nextStage()) {
-        assert.ok(gestures < 4, `${where}: the first stage still on after ${gestures} gestures`);
-        const hints = events().filter((e) => e.ev === 'hint');
-        const hint = hints[hints.length - 1];
-        assert.strictEqual(hint.kind, 'move', `${where}: the first stage's hints are drags`);
-        const movedOn = () => nextStage() || events().filter((e) => e.ev === 'hint').slice(hints.length)
-          .some((e) => JSON.stringify(e.points) !== JSON.stringify(hint.points));
-        const started = Date.now();
-        await touchGesture(cdp, viewport, ...hint.points);
-        ++gestures;
-        t.diagnostic(`${where}: gesture ${gestures} took ${Date.now() - started} ms`);
-        for (let i = 0; i < 40 && !movedOn(); ++i) await sleep(250);
-        assert.ok(movedOn(), `${where}: gesture ${gestures} from ${hint.points[0]} to ${hint.points[1]} moved nothing on`);
-      }
-      t.diagnostic(`${where}: the first stage played by ${gestures} touch gestures`);
-      assert.deepStrictEqual(run.errors, []);
-    } finally {
-      await context.close();
-    }
+// Plays level 1's first stage by hand, one real touch gesture a hint, until
+// the second stage comes up (the hints read from the trace the page prints).
+async function playFirstStage(t, run, cdp, viewport, where) {
+  const events = () => run.lines.filter((line) => line.startsWith('{')).map((line) => JSON.parse(line));
+  const nextStage = () => events().some((e) => e.ev === 'stage' && e.level === 1 && e.stage === 2);
+  await run.printed(/"ev":"hint"/, 60);
+  // Each hint played moves it on to another target, then to the next stage.
+  let gestures = 0;
+  while (!nextStage()) {
+    assert.ok(gestures < 4, `${where}: the first stage still on after ${gestures} gestures`);
+    const hints = events().filter((e) => e.ev === 'hint');
+    const hint = hints[hints.length - 1];
+    assert.strictEqual(hint.kind, 'move', `${where}: the first stage's hints are drags`);
+    const movedOn = () => nextStage() || events().filter((e) => e.ev === 'hint').slice(hints.length)
+      .some((e) => JSON.stringify(e.points) !== JSON.stringify(hint.points));
+    const started = Date.now();
+    await touchGesture(cdp, viewport, ...hint.points);
+    ++gestures;
+    t.diagnostic(`${where}: gesture ${gestures} took ${Date.now() - started} ms`);
+    for (let i = 0; i < 40 && !movedOn(); ++i) await sleep(250);
+    assert.ok(movedOn(), `${where}: gesture ${gestures} from ${hint.points[0]} to ${hint.points[1]} moved nothing on`);
+  }
+  t.diagnostic(`${where}: the first stage played by ${gestures} touch gestures`);
+}
+
+// A phone's touch screen at three pixels a point, the page opened with no
+// address keys: the page plays the phone's own screen in the fit layout,
+// filling the window to every edge, and a child's real touches go from the
+// loading screen's Play through the title, the patient select and level 1's
+// tile into level 1 and play its first stage. (The trace is switched on from
+// the console, as a developer would, once the first frame is drawn.)
+test("with no address keys a phone's touch screen plays its own screen, filled to every edge, by real touch from Play into level 1", async (t) => {
+  const context = await browser.newContext({ viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  const run = watch(page);
+  try {
+    await page.goto(base);
+    const ms = await firstFrame(page);
+    t.diagnostic(`first frame on a ${phone.width}x${phone.height} phone at three pixels a point drawn ${Math.round(ms)} ms after the page began loading`);
+    const black = (await edgesOf(page, phone)).filter(([r, g, b]) => r < 16 && g < 16 && b < 16);
+    assert.deepStrictEqual(black, [], 'no black along the edges of the window');
+    await page.evaluate(() => (Module.showTrace = true));
+    const tapUntil = async (x, y, pattern) => {
+      const at = windowPoint(phone, x, y);
+      const started = Date.now();
+      await repeatUntil(run.printed(pattern, 60), () => page.touchscreen.tap(at.x, at.y));
+      t.diagnostic(`touch at (${x}, ${y}) until ${pattern}: ${Date.now() - started} ms`);
+    };
+    // The loading screen's Play, the title's Play, the boy, level 1's tile: where each comes to rest.
+    await tapUntil(300, 275, /"scene":"MainScreen"/);
+    await tapUntil(150, 225, /"scene":"SubLevelScreen"/);
+    await tapUntil(200, 490, /"scene":"LevelScreen"/);
+    await tapUntil(215, 640, /"ev":"stage","level":1,"stage":1\b/);
+    await playFirstStage(t, run, await context.newCDPSession(page), phone, 'upright, no keys');
+    assert.deepStrictEqual(run.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// Held sideways the page plays a portrait screen of the window's height, with
+// bars; started in level 1, real touch gestures play its first stage.
+test("on a phone's touch screen on its side, real touch gestures with the first tool move level 1 on", async (t) => {
+  const viewport = { width: phone.height, height: phone.width };
+  const context = await browser.newContext({ viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  const run = watch(page);
+  try {
+    await page.goto(`${base}?level=1&trace`);
+    await playFirstStage(t, run, await context.newCDPSession(page), viewport, 'sideways');
+    assert.deepStrictEqual(run.errors, []);
+  } finally {
+    await context.close();
   }
 });
