@@ -1,59 +1,23 @@
-// The looping previews on the six level tiles: a short scene from each
-// level, played on top of the tile picture for as long as the level select
-// screen lives. Pure decoration; they answer no touch.
+// The looping previews on the level tiles: a short scene from each level,
+// played on top of the tile picture for as long as the level select screen
+// lives. Pure decoration; they answer no touch. Each builds its nodes as
+// children of the tile it is given and starts its loop; the level list
+// (app/Scenes.cpp) gives each level its own.
 #pragma once
-#include "engine/clipping_node.h"
-#include "engine/draw_node.h"
-#include "engine/sprite.h"
 
-class LevelPreviews {
-public:
-    // Builds every preview as children of its tile (tiles[1] to tiles[6]) and starts its loop.
-    void build(engine::Sprite* const (&tiles)[7]);
+namespace engine {
+class Sprite;
+}
 
-private:
-    void buildGlassSplinters(engine::Sprite* tile);
-    void buildHammerAndBolt(engine::Sprite* tile);
-    void buildXrayScanner(engine::Sprite* tile);
-    void buildScissorsAndPlate(engine::Sprite* tile);
-    void buildIcePackAndCream(engine::Sprite* tile);
-    void buildSplintersAndDropper(engine::Sprite* tile);
-    void startHammer();
-    void startPlate();
-    void startCream();
-    void startDropper();
-    void squeezeDropper(engine::Sprite* dirt);
-
-    // Tile 1
-    engine::Sprite* cutA = nullptr;
-    engine::Sprite* cutB = nullptr;
-    engine::Sprite* glassA = nullptr;
-    engine::Sprite* glassB = nullptr;
-    engine::Sprite* tweezers1 = nullptr;
-    // Tile 2
-    engine::Sprite* bolt = nullptr;
-    engine::Sprite* hammer = nullptr;
-    // Tile 3
-    engine::DrawNode* xrayStencil = nullptr;
-    engine::Sprite* xrayFront = nullptr;
-    engine::Sprite* xrayBack = nullptr;
-    // Tile 4
-    engine::Sprite* injury = nullptr;
-    engine::Sprite* scissors = nullptr;
-    engine::Sprite* plate = nullptr;
-    // Tile 5
-    engine::Sprite* rash = nullptr;
-    engine::Sprite* redDirt = nullptr;
-    engine::Sprite* icePack = nullptr;
-    engine::Sprite* cream = nullptr;
-    // Tile 6
-    engine::Sprite* splinterA = nullptr;
-    engine::Sprite* splinterB = nullptr;
-    engine::Sprite* dirtA = nullptr;
-    engine::Sprite* dirtB = nullptr;
-    engine::Sprite* traySplinterA = nullptr;
-    engine::Sprite* traySplinterB = nullptr;
-    engine::Sprite* tweezers6 = nullptr;
-    engine::Sprite* dropper = nullptr;
-    engine::Sprite* dropperBulb = nullptr;
-};
+// Level 1: the tweezers lift two glass splinters into the tray.
+void glassSplintersPreview(engine::Sprite* tile);
+// Level 2: the bolt hops into its hole and the hammer knocks it in.
+void hammerAndBoltPreview(engine::Sprite* tile);
+// Level 3: the X-ray scanner slides over the hand; its window shows the bones.
+void xrayScannerPreview(engine::Sprite* tile);
+// Level 4: scissors cut beside the injury and a plate is laid in.
+void scissorsAndPlatePreview(engine::Sprite* tile);
+// Level 5: the ice pack cools the red dirt, then the cream soothes the rash.
+void icePackAndCreamPreview(engine::Sprite* tile);
+// Level 6: the tweezers lift two splinters, then the dropper cleans two spots.
+void splintersAndDropperPreview(engine::Sprite* tile);

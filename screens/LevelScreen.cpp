@@ -1,11 +1,13 @@
 #include "screens/LevelScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/Quillop.h"
 #include "common/ButtonPress.h"
 #include "common/DeviceLayout.h"
 #include "common/Globals.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 #include "common/ScreenCover.h"
 #include "engine/audio/audio.h"
@@ -22,8 +24,8 @@ namespace {
 constexpr uint8_t kReady = 255, kDimmed = 100, kMorePressed = 250, kPressed = 254;
 constexpr float kPageWidth = 768;
 
-// Page 1 holds levels 1 to 3, page 2 levels 4 to 6, one page width to the right.
-const Vec2 kTileAt[LevelScreen::kTiles + 1] = {{0, 0}, {215, 640}, {570, 640}, {384, 215}, {983, 640}, {1338, 640}, {1152, 215}};
+// The places of a page's three tiles; each page stands one page width to the right of the one before.
+const Vec2 kTileAt[LevelScreen::kTilesOnAPage] = {{215, 640}, {570, 640}, {384, 215}};
 
 }  // namespace
 
@@ -59,14 +61,20 @@ LevelScreen::LevelScreen() {
 
     background->runAction(sequence(delayTime(1.0), callback([this] { busy = false; })));
 
-    for (int n = 1; n <= kTiles; ++n) {
-        tiles[n] = Gen->GetSprite(this, 1, "MVR_010421LSFrameShd.png", kParked);
-        tilePictures[n] = Gen->GetSprite(tiles[n], 1, "MVR_010421LSL" + std::to_string(n) + "Hand.png",
-                                         Gen->GetCenter(tiles[n]));
+    const std::vector<LevelEntry>& levels = gameLevels();
+    for (const LevelEntry& level : levels) {
+        Sprite* frame = Gen->GetSprite(this, 1, "MVR_010421LSFrameShd.png", kParked);
+        tileLevels.push_back(level.number);
+        tiles.push_back(frame);
+        tilePictures.push_back(Gen->GetSprite(frame, 1, level.tile.picture, Gen->GetCenter(frame)));
     }
-    for (int n = 1; n <= kTiles; ++n) tiles[n]->setPosition(kTileAt[n]);
+    for (size_t k = 0; k < tiles.size(); ++k)
+        tiles[k]->setPosition(kTileAt[k % kTilesOnAPage] + Vec2{kPageWidth * float(k / kTilesOnAPage), 0});
+    pages = std::max<int>(1, int((tiles.size() + kTilesOnAPage - 1) / kTilesOnAPage));
+    if (pages == 1) nextPageButton->setOpacity(kDimmed);
 
-    previews.build(tiles);
+    for (size_t k = 0; k < tiles.size(); ++k)
+        if (levels[k].tile.preview) levels[k].tile.preview(tiles[k]);
 
     homeButton = Gen->GetSprite(this, 1, "UI_Home.png", homeButtonPosition(), 100);
     moreButton = Gen->GetSprite(this, 1, "UI_MoreGames.png", moreButtonPosition(), 100);
@@ -87,7 +95,7 @@ bool LevelScreen::openLevel(int level) {
 void LevelScreen::Replace(float) {
     if (openLevel(LEVEL_NO)) return;
     // A level not in the game yet: the screen answers again instead of waiting for good.
-    tiles[LEVEL_NO]->setOpacity(kReady);
+    if (Sprite* chosen = tile(LEVEL_NO)) chosen->setOpacity(kReady);
     busy = false;
 }
 
@@ -115,40 +123,47 @@ bool LevelScreen::onTouchBegan(Vec2 at) {
         return true;
     }
     if (nextPageButton->opacity() == kReady && inside(nextPageButton) && !busy) {
-        nextPageButton->setOpacity(kDimmed);
-        prevPageButton->setOpacity(kReady);
-        turnPage(-kPageWidth);
+        turnPage(1);
         return true;
     }
     if (prevPageButton->opacity() == kReady && inside(prevPageButton) && !busy) {
-        prevPageButton->setOpacity(kDimmed);
-        nextPageButton->setOpacity(kReady);
-        turnPage(kPageWidth);
+        turnPage(-1);
         return true;
     }
-    for (int n = 1; n <= kTiles; ++n) {
-        if (inside(tiles[n]) && !busy) {
-            chooseTile(n);
+    for (size_t k = 0; k < tiles.size(); ++k) {
+        if (inside(tiles[k]) && !busy) {
+            chooseTile(tileLevels[k]);
             break;
         }
     }
     return true;
 }
 
-void LevelScreen::turnPage(float by) {
+Sprite* LevelScreen::tile(int n) const {
+    for (size_t k = 0; k < tiles.size(); ++k)
+        if (tileLevels[k] == n) return tiles[k];
+    return nullptr;
+}
+
+// By one page forward (1) or back (-1): the arrow of the end reached dims.
+void LevelScreen::turnPage(int by) {
     busy = true;
+    page += by;
+    nextPageButton->setOpacity(page == pages - 1 ? kDimmed : kReady);
+    prevPageButton->setOpacity(page == 0 ? kDimmed : kReady);
     Audio::play("Other button.mp3", false, float(MUSIC));
-    for (int n = 1; n <= kTiles; ++n) tiles[n]->runAction(moveBy(0.5, {by, 0}));
+    for (Sprite* t : tiles) t->runAction(moveBy(0.5, {-kPageWidth * float(by), 0}));
     background->runAction(sequence(delayTime(0.5), callback([this] { busy = false; })));
 }
 
 void LevelScreen::chooseTile(int n) {
     hideIconAd();
     busy = true;
-    tiles[n]->setOpacity(kPressed);
-    tiles[n]->runAction(sequence(scaleTo(0.2, 0.6f), pressUp()));
+    Sprite* chosen = tile(n);
+    chosen->setOpacity(kPressed);
+    chosen->runAction(sequence(scaleTo(0.2, 0.6f), pressUp()));
     LEVEL_NO = n;
-    PlayParAny(tiles[n]->position());
+    PlayParAny(chosen->position());
     scheduleOnce([this](float dt) { Replace(dt); }, 0.2f, "Replace");
     background->runAction(sequence(delayTime(0.19), callback([] { Quillop::showInterstitialAds(); })));
 }

@@ -2,29 +2,49 @@
 // page draws its first frame once the little the loading screen needs is in:
 //   start   the loading screen, the music and the buttons' sounds, the
 //           manifest's lists, and whatever no list declares
-//   menus   the title, the level select and the patient select
-//   levels  what every level shares (the treatment frame, the toolkit, the
-//           design panel, the patients) and level 1, whose list also holds
+//   menus   the title, the level select and the patient select, and the
+//           toolkit's effects, whose bursts, cheers and slides they play too
+//   levels  what every level shares (the treatment frame, the design
+//           panel, the patients) and level 1, whose list also holds
 //           the tools and sounds the later levels take up again
-//   level2 … level6  each later level's own pictures and sounds
+//   level2 …  each later level's own pictures and sounds, a pack for each
+//           level's list (level2.txt …) in the manifest
 // A file goes to the pack of the list that declares it (the first pack, if
-// several do); a file no list declares to the start pack, but for the few
-// the game plays only in a level. The page's icons (page.txt) are the page's
-// own files, not the game's. Each pack is its files end to end; PAGE_DIR/packs.json
-// names them in order with their sizes. The page fetches the start pack
-// before the game starts and the others behind it (web/shell.html).
+// several do; a level's tile, which its level's list declares, goes with
+// the menus, where the level select shows it); a file no list declares to
+// the start pack, but for the few the game plays only in a level. The
+// page's icons (page.txt) are the page's own files, not the game's. Each
+// pack is its files end to end; PAGE_DIR/packs.json names them in order
+// with their sizes. The page fetches the start pack before the game starts
+// and the others behind it (web/shell.html).
 //   node web/make-packs.js ASSETS_DIR PAGE_DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
+// The numbers of the levels whose lists the manifest holds (level1.txt …), in order.
+const levelNumbers = (lists) => fs.readdirSync(lists)
+  .map((name) => /^level(\d+)\.txt$/.exec(name))
+  .filter(Boolean)
+  .map((m) => Number(m[1]))
+  .sort((a, b) => a - b);
+
 // The packs in the order the page fetches them, each with the manifest lists it takes.
-const packs = [
-  { name: 'start', lists: ['app.txt', 'loading.txt', 'page.txt'] },
-  { name: 'menus', lists: ['title.txt', 'level-select.txt', 'character-select.txt', 'tile-previews.txt', 'leave-popup.txt'] },
-  { name: 'levels', lists: ['levels-shared.txt', 'treatment.txt', 'toolkit.txt', 'design-panel.txt', 'level1.txt'] },
-];
-for (let n = 2; n <= 6; ++n) packs.push({ name: `level${n}`, lists: [`level${n}.txt`] });
+function packsOf(levels) {
+  const packs = [
+    { name: 'start', lists: ['app.txt', 'loading.txt', 'page.txt'] },
+    {
+      name: 'menus',
+      lists: ['title.txt', 'level-select.txt', 'character-select.txt', 'tile-previews.txt', 'leave-popup.txt', 'toolkit.txt'],
+    },
+    { name: 'levels', lists: ['levels-shared.txt', 'treatment.txt', 'design-panel.txt', 'level1.txt'] },
+  ];
+  for (const n of levels) if (n > 1) packs.push({ name: `level${n}`, lists: [`level${n}.txt`] });
+  return packs;
+}
+const kMenus = 1;
+// A level's tile, drawn for the level select.
+const isTile = (line) => /\sof=level-tile(\s|$)/.test(line);
 const undeclared = { 'Level Complete particle.sound': 'levels' };
 const notPacked = ['page.txt'];
 
@@ -61,9 +81,11 @@ function declared(line) {
 }
 
 function makePacks(assets, page) {
+  const lists = path.join(assets, 'manifest');
+  const levels = levelNumbers(lists);
+  const packs = packsOf(levels);
   const home = new Map(Object.entries(undeclared).map(([name, pack]) => [name, packs.findIndex((p) => p.name === pack)]));
   const left = new Set();
-  const lists = path.join(assets, 'manifest');
   for (const list of notPacked) {
     const file = path.join(lists, list);
     if (!fs.existsSync(file)) continue;
@@ -79,7 +101,7 @@ function makePacks(assets, page) {
       for (const raw of fs.readFileSync(file, 'utf8').split('\n')) {
         const line = raw.replace(/#.*/, '').trim();
         if (!line) continue;
-        for (const name of declared(line)) if (!home.has(key(name))) home.set(key(name), order);
+        for (const name of declared(line)) if (!home.has(key(name))) home.set(key(name), isTile(raw) ? kMenus : order);
       }
     }
   });
@@ -101,7 +123,7 @@ function makePacks(assets, page) {
     if (!fs.existsSync(out) || !fs.readFileSync(out).equals(whole)) fs.writeFileSync(out, whole);
     index.packs.push({ name: pack.name, bytes: whole.length, files: files[i].map((name, k) => [name, bodies[k].length]) });
   });
-  for (let n = 1; n <= 6; ++n) index.levels[n] = levelPacks(n);
+  for (const n of levels) index.levels[n] = levelPacks(n);
   const json = `${JSON.stringify(index)}\n`;
   const out = path.join(page, 'packs.json');
   if (!fs.existsSync(out) || fs.readFileSync(out, 'utf8') !== json) fs.writeFileSync(out, json);

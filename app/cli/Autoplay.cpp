@@ -360,8 +360,8 @@ void Autoplay::playMenu() {
 }
 
 Node* Autoplay::levelSelectTarget(const LevelScreen& screen, int n) {
-    if (n < 1 || n > LevelScreen::kTiles) return nullptr;
     Node* tile = screen.tile(n);
+    if (!tile) return nullptr;
     // The other page's tiles lie a page width to one side: its arrow turns to them.
     const float x = Director::instance().worldToScreen(middleInWorld(tile)).x;
     if (x > Director::instance().frameSize().width) return screen.pageArrow(true);

@@ -23,7 +23,7 @@ struct Options {
     std::string trace;
     std::optional<double> seconds;
     bool autoplay = false;
-    int level = 0;      // 1 to 6: start in that level, skipping the menus
+    int level = 0;      // a level of the level list: start in it, skipping the menus
     int character = 1;  // the patient of --level and of the autoplay: 1 boy, 2 girl
     bool fullscreen = false;
     std::string shotsDir;  // empty: no timed screenshots

@@ -34,7 +34,7 @@ enum class RubSoundOnReturn {
 
 // The values that differ between levels in the common frame.
 struct LevelData {
-    int level;                      // 1 to 6
+    int level;                      // its number in the level list
     engine::Vec2 boyAt, girlAt;     // patient placement
     bool hideSleeve;                // levels 2 and 4 hide the slot "L_slive"
     DesignPanelData panel;

@@ -142,5 +142,23 @@ TEST(Drawings, AnUnknownDrawingNamesTheEntrysLine) {
   }
 }
 
+// A variant the drawing does not know (a tile's body part no tile draws) is
+// refused at its line, naming the ones it knows, rather than drawn empty.
+TEST(Drawings, AnUnknownVariantNamesTheEntrysLineAndTheKnownOnes) {
+  ImageAsset image = entry("\nimage t.png 300x400 white drawing of=level-tile part=foot number=7");
+  try {
+    drawImage(image);
+    FAIL() << "drew a tile of a body part no tile draws";
+  } catch (const ManifestError& error) {
+    EXPECT_EQ(error.origin().file, "test.txt");
+    EXPECT_EQ(error.origin().line, 2);
+    EXPECT_NE(std::string(error.what()).find("part 'foot' (part=arm|finger|hand|hand-back|nail|palm)"), std::string::npos)
+        << error.what();
+  }
+  for (const char* part : {"hand", "hand-back", "palm", "arm", "finger", "nail"})
+    EXPECT_NO_THROW(drawImage(entry(std::string("image t.png 300x400 white drawing of=level-tile part=") + part)))
+        << part;
+}
+
 }  // namespace
 }  // namespace morvane::assets

@@ -4,6 +4,7 @@
 
 #include "app/Scenes.h"
 #include "app/cli/Options.h"
+#include "common/LevelList.h"
 
 using engine::TargetPlatform;
 
@@ -16,6 +17,10 @@ class GameLevels : public ::testing::Environment {
 const ::testing::Environment* const kGameLevels = ::testing::AddGlobalTestEnvironment(new GameLevels);
 
 std::optional<Options> parse(std::vector<std::string> args, std::string& error) { return parseOptions(args, error); }
+
+// The last level of the game's list, and a number after it.
+std::string lastLevelNumber() { return std::to_string(lastLevel()); }
+std::string levelAfter(int by) { return std::to_string(lastLevel() + by); }
 
 }  // namespace
 
@@ -75,7 +80,7 @@ TEST(Options, ValuesAtTheEdgesOfTheirRangesAreTaken) {
         {{"--size", "16383x16384"}, [](const Options& o) { return o.width == 16383 && o.height == 16384; },
          "largest screen"},
         {{"--level", "1"}, [](const Options& o) { return o.level == 1; }, "first level"},
-        {{"--level", "6"}, [](const Options& o) { return o.level == 6; }, "last level"},
+        {{"--level", lastLevelNumber()}, [](const Options& o) { return o.level == lastLevel(); }, "last level"},
         {{"--platform", "ios"}, [](const Options& o) { return o.platform == TargetPlatform::IOS; }, "ios"},
         {{"--platform", "desktop"}, [](const Options& o) { return o.platform == TargetPlatform::Desktop; }, "desktop"},
         {{"--layout", "fit"}, [](const Options& o) { return o.layout == ScreenLayout::Fit; }, "fit"},
@@ -130,12 +135,13 @@ TEST(Options, AMistakeGivesNothingAndAOneLineReason) {
          "--size: the game plays on portrait screens, taller than they are wide (such as 768x1024 or 1080x1920), not "
          "'16384x16384'"},
         // Levels by the game's list of them, whatever their number of digits.
-        {{"--level", "0"}, "--level expects a level from 1 to 6, not '0'"},
-        {{"--level", "7"}, "--level expects a level from 1 to 6, not '7'"},
-        {{"--level", "10"}, "--level expects a level from 1 to 6, not '10'"},
-        {{"--level", "-1"}, "--level expects a level from 1 to 6, not '-1'"},
-        {{"--level", "99999999999"}, "--level expects a level from 1 to 6, not '99999999999'"},
-        {{"--level", "2x"}, "--level expects a level from 1 to 6, not '2x'"},
+        {{"--level", "0"}, "--level expects a level from 1 to " + lastLevelNumber() + ", not '0'"},
+        {{"--level", levelAfter(1)}, "--level expects a level from 1 to " + lastLevelNumber() + ", not '" + levelAfter(1) + "'"},
+        {{"--level", levelAfter(10)},
+         "--level expects a level from 1 to " + lastLevelNumber() + ", not '" + levelAfter(10) + "'"},
+        {{"--level", "-1"}, "--level expects a level from 1 to " + lastLevelNumber() + ", not '-1'"},
+        {{"--level", "99999999999"}, "--level expects a level from 1 to " + lastLevelNumber() + ", not '99999999999'"},
+        {{"--level", "2x"}, "--level expects a level from 1 to " + lastLevelNumber() + ", not '2x'"},
         {{"--platform", "windows"}, "--platform expects desktop, android or ios, not 'windows'"},
         {{"--platform", "Android"}, "--platform expects desktop, android or ios, not 'Android'"},
         {{"--layout", "square"}, "--layout expects exact or fit, not 'square'"},

@@ -211,7 +211,7 @@ void PrintTo(const Game& g, std::ostream* os) { *os << g.name; }
 
 class WholeGameAutoplay : public LevelFixture, public ::testing::WithParamInterface<Game> {};
 
-// From the loading screen through the menus, the six levels by their next
+// From the loading screen through the menus, every level in turn by the next
 // buttons and the loading screen between them, back to the level select.
 TEST_P(WholeGameAutoplay, PlaysEveryLevelInTurnAndEndsOnTheLevelSelect) {
     const Game game = GetParam();

@@ -120,7 +120,7 @@ TEST_P(FaceMirrorThroughTheCloseUps, MirrorsThePatientAndCoversNothingTheChildNe
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelBothPatients, FaceMirrorThroughTheCloseUps,
-                         ::testing::Combine(::testing::Range(1, 7), ::testing::Values(1, 2)),
+                         ::testing::Combine(::testing::ValuesIn(gameLevelNumbers()), ::testing::Values(1, 2)),
                          levelAndPatient);
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_P(HintedToolOnScreen, WhatTheHintPointsAtIsWholeOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelEveryScreen, HintedToolOnScreen,
-                         ::testing::Combine(::testing::Range(1, 7), ::testing::ValuesIn(kScreens)),
+                         ::testing::Combine(::testing::ValuesIn(gameLevelNumbers()), ::testing::ValuesIn(kScreens)),
                          [](const auto& info) {
                              return "Level" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param).name;
                          });

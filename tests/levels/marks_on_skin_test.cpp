@@ -89,7 +89,7 @@ TEST_P(MarksOnSkin, EveryMarkAStageTreatsLiesOnTheBodyBeneathIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelBothPatients, MarksOnSkin,
-                         ::testing::Combine(::testing::Range(1, 7), ::testing::Values(1, 2)),
+                         ::testing::Combine(::testing::ValuesIn(gameLevelNumbers()), ::testing::Values(1, 2)),
                          levelAndPatient);
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_P(PatientFace, ShowsAboveEverythingOnTheTableThroughTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelBothPatients, PatientFace,
-                         ::testing::Combine(::testing::Range(1, 7), ::testing::Values(1, 2), ::testing::Range(0, 4)),
+                         ::testing::Combine(::testing::ValuesIn(gameLevelNumbers()), ::testing::Values(1, 2), ::testing::Range(0, 4)),
                          [](const auto& info) {
                              return "Level" + std::to_string(std::get<0>(info.param)) +
                                     (std::get<1>(info.param) == 1 ? "Boy" : "Girl") +

@@ -125,7 +125,7 @@ TEST_P(ToolTips, AToolsBoxIsTheDrawnTool) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ToolTips, ::testing::Values(1, 2, 3, 4, 5, 6),
+INSTANTIATE_TEST_SUITE_P(Levels, ToolTips, ::testing::ValuesIn(gameLevelNumbers()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "app/Scenes.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 #include "engine/progress_timer.h"
 #include "tests/loading/loading_fixture.h"
@@ -8,10 +10,21 @@ namespace {
 
 class BetweenLevels : public Loading, public ::testing::WithParamInterface<int> {};
 
-const char* sceneOfLevel(int level) {
-    static const char* const names[] = {"", "HandBack", "Elbow", "Finger", "Morvane", "NailSurgery", "FrontHand",
-                                        "LevelScreen"};
-    return names[level];
+// The scene LEVEL_NO `level` opens: its level's, or the level select screen after the last level.
+std::string sceneOfLevel(int level) {
+    const LevelEntry* entry = findLevel(level);
+    return entry ? entry->className : "LevelScreen";
+}
+
+// The levels reached from the one before (the third on; the first two are
+// reached from the menus and from the first level's next button elsewhere),
+// and the number after the last level.
+std::vector<int> levelsReachedBetween() {
+    std::vector<int> levels;
+    for (int n : gameLevelNumbers())
+        if (n >= 3) levels.push_back(n);
+    levels.push_back(lastLevel() + 1);
+    return levels;
 }
 
 }  // namespace
@@ -54,7 +67,7 @@ TEST_P(BetweenLevels, TheInterstitialComesAt499sAndReplaceAt5sInTheSameFrame) {
 }
 
 TEST_P(BetweenLevels, ReplaceOpensTheNextLevelAtOnce) {
-    const char* next = sceneOfLevel(GetParam());
+    const std::string next = sceneOfLevel(GetParam());
     start(GetParam());
     if (!createScene(next)) GTEST_SKIP() << next << " is not in the scene table yet";
     at(5.0);
@@ -64,10 +77,11 @@ TEST_P(BetweenLevels, ReplaceOpensTheNextLevelAtOnce) {
     EXPECT_EQ(adCalls("interstitialAd").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BetweenLevels, ::testing::Values(3, 4, 5, 7));
+INSTANTIATE_TEST_SUITE_P(Levels, BetweenLevels, ::testing::ValuesIn(levelsReachedBetween()));
 
 TEST_F(Loading, ALevelNotInTheSceneTableLeavesTheScreenAsItIs) {
-    start(8);
+    registerScenes();
+    start(lastLevel() + 2);
     at(6);
     EXPECT_EQ(runningSceneName(), "LoadingScreen");
     EXPECT_EQ(events("scene").size(), 1u);

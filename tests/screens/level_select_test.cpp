@@ -43,14 +43,21 @@ TEST_F(LevelSelect, TilesStandOnTwoPages) {
     EXPECT_FALSE(tile(2)->boundingBox().intersectsRect(tile(3)->boundingBox()));
 }
 
-// The tiles are the screen's art, two pages of three: a level added to the
-// game's list without its tile (or a tile left over) shows here.
+// A tile for each level of the game's list, found by its number, with the
+// picture the list gives it; none for a number after the last.
 TEST_F(LevelSelect, HoldsATileForEachLevelOfTheGame) {
     openScreen("LevelScreen");
+    auto* screen = layer<LevelScreen>();
+    ASSERT_NE(screen, nullptr);
     ASSERT_GT(lastLevel(), 0);
-    EXPECT_EQ(LevelScreen::kTiles, lastLevel());
-    EXPECT_NE(tile(lastLevel()), nullptr);
-    EXPECT_EQ(tile(lastLevel() + 1), nullptr);
+    for (const LevelEntry& level : gameLevels()) {
+        SCOPED_TRACE(level.number);
+        ASSERT_NE(screen->tile(level.number), nullptr);
+        EXPECT_EQ(screen->tile(level.number), tile(level.number));
+        EXPECT_NE(find(screen->tile(level.number), level.tile.picture), nullptr);
+    }
+    EXPECT_EQ(screen->tile(0), nullptr);
+    EXPECT_EQ(screen->tile(lastLevel() + 1), nullptr);
 }
 
 TEST_F(LevelSelect, TilesWaitOutTheFirstSecond) {

@@ -1,14 +1,23 @@
 #include "tests/support/game_fixture.h"
 
 #include "app/DesktopAds.h"
+#include "app/Scenes.h"
 #include "app/cli/Session.h"
 #include "common/Globals.h"
+#include "common/LevelList.h"
 #include "engine/assets.h"
 #include "engine/random.h"
 #include "engine/trace.h"
 #include "toolkit/GeneratorClass2.h"
 
 using namespace engine;
+
+std::vector<int> gameLevelNumbers() {
+    registerScenes();
+    std::vector<int> numbers;
+    for (const LevelEntry& level : gameLevels()) numbers.push_back(level.number);
+    return numbers;
+}
 
 void GameFixture::boot(Size screen, TargetPlatform platform, const std::string& adList) {
     resetSharedGlobals();

@@ -12,6 +12,10 @@
 #include "app/GameApp.h"
 #include "engine/platform/headless/headless_runtime.h"
 
+// The numbers of the game's levels, from the level list as start-up fills
+// it: the cases of a table that runs over every level.
+std::vector<int> gameLevelNumbers();
+
 class GameFixture : public ::testing::Test {
 protected:
     // Starts the engine (not the game): screen, platform and ad list as given.

@@ -1,8 +1,10 @@
 // The page's packs (web/make-packs.js) hold what the game needs where it
 // needs it: each level, played by the autoplay with both patients from an
 // asset folder of only the packs the page waits for before it, finds every
-// picture and sound it asks for; and the packs hold every asset once (but
-// the page's icons, which are the page's own files).
+// picture and sound it asks for; the menus find theirs, with every level's
+// tile and the bursts and cheers of a choice, in the packs before the
+// levels'; and the packs hold
+// every asset once (but the page's icons, which are the page's own files).
 // MORVANE_ASSETS names the generated assets, MORVANE_GAME the desktop game
 // (ctest sets both).
 'use strict';
@@ -62,6 +64,27 @@ test('each level finds all it asks for in the packs the page waits for, and ever
     }
   } finally {
     for (const dir of unpacked) fs.rmSync(dir, { recursive: true, force: true });
+    fs.rmSync(page, { recursive: true, force: true });
+  }
+});
+
+test('the menus find their pictures and sounds, every level\'s tile and a choice\'s cheer with them, before the levels\' packs are in', async () => {
+  const page = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-page-'));
+  let dir;
+  try {
+    const index = makePacks(assets, page);
+    dir = unpack(page, index, ['start', 'menus']);
+    // Through the title and the patient select to the level select, and its pages turned.
+    const script = path.join(dir, 'menus.txt');
+    fs.writeFileSync(script, 'wait 8\ntap 300 275\nwait 3.5\ntap 150 225\nwait 1\ntap 200 500\nwait 2\n' +
+      'tap 668 200\nwait 1\ntap 668 200\nwait 1\n');
+    const { code, out } = await play(['--headless', '--script', script, '--trace', path.join(dir, 'trace.jsonl'), '--assets', dir]);
+    assert.strictEqual(code, 0, out);
+    // Nothing the menus show or play is missing: a child's first choices burst and cheer.
+    assert.deepStrictEqual(out.split('\n').filter((l) => /missing|unreadable/.test(l)), []);
+    assert.match(fs.readFileSync(path.join(dir, 'trace.jsonl'), 'utf8'), /"scene":"LevelScreen"/);
+  } finally {
+    if (dir) fs.rmSync(dir, { recursive: true, force: true });
     fs.rmSync(page, { recursive: true, force: true });
   }
 });

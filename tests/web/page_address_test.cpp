@@ -4,6 +4,7 @@
 
 #include "app/Scenes.h"
 #include "app/web/PageAddress.h"
+#include "common/LevelList.h"
 
 using engine::TargetPlatform;
 
@@ -67,7 +68,9 @@ TEST(PageAddress, KeysBecomeTheOptionsOfTheirNames) {
 }
 
 TEST(PageAddress, AMistakeGivesNothingAndAOneLineReason) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string pastTheLast = std::to_string(lastLevel() + 1);
+    const std::string levels = "--level expects a level from 1 to " + std::to_string(lastLevel());
+    const std::pair<std::string, std::string> cases[] = {
         {"?headless",
          "the page's address has an unknown key 'headless' (known: autoplay, trace, level, character, seed, ads, size, "
          "platform, layout, speed)"},
@@ -77,7 +80,7 @@ TEST(PageAddress, AMistakeGivesNothingAndAOneLineReason) {
         {"?autoplay=1", "the page's address: 'autoplay' takes no value"},
         {"?trace=t.jsonl", "the page's address: 'trace' takes no value"},
         {"?level", "the page's address: 'level' needs a value, as in level=..."},
-        {"?level=7", "the page's address: --level expects a level from 1 to 6, not '7'"},
+        {"?level=" + pastTheLast, "the page's address: " + levels + ", not '" + pastTheLast + "'"},
         {"?character=cat", "the page's address: --character expects boy or girl, not 'cat'"},
         {"?size=1024x768",
          "the page's address: --size: the game plays on portrait screens, taller than they are wide (such as 768x1024 "
@@ -107,7 +110,7 @@ TEST(PageAddress, EscapesAreUndoneInKeysAndValues) {
     EXPECT_EQ(start->options.level, 2);
     // A '%' without two hexadecimal digits stays as it is.
     EXPECT_FALSE(readPageAddress("?level=%4", {}, error));
-    EXPECT_EQ(error, "the page's address: --level expects a level from 1 to 6, not '%4'");
+    EXPECT_EQ(error, "the page's address: --level expects a level from 1 to " + std::to_string(lastLevel()) + ", not '%4'");
 }
 
 // Where the address names no screen, platform or layout, the page plays the

@@ -1,8 +1,10 @@
 // The bandage design strip dragged by hand, in every level, for both
-// patients on both layouts: the hint on a design goes while a finger drags
+// patients on the desktop screen, a squeezed phone and a tall phone in the
+// fit layout: the hint on a design goes while a finger drags
 // the strip and comes back on the first free design the strip shows where it
 // has come to rest, a tap there chooses that design, and the level is then
 // finished by its hints.
+#include <iterator>
 #include <string>
 
 #include "app/Scenes.h"
@@ -35,12 +37,25 @@ const Scroll kScrolls[] = {
     {"DuringTheVideoOffer", -120, 8, 0, false, true},
 };
 
+// The screens the strip is scrolled on.
+struct StripScreen {
+    const char* name;
+    Size pixels;
+    TargetPlatform platform;
+    ScreenLayout layout;
+};
+const StripScreen kStripScreens[] = {
+    {"Desktop", {768, 1024}, TargetPlatform::Desktop, ScreenLayout::Exact},
+    {"Android", {1080, 1920}, TargetPlatform::Android, ScreenLayout::Exact},
+    {"FitAndroid1440x3200", {1440, 3200}, TargetPlatform::Android, ScreenLayout::Fit},
+};
+
 struct StripRun {
     std::string name;
     int level;
     const Scroll* scroll;
     int charNo;
-    bool phone;
+    const StripScreen* screen;
 };
 
 void PrintTo(const StripRun& r, std::ostream* os) { *os << r.name; }
@@ -80,8 +95,8 @@ protected:
 TEST_P(DesignStripScrolled, TheHintFollowsTheStripAndTheLevelFinishesByIt) {
     const StripRun run = GetParam();
     const Scroll& scroll = *run.scroll;
-    startLevel(run.level, run.charNo, run.phone ? Size{1080, 1920} : Size{768, 1024},
-               run.phone ? TargetPlatform::Android : TargetPlatform::Desktop);
+    app_.setLayout(run.screen->layout);
+    startLevel(run.level, run.charNo, run.screen->pixels, run.screen->platform);
     Autoplay player(run.charNo);
     // Up to the strip at rest at its left end, with its hint on.
     playWhile(player, [&] {
@@ -132,13 +147,13 @@ std::vector<StripRun> runs() {
     for (const LevelEntry& entry : gameLevels()) {
         int k = 0;
         for (const Scroll& scroll : kScrolls) {
-            // Each level meets both patients on both layouts over its scrolls.
+            // Each level meets both patients and every screen over its scrolls.
             const int charNo = 1 + k % 2;
-            const bool phone = (k / 2) % 2 == 1;
+            const StripScreen& screen = kStripScreens[(k + entry.number) % std::size(kStripScreens)];
             ++k;
             list.push_back({"L" + std::to_string(entry.number) + scroll.name + (charNo == 1 ? "Boy" : "Girl") +
-                                (phone ? "Android" : "Desktop"),
-                            entry.number, &scroll, charNo, phone});
+                                screen.name,
+                            entry.number, &scroll, charNo, &screen});
         }
     }
     return list;

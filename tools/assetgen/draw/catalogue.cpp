@@ -11,13 +11,9 @@ const std::vector<Drawing>& catalogue() {
   // One line a family of drawings (drawings/families.h).
   static const std::vector<Drawing> drawings = [] {
     std::vector<Drawing> all;
-    addToolDrawings(all);
-    addBodyDrawings(all);
-    addWrapDrawings(all);
-    addXrayDrawings(all);
-    addThingDrawings(all);
-    addPeopleDrawings(all);
-    addMenuDrawings(all);
+    for (auto family : {toolDrawings, machineDrawings, dressingDrawings, bodyDrawings, wrapDrawings, xrayDrawings,
+                        thingDrawings, peopleDrawings, menuDrawings})
+      for (Drawing& drawing : family()) all.push_back(std::move(drawing));
     return all;
   }();
   return drawings;

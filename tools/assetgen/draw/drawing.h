@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/manifest.h"
 
@@ -49,6 +50,9 @@ struct Drawing {
   double width = 0, height = 0;
   std::map<std::string, Point> points;  // "grip", "tip", ... in the drawing's space
   std::function<void(const Pen&)> paint;
+  // Options that name one of a few variants (a tile's part=), with the
+  // values the drawing knows: any other is refused at the entry's line.
+  std::map<std::string, std::vector<std::string>> choices{};
 
   bool has(const std::string& point) const { return points.count(point) != 0; }
 };

@@ -162,6 +162,15 @@ const Drawing& drawingOf(const ImageAsset& image) {
   std::string name = image.params.text("of");
   const Drawing* drawing = findDrawing(name);
   if (!drawing) throw ManifestError(image.origin, "no drawing '" + name + "' for " + image.name + " (of=)");
+  for (const auto& [key, known] : drawing->choices) {
+    if (!image.params.has(key)) continue;
+    const std::string value = image.params.text(key);
+    if (std::find(known.begin(), known.end(), value) != known.end()) continue;
+    std::string list;
+    for (const std::string& k : known) list += (list.empty() ? "" : "|") + k;
+    throw ManifestError(image.origin,
+                        "drawing '" + name + "' has no " + key + " '" + value + "' (" + key + "=" + list + ")");
+  }
   if (image.params.has("hold") && !drawing->has(holdPoint(image)))
     throw ManifestError(image.origin, "drawing '" + name + "' has no point '" + holdPoint(image) + "' (hold=)");
   return *drawing;

@@ -255,69 +255,69 @@ Drawing bodyDrawing(std::string name, double w, double h, std::function<void(con
 
 }  // namespace
 
-void addBodyDrawings(std::vector<Drawing>& out) {
-  // Level 1: the back of the hand and the layers that lie on it.
-  out.push_back(bodyDrawing("hand-back", 460, 600, [](const Pen& pen) { paintHandBack(pen, handIn(460, 600)); }));
-  // Level 3: its second finger carries the cut; the X-ray bones follow the same hand.
-  out.push_back(bodyDrawing("hand-finger", 520, 600, [](const Pen& pen) {
-    paintHandBack(pen, cutFingerHand());
-    if (pen.params.text("layer", "skin") == "skin") paintInjectionMark(pen, {224, 427});
-  }));
-  // Level 4: a wide hand with the wound on its back; the girl's lies 40 lower
-  // in its picture, as her X-ray bones do.
-  out.push_back(bodyDrawing("hand-wide", 480, 520, [](const Pen& pen) { paintHandBack(pen, wideHand()); }));
-  out.push_back(
-      bodyDrawing("hand-wide-low", 480, 520, [](const Pen& pen) { paintHandBack(pen, wideHand().moved(0, -40)); }));
-  // Level 5: a long hand whose third finger's nail lies in the tap rectangle.
-  out.push_back(bodyDrawing("hand-long", 460, 820, [](const Pen& pen) { paintHandBack(pen, handIn(460, 820, 0.93)); }));
-  // Level 6: the patient's right hand held up to us, its palm our way (the
-  // thumb on the right, towards the body): the arm behind it is that one.
-  out.push_back(
-      bodyDrawing("palm", 480, 700, [](const Pen& pen) { paintPalm(pen, handIn(480, 700, 0.985).mirrored()); }));
-  // Level 2: the arm at the elbow and its shadow on the table.
-  out.push_back(bodyDrawing("elbow", 500, 360, [](const Pen& pen) { paintArm(pen, armIn(500, 360), 360); }));
-  out.push_back(bodyDrawing("elbow-shadow", 520, 380, [](const Pen& pen) {
-    cairo_translate(pen.cr, 14, -2);
-    flatParts(pen, armParts(armIn(500, 360)), pen.colour);
-  }));
+std::vector<Drawing> bodyDrawings() {
+  return {
+      // Level 1: the back of the hand and the layers that lie on it.
+      bodyDrawing("hand-back", 460, 600, [](const Pen& pen) { paintHandBack(pen, handIn(460, 600)); }),
+      // Level 3: its second finger carries the cut; the X-ray bones follow the same hand.
+      bodyDrawing("hand-finger", 520, 600, [](const Pen& pen) {
+        paintHandBack(pen, cutFingerHand());
+        if (pen.params.text("layer", "skin") == "skin") paintInjectionMark(pen, {224, 427});
+      }),
+      // Level 4: a wide hand with the wound on its back; the girl's lies 40 lower
+      // in its picture, as her X-ray bones do.
+      bodyDrawing("hand-wide", 480, 520, [](const Pen& pen) { paintHandBack(pen, wideHand()); }),
+      bodyDrawing("hand-wide-low", 480, 520, [](const Pen& pen) { paintHandBack(pen, wideHand().moved(0, -40)); }),
+      // Level 5: a long hand whose third finger's nail lies in the tap rectangle.
+      bodyDrawing("hand-long", 460, 820, [](const Pen& pen) { paintHandBack(pen, handIn(460, 820, 0.93)); }),
+      // Level 6: the patient's right hand held up to us, its palm our way (the
+      // thumb on the right, towards the body): the arm behind it is that one.
+      bodyDrawing("palm", 480, 700, [](const Pen& pen) { paintPalm(pen, handIn(480, 700, 0.985).mirrored()); }),
+      // Level 2: the arm at the elbow and its shadow on the table.
+      bodyDrawing("elbow", 500, 360, [](const Pen& pen) { paintArm(pen, armIn(500, 360), 360); }),
+      bodyDrawing("elbow-shadow", 520, 380, [](const Pen& pen) {
+        cairo_translate(pen.cr, 14, -2);
+        flatParts(pen, armParts(armIn(500, 360)), pen.colour);
+      }),
 
-  // The close-ups: skin seen near. Level 2's elbow and level 4's hand.
-  out.push_back(bodyDrawing("skin-elbow", 768, 1304, [](const Pen& pen) {
-    paintSkinField(pen, 768, 1304, "elbow");
-    paintJointLines(pen, {600, 300}, 150);
-    paintInjectionMark(pen, {518, 851});
-  }));
-  out.push_back(bodyDrawing("skin-hand", 768, 1310, [](const Pen& pen) {
-    paintSkinField(pen, 768, 1310, "hand");
-    paintJointLines(pen, {650, 1050}, 120);
-    // On the marker line, where level 4's needle goes in (its dot at (250, 383)).
-    paintInjectionMark(pen, {250, 526});
-  }));
-  // Level 3: the finger opened along its bones, which stack up the middle.
-  out.push_back(bodyDrawing("finger-open", 768, 1304, [](const Pen& pen) {
-    paintSkinField(pen, 768, 1304, "finger");
-    taperPath(pen.cr, {322, 1080}, 95, {420, 270}, 110);
-    pen.paint(Rgba{214, 92, 104, 255}, 1.5);
-    taperPath(pen.cr, {322, 1080}, 70, {420, 270}, 85);
-    pen.flat(Rgba{176, 52, 70, 255});
-    for (double y : {850.0, 680.0, 490.0}) paintJointLines(pen, {370 + (850 - y) * 0.1 + 200, y + 60}, 70);
-  }));
-  // Level 5: the fingertip seen near, its nail bed under the nail pictures.
-  out.push_back(bodyDrawing("fingertip", 768, 1304, [](const Pen& pen) {
-    cairo_rectangle(pen.cr, 0, 0, 768, 1304);
-    pen.flat(Rgba{200, 226, 240, 255});
-    Digit finger{{372, -200}, {372, 860}, 230};
-    taperPath(pen.cr, finger.root, 250, finger.tip, finger.radius);
-    pen.paint(pen.colour, 1.5);
-    fingerCrease(pen, finger, 520, 0.7, 30, crease(pen.colour));
-    fingerCrease(pen, finger, 560, 0.6, 26, crease(pen.colour));
-    // The nail's fold of skin round its root.
-    cairo_new_path(pen.cr);
-    cairo_arc(pen.cr, 372, 850, 128, std::numbers::pi * 1.08, std::numbers::pi * 1.92);
-    cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
-    pen.stroke(crease(pen.colour), 1.4);
-    pen.shine(290, 520, 16, 80, -5);
-  }));
+      // The close-ups: skin seen near. Level 2's elbow and level 4's hand.
+      bodyDrawing("skin-elbow", 768, 1304, [](const Pen& pen) {
+        paintSkinField(pen, 768, 1304, "elbow");
+        paintJointLines(pen, {600, 300}, 150);
+        paintInjectionMark(pen, {518, 851});
+      }),
+      bodyDrawing("skin-hand", 768, 1310, [](const Pen& pen) {
+        paintSkinField(pen, 768, 1310, "hand");
+        paintJointLines(pen, {650, 1050}, 120);
+        // On the marker line, where level 4's needle goes in (its dot at (250, 383)).
+        paintInjectionMark(pen, {250, 526});
+      }),
+      // Level 3: the finger opened along its bones, which stack up the middle.
+      bodyDrawing("finger-open", 768, 1304, [](const Pen& pen) {
+        paintSkinField(pen, 768, 1304, "finger");
+        taperPath(pen.cr, {322, 1080}, 95, {420, 270}, 110);
+        pen.paint(Rgba{214, 92, 104, 255}, 1.5);
+        taperPath(pen.cr, {322, 1080}, 70, {420, 270}, 85);
+        pen.flat(Rgba{176, 52, 70, 255});
+        for (double y : {850.0, 680.0, 490.0}) paintJointLines(pen, {370 + (850 - y) * 0.1 + 200, y + 60}, 70);
+      }),
+      // Level 5: the fingertip seen near, its nail bed under the nail pictures.
+      bodyDrawing("fingertip", 768, 1304, [](const Pen& pen) {
+        cairo_rectangle(pen.cr, 0, 0, 768, 1304);
+        pen.flat(Rgba{200, 226, 240, 255});
+        Digit finger{{372, -200}, {372, 860}, 230};
+        taperPath(pen.cr, finger.root, 250, finger.tip, finger.radius);
+        pen.paint(pen.colour, 1.5);
+        fingerCrease(pen, finger, 520, 0.7, 30, crease(pen.colour));
+        fingerCrease(pen, finger, 560, 0.6, 26, crease(pen.colour));
+        // The nail's fold of skin round its root.
+        cairo_new_path(pen.cr);
+        cairo_arc(pen.cr, 372, 850, 128, std::numbers::pi * 1.08, std::numbers::pi * 1.92);
+        cairo_set_line_cap(pen.cr, CAIRO_LINE_CAP_ROUND);
+        pen.stroke(crease(pen.colour), 1.4);
+        pen.shine(290, 520, 16, 80, -5);
+      }),
+  };
 }
 
 }  // namespace morvane::assets

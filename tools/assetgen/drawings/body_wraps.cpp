@@ -159,66 +159,75 @@ Drawing nailPlaster() {
                  }};
 }
 
+// Level 3: five turns round the cut finger (its corner (120, 520) on the
+// level, the hand's (-24, 148)).
+Drawing fingerWrap() {
+  HandShape hand = cutFingerHand();
+  Digit f = hand.fingers[1];
+  Limb finger{{fingerPart(f)}, {-144, -372}};
+  double x = f.root.x - 144;
+  std::vector<Turn> turns;
+  for (double y : {167.0, 137.0, 107.0, 77.0, 47.0}) turns.push_back({{x - (y - 24) * 0.026, y}, -1.5, f.radius, 5});
+  return wrapDrawing("wrap-finger", 120, 200, {{finger}, 42, turns});
+}
+
+// Level 2: round the elbow, its turns across the forearm, the elbow's
+// point and the upper arm.
+Drawing elbowWrap() {
+  ArmShape arm = armIn(500, 360);
+  Limb limb{elbowParts(arm), {0, 0}};
+  auto on = [&](Point from, Point to, double share) {
+    return Point{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+  };
+  // A turn across the limb's line from `from` to `to`.
+  auto across = [](Point from, Point to) { return std::atan2(to.y - from.y, to.x - from.x) / kDegree + 90; };
+  double forearm = across(arm.wrist, arm.elbow), upper = across(arm.elbow, arm.shoulder);
+  std::vector<Turn> turns = {{on(arm.elbow, arm.wrist, 0.45), forearm, arm.wristRadius * 1.4, 8},
+                             {on(arm.elbow, arm.wrist, 0.24), forearm, arm.elbowRadius * 0.95, 8},
+                             {on(arm.elbow, arm.shoulder, 0.12), upper, arm.elbowRadius * 1.1, 8},
+                             {arm.elbow, (forearm + upper) / 2, arm.elbowRadius * 1.05, 10}};
+  return wrapDrawing("wrap-elbow", 500, 360, {{limb}, 78, turns});
+}
+
+// The close-ups, where the skin fills the screen: level 2's six turns over
+// the elbow's seam, level 4's five over the cut across the hand; each at
+// the roll's height, bowed as it goes round.
+Drawing elbowNearWrap() {
+  std::vector<Turn> turns;
+  for (double y : {435.0, 331.0, 226.0, 147.0, 106.0, 65.0}) turns.push_back({{423, y + 10}, 0, 405, 20});
+  return wrapDrawing("wrap-elbow-near", 846, 560, {{}, 100, turns});
+}
+
+Drawing handNearWrap() {
+  std::vector<Turn> turns;
+  for (double y : {62.0, 98.0, 134.0, 170.0, 206.0}) turns.push_back({{370, y + 7}, 0, 345, 14});
+  return wrapDrawing("wrap-hand-near", 740, 360, {{}, 66, turns});
+}
+
 }  // namespace
 
-void addWrapDrawings(std::vector<Drawing>& out) {
-  // Level 1: four turns round the palm at the roll's heights (y 476 .. 311 on
-  // the level, the picture's corner at (18, 275), the hand's at (6, 148)),
-  // over the three cuts' stitches.
-  out.push_back(wrapDrawing("wrap-hand-back", 460, 240,
-                            {{palmOf(handIn(460, 600), {-12, -127})},
-                             66,
-                             {{{218, 204}, 0, 190, 8}, {{218, 149}, 0, 190, 8}, {{218, 94}, 0, 190, 8},
-                              {{218, 40}, 0, 195, 8}}}));
-  // Level 3: five turns round the cut finger (its corner (120, 520) on the
-  // level, the hand's (-24, 148)).
-  {
-    HandShape hand = cutFingerHand();
-    Digit f = hand.fingers[1];
-    Limb finger{{fingerPart(f)}, {-144, -372}};
-    double x = f.root.x - 144;
-    std::vector<Turn> turns;
-    for (double y : {167.0, 137.0, 107.0, 77.0, 47.0}) turns.push_back({{x - (y - 24) * 0.026, y}, -1.5, f.radius, 5});
-    out.push_back(wrapDrawing("wrap-finger", 120, 200, {{finger}, 42, turns}));
-  }
-  // Level 4: round the wide hand over the wound at (273, 158); the same
-  // picture lies on the girl's hand, 40 lower, so the turns keep inside both.
-  out.push_back(wrapDrawing("wrap-hand-wide", 480, 520,
-                            {{palmOf(wideHand(), {0, 0}), palmOf(wideHand().moved(0, -40), {0, 0})},
-                             54,
-                             {{{245, 214}, 0, 200, 10}, {{245, 172}, 0, 200, 10}, {{245, 130}, 0, 200, 10},
-                              {{245, 88}, 0, 200, 10}}}));
-  // Level 2: round the elbow, its turns across the forearm, the elbow's
-  // point and the upper arm.
-  {
-    ArmShape arm = armIn(500, 360);
-    Limb limb{elbowParts(arm), {0, 0}};
-    auto on = [&](Point from, Point to, double share) {
-      return Point{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
-    };
-    // A turn across the limb's line from `from` to `to`.
-    auto across = [](Point from, Point to) { return std::atan2(to.y - from.y, to.x - from.x) / kDegree + 90; };
-    double forearm = across(arm.wrist, arm.elbow), upper = across(arm.elbow, arm.shoulder);
-    std::vector<Turn> turns = {{on(arm.elbow, arm.wrist, 0.45), forearm, arm.wristRadius * 1.4, 8},
-                               {on(arm.elbow, arm.wrist, 0.24), forearm, arm.elbowRadius * 0.95, 8},
-                               {on(arm.elbow, arm.shoulder, 0.12), upper, arm.elbowRadius * 1.1, 8},
-                               {arm.elbow, (forearm + upper) / 2, arm.elbowRadius * 1.05, 10}};
-    out.push_back(wrapDrawing("wrap-elbow", 500, 360, {{limb}, 78, turns}));
-  }
-  // The close-ups, where the skin fills the screen: level 2's six turns over
-  // the elbow's seam, level 4's five over the cut across the hand; each at
-  // the roll's height, bowed as it goes round.
-  {
-    std::vector<Turn> turns;
-    for (double y : {435.0, 331.0, 226.0, 147.0, 106.0, 65.0}) turns.push_back({{423, y + 10}, 0, 405, 20});
-    out.push_back(wrapDrawing("wrap-elbow-near", 846, 560, {{}, 100, turns}));
-  }
-  {
-    std::vector<Turn> turns;
-    for (double y : {62.0, 98.0, 134.0, 170.0, 206.0}) turns.push_back({{370, y + 7}, 0, 345, 14});
-    out.push_back(wrapDrawing("wrap-hand-near", 740, 360, {{}, 66, turns}));
-  }
-  out.push_back(nailPlaster());
+std::vector<Drawing> wrapDrawings() {
+  return {
+      // Level 1: four turns round the palm at the roll's heights (y 476 .. 311
+      // on the level, the picture's corner at (18, 275), the hand's at (6, 148)),
+      // over the three cuts' stitches.
+      wrapDrawing("wrap-hand-back", 460, 240,
+                  {{palmOf(handIn(460, 600), {-12, -127})},
+                   66,
+                   {{{218, 204}, 0, 190, 8}, {{218, 149}, 0, 190, 8}, {{218, 94}, 0, 190, 8}, {{218, 40}, 0, 195, 8}}}),
+      fingerWrap(),
+      // Level 4: round the wide hand over the wound at (273, 158); the same
+      // picture lies on the girl's hand, 40 lower, so the turns keep inside both.
+      wrapDrawing("wrap-hand-wide", 480, 520,
+                  {{palmOf(wideHand(), {0, 0}), palmOf(wideHand().moved(0, -40), {0, 0})},
+                   54,
+                   {{{245, 214}, 0, 200, 10}, {{245, 172}, 0, 200, 10}, {{245, 130}, 0, 200, 10},
+                    {{245, 88}, 0, 200, 10}}}),
+      elbowWrap(),
+      elbowNearWrap(),
+      handNearWrap(),
+      nailPlaster(),
+  };
 }
 
 }  // namespace morvane::assets

@@ -1,5 +1,6 @@
-// The families of drawings, one file (or a few) each; every family adds its
-// drawings to the catalogue (draw/catalogue.cpp lists them).
+// The families of drawings, one file each. A family is the list at the foot
+// of its file: one entry a drawing, found by the name a manifest gives in
+// of=. A new drawing is a new entry (draw/catalogue.cpp lists the families).
 #pragma once
 
 #include <vector>
@@ -8,12 +9,14 @@
 
 namespace morvane::assets {
 
-void addToolDrawings(std::vector<Drawing>& out);  // drawings/tools*.cpp
-void addBodyDrawings(std::vector<Drawing>& out);  // drawings/body*.cpp
-void addWrapDrawings(std::vector<Drawing>& out);  // drawings/body_wraps.cpp
-void addXrayDrawings(std::vector<Drawing>& out);  // drawings/xray*.cpp
-void addThingDrawings(std::vector<Drawing>& out);  // drawings/things*.cpp
-void addPeopleDrawings(std::vector<Drawing>& out);  // drawings/people*.cpp
-void addMenuDrawings(std::vector<Drawing>& out);    // drawings/menus*.cpp
+std::vector<Drawing> toolDrawings();      // drawings/tools.cpp
+std::vector<Drawing> machineDrawings();   // drawings/tools_machines.cpp
+std::vector<Drawing> dressingDrawings();  // drawings/tools_dressing.cpp
+std::vector<Drawing> bodyDrawings();      // drawings/body.cpp
+std::vector<Drawing> wrapDrawings();      // drawings/body_wraps.cpp
+std::vector<Drawing> xrayDrawings();      // drawings/xray.cpp
+std::vector<Drawing> thingDrawings();     // drawings/things.cpp
+std::vector<Drawing> peopleDrawings();    // drawings/people.cpp
+std::vector<Drawing> menuDrawings();      // drawings/menus.cpp
 
 }  // namespace morvane::assets

@@ -9,7 +9,6 @@
 #include <functional>
 #include <numbers>
 #include <string>
-#include <tuple>
 
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/draw/drawing.h"
@@ -667,19 +666,34 @@ void handBackMarks(const Pen& pen, double cx, double cy, double s) {
   }
 }
 
+// The body parts a level's tile can show (part=), each where its level's
+// preview plays over it; a level that treats another part adds its own here.
+const std::map<std::string, std::function<void(const Pen&)>>& tileBodyParts() {
+  static const std::map<std::string, std::function<void(const Pen&)>> parts = {
+      {"hand", [](const Pen& pen) { handShape(pen, 150, 160, 95, false); }},
+      {"hand-back",
+       [](const Pen& pen) {
+         handShape(pen, 150, 160, 95, false);
+         handBackMarks(pen, 150, 160, 95);
+       }},
+      {"palm", [](const Pen& pen) { handShape(pen, 150, 160, 95, true); }},
+      {"arm", [](const Pen& pen) { armShape(pen, 150, 170, 100); }},
+      {"finger", [](const Pen& pen) { fingerShape(pen, 136, 200, 90, false); }},
+      {"nail", [](const Pen& pen) { fingerShape(pen, 136, 200, 90, true); }},
+  };
+  return parts;
+}
+
 // A level's tile: a card in the entry's colour showing the body part the
-// level treats (part=; its preview plays over it) and the level's number
-// (number=).
+// level treats (part=, as the level list names it; its preview plays over
+// it) and the level's number (number=).
 Drawing levelTile() {
   Drawing d{"level-tile", 300, 400, {}, {}};
+  for (const auto& [part, draw] : tileBodyParts()) d.choices["part"].push_back(part);
   d.paint = [](const Pen& pen) {
     roundRectPath(pen.cr, 6, 6, 294, 394, 18);
     pen.paint(pen.colour);
-    std::string part = pen.params.text("part", "hand");
-    if (part == "hand" || part == "hand-back" || part == "palm") handShape(pen, 150, 160, 95, part == "palm");
-    if (part == "hand-back") handBackMarks(pen, 150, 160, 95);
-    if (part == "arm") armShape(pen, 150, 170, 100);
-    if (part == "finger" || part == "nail") fingerShape(pen, 136, 200, 90, part == "nail");
+    tileBodyParts().at(pen.params.text("part", "hand"))(pen);
     numberBadge(pen, 248, 350, 36, pen.params.text("number", "1"));
   };
   return d;
@@ -816,59 +830,66 @@ Drawing gloveDrawing(const std::string& name, double degrees) {
 
 }  // namespace
 
-void addMenuDrawings(std::vector<Drawing>& out) {
-  // Each sign on a round button and on a pill, under their whole names.
-  const std::tuple<const char*, const char*, Sign> signs[] = {
-      {"button-play", "pill-play", playSign},
-      {"button-levels", "pill-levels", gridSign},
-      {"button-yes", "pill-yes", tickSign},
-      {"button-no", "pill-no", crossSign},
-      {"button-more", "pill-more", plusSign},
-      {"button-home", "pill-home", houseSign},
-      {"button-next", "pill-next", arrowSign},
-      {"button-sound-on", "pill-sound-on", soundOnSign},
-      {"button-sound-off", "pill-sound-off", soundOffSign},
-      {"button-video", "pill-video", videoSign}};
-  out.push_back(tileHandBones());
-  out.push_back(designButton("design-button", 170, 90));
-  out.push_back(designButton("design-button-tall", 170, 160));
-  for (const auto& [round, pill, sign] : signs) {
-    out.push_back(roundButton(round, sign));
-    out.push_back(pillButton(pill, sign));
-  }
-  out.push_back(titleLogo());
-  out.push_back(banner("banner-levels", [](const Pen& pen, double cx, double cy) {
-    roundRectPath(pen.cr, cx - 52, cy - 48, cx + 52, cy + 48, 18);
-    pen.paint(Rgba{120, 110, 230, 255});
-    gridSign(pen, cx, cy, 50);
-    star(pen, cx - 130, cy, 26, kGold);
-    star(pen, cx + 130, cy, 26, kGold);
-  }));
-  out.push_back(banner("banner-patients", [](const Pen& pen, double cx, double cy) {
-    kidFace(pen, cx - 120, cy - 4, 42, Rgba{128, 76, 36, 255});
-    kidFace(pen, cx + 120, cy - 4, 42, Rgba{96, 52, 32, 255});
-    ellipsePath(pen.cr, cx, cy, 40, 40);
-    pen.paint(Rgba{90, 150, 240, 255});
-    questionMark(pen, cx, cy - 8, 34);
-  }));
-  out.push_back(caption("caption-loading", heartbeat));
-  out.push_back(caption("caption-next", onward));
-  out.push_back(leaveQuestion());
-  out.push_back(leaveCard());
-  out.push_back(videoOffer());
-  out.push_back(clinicWall());
-  out.push_back(backdrop("backdrop-rays", rays));
-  out.push_back(backdrop("backdrop-clouds", clouds));
-  out.push_back(backdrop("backdrop-confetti", confetti));
-  out.push_back(backdrop("backdrop-stars", stars));
-  out.push_back(backdrop("backdrop-skin-close", skinClose));
-  out.push_back(table());
-  out.push_back(tray());
-  out.push_back(smallTray());
-  out.push_back(levelTile());
-  out.push_back(miniScanner());
-  out.push_back(gloveDrawing("glove", 32));
-  out.push_back(gloveDrawing("glove-up", 0));
+std::vector<Drawing> menuDrawings() {
+  return {
+      tileHandBones(),
+      designButton("design-button", 170, 90),
+      designButton("design-button-tall", 170, 160),
+      // Each sign on a round button and on a pill.
+      roundButton("button-play", playSign),
+      pillButton("pill-play", playSign),
+      roundButton("button-levels", gridSign),
+      pillButton("pill-levels", gridSign),
+      roundButton("button-yes", tickSign),
+      pillButton("pill-yes", tickSign),
+      roundButton("button-no", crossSign),
+      pillButton("pill-no", crossSign),
+      roundButton("button-more", plusSign),
+      pillButton("pill-more", plusSign),
+      roundButton("button-home", houseSign),
+      pillButton("pill-home", houseSign),
+      roundButton("button-next", arrowSign),
+      pillButton("pill-next", arrowSign),
+      roundButton("button-sound-on", soundOnSign),
+      pillButton("pill-sound-on", soundOnSign),
+      roundButton("button-sound-off", soundOffSign),
+      pillButton("pill-sound-off", soundOffSign),
+      roundButton("button-video", videoSign),
+      pillButton("pill-video", videoSign),
+      titleLogo(),
+      banner("banner-levels", [](const Pen& pen, double cx, double cy) {
+        roundRectPath(pen.cr, cx - 52, cy - 48, cx + 52, cy + 48, 18);
+        pen.paint(Rgba{120, 110, 230, 255});
+        gridSign(pen, cx, cy, 50);
+        star(pen, cx - 130, cy, 26, kGold);
+        star(pen, cx + 130, cy, 26, kGold);
+      }),
+      banner("banner-patients", [](const Pen& pen, double cx, double cy) {
+        kidFace(pen, cx - 120, cy - 4, 42, Rgba{128, 76, 36, 255});
+        kidFace(pen, cx + 120, cy - 4, 42, Rgba{96, 52, 32, 255});
+        ellipsePath(pen.cr, cx, cy, 40, 40);
+        pen.paint(Rgba{90, 150, 240, 255});
+        questionMark(pen, cx, cy - 8, 34);
+      }),
+      caption("caption-loading", heartbeat),
+      caption("caption-next", onward),
+      leaveQuestion(),
+      leaveCard(),
+      videoOffer(),
+      clinicWall(),
+      backdrop("backdrop-rays", rays),
+      backdrop("backdrop-clouds", clouds),
+      backdrop("backdrop-confetti", confetti),
+      backdrop("backdrop-stars", stars),
+      backdrop("backdrop-skin-close", skinClose),
+      table(),
+      tray(),
+      smallTray(),
+      levelTile(),
+      miniScanner(),
+      gloveDrawing("glove", 32),
+      gloveDrawing("glove-up", 0),
+  };
 }
 
 }  // namespace morvane::assets

@@ -146,85 +146,18 @@ void mouthCavity(const Pen& pen) {
   pen.paint(kMouthInside);
 }
 
-std::vector<Drawing> facePieces() {
-  std::vector<Drawing> pieces;
-  auto add = [&](const char* name, double w, double h, std::function<void(const Pen&)> paint) {
-    pieces.push_back(Drawing{name, w, h, {}, std::move(paint)});
-  };
-  // A piece that is one round-ended curve (from, two controls, to) in ink.
-  auto stroke = [&](const char* name, double w, double h, std::vector<Point> curve, double widths) {
-    add(name, w, h, [curve, widths](const Pen& pen) {
-      cairo_move_to(pen.cr, curve[0].x, curve[0].y);
-      cairo_curve_to(pen.cr, curve[1].x, curve[1].y, curve[2].x, curve[2].y, curve[3].x, curve[3].y);
-      roundStroke(pen, widths);
-    });
-  };
-  add("eye", 48, 56, [](const Pen& pen) { openEye(pen, 1, 1); });
-  add("eye-wide", 48, 56, [](const Pen& pen) { openEye(pen, 1.2, 0.55); });
-  // Closed in a happy arc: laughing, relieved.
-  stroke("eye-happy", 48, 56, {{6, 22}, {12, 42}, {36, 42}, {42, 22}}, 1.8);
-  // Squeezed shut: crying, pain.
-  add("eye-shut", 48, 56, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 8, 42);
-    cairo_line_to(pen.cr, 38, 28);
-    cairo_line_to(pen.cr, 8, 14);
-    roundStroke(pen, 1.8);
+// A piece of the face, painted in its own box.
+Drawing piece(std::string name, double w, double h, std::function<void(const Pen&)> paint) {
+  return Drawing{std::move(name), w, h, {}, std::move(paint)};
+}
+
+// A piece that is one round-ended curve (from, two controls, to) in ink.
+Drawing inkCurve(std::string name, double w, double h, std::vector<Point> curve, double widths) {
+  return piece(std::move(name), w, h, [curve, widths](const Pen& pen) {
+    cairo_move_to(pen.cr, curve[0].x, curve[0].y);
+    cairo_curve_to(pen.cr, curve[1].x, curve[1].y, curve[2].x, curve[2].y, curve[3].x, curve[3].y);
+    roundStroke(pen, widths);
   });
-  // Brows, the inner end (towards the nose) on the right.
-  stroke("brow", 56, 26, {{8, 8}, {18, 18}, {38, 18}, {48, 10}}, 1.6);
-  stroke("brow-sad", 56, 26, {{8, 6}, {20, 8}, {36, 12}, {48, 20}}, 1.6);
-  stroke("brow-cross", 56, 26, {{8, 20}, {20, 18}, {36, 12}, {48, 5}}, 1.9);
-  stroke("brow-up", 56, 26, {{8, 12}, {16, 24}, {40, 24}, {48, 14}}, 1.6);
-  stroke("mouth-smile", 90, 50, {{14, 34}, {30, 8}, {60, 8}, {76, 34}}, 1.8);
-  // A big open grin with teeth and tongue.
-  add("mouth-grin", 90, 50, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 10, 40);
-    cairo_curve_to(pen.cr, 30, 44, 60, 44, 80, 40);
-    cairo_curve_to(pen.cr, 76, 8, 14, 8, 10, 40);
-    cairo_close_path(pen.cr);
-    mouthCavity(pen);
-    ellipsePath(pen.cr, 45, 16, 16, 7);
-    pen.flat(kTongue);
-    roundRectPath(pen.cr, 22, 33, 68, 41, 3);
-    pen.flat(kWhite);
-  });
-  stroke("mouth-sad", 90, 50, {{18, 12}, {32, 34}, {58, 34}, {72, 12}}, 1.8);
-  // Wide open and turned down: wailing.
-  add("mouth-wail", 90, 50, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 14, 8);
-    cairo_curve_to(pen.cr, 16, 50, 74, 50, 76, 8);
-    cairo_curve_to(pen.cr, 56, 14, 34, 14, 14, 8);
-    cairo_close_path(pen.cr);
-    mouthCavity(pen);
-    ellipsePath(pen.cr, 45, 14, 14, 5);
-    pen.flat(kTongue);
-  });
-  add("mouth-oh", 90, 50, [](const Pen& pen) {
-    ellipsePath(pen.cr, 45, 25, 13, 17);
-    mouthCavity(pen);
-  });
-  stroke("mouth-flat", 90, 50, {{24, 24}, {38, 27}, {52, 27}, {66, 24}}, 1.8);
-  // A wobbly line: nervous, unsure.
-  add("mouth-wobble", 90, 50, [](const Pen& pen) {
-    cairo_move_to(pen.cr, 14, 24);
-    for (int i = 0; i < 4; ++i) {
-      double x = 14 + i * 15.5;
-      cairo_curve_to(pen.cr, x + 4, i % 2 ? 16 : 32, x + 11, i % 2 ? 16 : 32, x + 15.5, 24);
-    }
-    roundStroke(pen, 1.6);
-  });
-  // A stream of tears under an eye, ending in a drop.
-  add(kTearsPiece, 40, 120, [](const Pen& pen) {
-    roundRectPath(pen.cr, 12, 36, 28, 116, 8);
-    pen.flat(kTear);
-    cairo_move_to(pen.cr, 20, 36);
-    cairo_curve_to(pen.cr, 6, 14, 8, 2, 20, 2);
-    cairo_curve_to(pen.cr, 32, 2, 34, 14, 20, 36);
-    cairo_close_path(pen.cr);
-    pen.paint(kTear);
-    pen.shine(16, 12, 3, 5);
-  });
-  return pieces;
 }
 
 Canvas fitted(const std::string& drawing, int width, int height) {
@@ -252,10 +185,77 @@ Canvas painted(int width, int height, Paint paint) {
 
 }  // namespace
 
-void addPeopleDrawings(std::vector<Drawing>& out) {
-  out.push_back(Drawing{"patient-head-boy", kHeadW, kHeadH, {}, boyHead});
-  out.push_back(Drawing{"patient-head-girl", kHeadW, kHeadH, {}, girlHead});
-  for (Drawing& piece : facePieces()) out.push_back(std::move(piece));
+std::vector<Drawing> peopleDrawings() {
+  return {
+      Drawing{"patient-head-boy", kHeadW, kHeadH, {}, boyHead},
+      Drawing{"patient-head-girl", kHeadW, kHeadH, {}, girlHead},
+      // The pieces a face is put together from.
+      piece("eye", 48, 56, [](const Pen& pen) { openEye(pen, 1, 1); }),
+      piece("eye-wide", 48, 56, [](const Pen& pen) { openEye(pen, 1.2, 0.55); }),
+      // Closed in a happy arc: laughing, relieved.
+      inkCurve("eye-happy", 48, 56, {{6, 22}, {12, 42}, {36, 42}, {42, 22}}, 1.8),
+      // Squeezed shut: crying, pain.
+      piece("eye-shut", 48, 56, [](const Pen& pen) {
+        cairo_move_to(pen.cr, 8, 42);
+        cairo_line_to(pen.cr, 38, 28);
+        cairo_line_to(pen.cr, 8, 14);
+        roundStroke(pen, 1.8);
+      }),
+      // Brows, the inner end (towards the nose) on the right.
+      inkCurve("brow", 56, 26, {{8, 8}, {18, 18}, {38, 18}, {48, 10}}, 1.6),
+      inkCurve("brow-sad", 56, 26, {{8, 6}, {20, 8}, {36, 12}, {48, 20}}, 1.6),
+      inkCurve("brow-cross", 56, 26, {{8, 20}, {20, 18}, {36, 12}, {48, 5}}, 1.9),
+      inkCurve("brow-up", 56, 26, {{8, 12}, {16, 24}, {40, 24}, {48, 14}}, 1.6),
+      inkCurve("mouth-smile", 90, 50, {{14, 34}, {30, 8}, {60, 8}, {76, 34}}, 1.8),
+      // A big open grin with teeth and tongue.
+      piece("mouth-grin", 90, 50, [](const Pen& pen) {
+        cairo_move_to(pen.cr, 10, 40);
+        cairo_curve_to(pen.cr, 30, 44, 60, 44, 80, 40);
+        cairo_curve_to(pen.cr, 76, 8, 14, 8, 10, 40);
+        cairo_close_path(pen.cr);
+        mouthCavity(pen);
+        ellipsePath(pen.cr, 45, 16, 16, 7);
+        pen.flat(kTongue);
+        roundRectPath(pen.cr, 22, 33, 68, 41, 3);
+        pen.flat(kWhite);
+      }),
+      inkCurve("mouth-sad", 90, 50, {{18, 12}, {32, 34}, {58, 34}, {72, 12}}, 1.8),
+      // Wide open and turned down: wailing.
+      piece("mouth-wail", 90, 50, [](const Pen& pen) {
+        cairo_move_to(pen.cr, 14, 8);
+        cairo_curve_to(pen.cr, 16, 50, 74, 50, 76, 8);
+        cairo_curve_to(pen.cr, 56, 14, 34, 14, 14, 8);
+        cairo_close_path(pen.cr);
+        mouthCavity(pen);
+        ellipsePath(pen.cr, 45, 14, 14, 5);
+        pen.flat(kTongue);
+      }),
+      piece("mouth-oh", 90, 50, [](const Pen& pen) {
+        ellipsePath(pen.cr, 45, 25, 13, 17);
+        mouthCavity(pen);
+      }),
+      inkCurve("mouth-flat", 90, 50, {{24, 24}, {38, 27}, {52, 27}, {66, 24}}, 1.8),
+      // A wobbly line: nervous, unsure.
+      piece("mouth-wobble", 90, 50, [](const Pen& pen) {
+        cairo_move_to(pen.cr, 14, 24);
+        for (int i = 0; i < 4; ++i) {
+          double x = 14 + i * 15.5;
+          cairo_curve_to(pen.cr, x + 4, i % 2 ? 16 : 32, x + 11, i % 2 ? 16 : 32, x + 15.5, 24);
+        }
+        roundStroke(pen, 1.6);
+      }),
+      // A stream of tears under an eye, ending in a drop.
+      piece(kTearsPiece, 40, 120, [](const Pen& pen) {
+        roundRectPath(pen.cr, 12, 36, 28, 116, 8);
+        pen.flat(kTear);
+        cairo_move_to(pen.cr, 20, 36);
+        cairo_curve_to(pen.cr, 6, 14, 8, 2, 20, 2);
+        cairo_curve_to(pen.cr, 32, 2, 34, 14, 20, 36);
+        cairo_close_path(pen.cr);
+        pen.paint(kTear);
+        pen.shine(16, 12, 3, 5);
+      }),
+  };
 }
 
 Canvas headPicture(int width, int height, const std::string& look) {

@@ -332,6 +332,10 @@ void paintCream(const Pen& pen, double w, double h) {
   pen.shine(w * 0.34, h * 0.66, w * 0.1, h * 0.06, 25);
 }
 
+Drawing cream(std::string name, double w, double h) {
+  return thing(std::move(name), w, h, [w, h](const Pen& pen) { paintCream(pen, w, h); });
+}
+
 // A drop of water: blue, pointed on top, with a shine.
 Drawing drop() {
   return thing("drop", 20, 28, [](const Pen& pen) {
@@ -789,23 +793,28 @@ Drawing nailPiece() {
 
 }  // namespace
 
-void addThingDrawings(std::vector<Drawing>& out) {
-  for (Drawing (*make)() : {dirt, germ, germBlink, germHorns, germTongue, dust, rashSpots, bruise, swelling, pimple,
-                            redSpot, graze, peel, drySkin, cut, stitch, drop, injectionPoint, bone,
-                            bonePiece, plate, hole, screw, bolt, elbowCut, handCut, nailPlate, nailBlood, nailPiece, fingerBack, glass, splinter})
-    out.push_back(make());
-  out.push_back(thing("blood", 100, 130, [](const Pen& pen) { paintBlood(pen, 100, 130, true); }));
-  out.push_back(thing("blood-pool", 150, 130, [](const Pen& pen) { paintBlood(pen, 150, 130, false); }));
-  // Cream in the proportions the levels grow it in.
-  for (auto [name, w, h] : {std::tuple{"cream", 100.0, 100.0}, {"cream-tall", 100.0, 170.0}, {"cream-wide", 200.0, 160.0},
-                            {"cream-long", 520.0, 140.0}, {"cream-strip", 140.0, 60.0}, {"cream-big", 420.0, 560.0}})
-    out.push_back(thing(name, w, h, [w, h](const Pen& pen) { paintCream(pen, w, h); }));
-  // The marker's lines: level 4's long one, level 5's short one, and level
-  // 2's two, laid from their start to their end.
-  out.push_back(markerLine("marker-line", 520, 30));
-  out.push_back(markerLine("marker-line-short", 12, 100));
-  out.push_back(markerLine("marker-line-along", 500, 12));
-  out.push_back(markerLine("marker-line-bone", 72, 10));
+std::vector<Drawing> thingDrawings() {
+  return {
+      dirt(), germ(), germBlink(), germHorns(), germTongue(), dust(), rashSpots(), bruise(), swelling(), pimple(),
+      redSpot(), graze(), peel(), drySkin(), cut(), stitch(), drop(), injectionPoint(), bone(), bonePiece(), plate(),
+      hole(), screw(), bolt(), elbowCut(), handCut(), nailPlate(), nailBlood(), nailPiece(), fingerBack(), glass(),
+      splinter(),
+      thing("blood", 100, 130, [](const Pen& pen) { paintBlood(pen, 100, 130, true); }),
+      thing("blood-pool", 150, 130, [](const Pen& pen) { paintBlood(pen, 150, 130, false); }),
+      // Cream in the proportions the levels grow it in.
+      cream("cream", 100, 100),
+      cream("cream-tall", 100, 170),
+      cream("cream-wide", 200, 160),
+      cream("cream-long", 520, 140),
+      cream("cream-strip", 140, 60),
+      cream("cream-big", 420, 560),
+      // The marker's lines: level 4's long one, level 5's short one, and level
+      // 2's two, laid from their start to their end.
+      markerLine("marker-line", 520, 30),
+      markerLine("marker-line-short", 12, 100),
+      markerLine("marker-line-along", 500, 12),
+      markerLine("marker-line-bone", 72, 10),
+  };
 }
 
 }  // namespace morvane::assets

@@ -17,10 +17,6 @@ inline constexpr Rgba kRed{236, 72, 84, 255};
 inline constexpr Rgba kWood{222, 170, 110, 255};
 inline constexpr Rgba kCream{255, 246, 222, 255};
 
-// The tools' own files add their drawings through these.
-void addMachineDrawings(std::vector<Drawing>& out);   // tools_machines.cpp
-void addDressingDrawings(std::vector<Drawing>& out);  // tools_dressing.cpp
-
 // A six-armed white frost star.
 void snowflake(const Pen& pen, Point at, double radius);
 

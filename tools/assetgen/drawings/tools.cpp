@@ -472,14 +472,11 @@ Drawing dropperLiquid() {
 
 }  // namespace
 
-void addToolDrawings(std::vector<Drawing>& out) {
-  for (Drawing d : {tweezers(),     plucker(),     scissors(),      boneCutter(), scalpel(),    marker(),
-                    needle(),       syringe(),     magnifier(),     skinTool(),   pimpleTool(), scraper(),
-                    cottonBall(),   swabStick(),   swabStain(),     swabDish(),   towel(),      sprayBottle(),
-                    dropperFront(), dropperBulb(), dropperBack(), dropperLiquid()})
-    out.push_back(std::move(d));
-  addMachineDrawings(out);
-  addDressingDrawings(out);
+std::vector<Drawing> toolDrawings() {
+  return {tweezers(),     plucker(),     scissors(),    boneCutter(),   scalpel(),    marker(),
+          needle(),       syringe(),     magnifier(),   skinTool(),     pimpleTool(), scraper(),
+          cottonBall(),   swabStick(),   swabStain(),   swabDish(),     towel(),      sprayBottle(),
+          dropperFront(), dropperBulb(), dropperBack(), dropperLiquid()};
 }
 
 }  // namespace morvane::assets

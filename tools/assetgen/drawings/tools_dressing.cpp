@@ -6,6 +6,7 @@
 
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/drawings/designs.h"
+#include "tools/assetgen/drawings/families.h"
 #include "tools/assetgen/drawings/tool_parts.h"
 
 namespace morvane::assets {
@@ -212,10 +213,9 @@ Drawing plaster() {
 
 }  // namespace
 
-void addDressingDrawings(std::vector<Drawing>& out) {
-  for (Drawing d : {icePack(), ointmentTube(), applicator(), creamDab(), creamJar(), creamJarRim(), bandageRoll(),
-                    bandageUnrolling(), plaster()})
-    out.push_back(std::move(d));
+std::vector<Drawing> dressingDrawings() {
+  return {icePack(),    ointmentTube(), applicator(),       creamDab(), creamJar(),
+          creamJarRim(), bandageRoll(), bandageUnrolling(), plaster()};
 }
 
 }  // namespace morvane::assets

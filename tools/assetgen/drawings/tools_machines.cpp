@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/drawings/families.h"
 #include "tools/assetgen/drawings/tool_parts.h"
 
 namespace morvane::assets {
@@ -258,9 +259,8 @@ Drawing swatter() {
 
 }  // namespace
 
-void addMachineDrawings(std::vector<Drawing>& out) {
-  for (Drawing d : {laser(), vacuum(), dustRemover(), suction(), drill(), drillSpin(), screwdriver(), hammer(), swatter()})
-    out.push_back(std::move(d));
+std::vector<Drawing> machineDrawings() {
+  return {laser(), vacuum(), dustRemover(), suction(), drill(), drillSpin(), screwdriver(), hammer(), swatter()};
 }
 
 }  // namespace morvane::assets

@@ -235,33 +235,40 @@ Drawing bones(std::string name, double w, double h, std::function<void(const Pen
   return Drawing{std::move(name), w, h, {}, std::move(paint)};
 }
 
+// The arm 33 right of and 40 above the picture's foot, the break by the elbow
+// under the ring at (670, 240).
+Drawing armBones(std::string name, double h) {
+  return bones(std::move(name), 560, h, [](const Pen& pen) {
+    ArmShape arm = armIn(500, 360);
+    for (Point* p : {&arm.hand, &arm.wrist, &arm.elbow, &arm.shoulder}) *p = {p->x + 33, p->y + 40};
+    paintArmBones(pen, arm, {436, 158}, {33, 40, 533, 400});
+  });
+}
+
 }  // namespace
 
-void addXrayDrawings(std::vector<Drawing>& out) {
-  out.push_back(scanner());
-  out.push_back(scannerBack());
-  out.push_back(lamp());
-  out.push_back(foundRing());
-  // Level 3: the finger's hand 2 right of and 6 above the bones' picture,
-  // the break in the second finger under the ring at (180, 610).
-  out.push_back(bones("xray-finger-hand", 520, 600, [](const Pen& pen) {
-    paintHandBones(pen, cutFingerHand().moved(2, 6), {219, 468}, {2, 6, 522, 606});
-  }));
-  // Level 4: the hand 3 right of and 20 above the picture's foot, the break
-  // in the palm under the wound. The boy's hand picture lies 20 above the
-  // foot, the girl's 60 (her hand is drawn 40 lower in it): the bones keep
-  // to both.
-  out.push_back(bones("xray-wide-hand", 480, 1060, [](const Pen& pen) {
-    paintHandBones(pen, wideHand().moved(3, 20), {276, 178}, {3, 60, 483, 540});
-  }));
-  // Level 2: the arm 33 right of and 40 above the pictures' foot, the break
-  // by the elbow under the ring at (670, 240); one picture for each patient.
-  for (auto [name, h] : {std::pair{"xray-arm-tall", 940.0}, {"xray-arm", 860.0}})
-    out.push_back(bones(name, 560, h, [](const Pen& pen) {
-      ArmShape arm = armIn(500, 360);
-      for (Point* p : {&arm.hand, &arm.wrist, &arm.elbow, &arm.shoulder}) *p = {p->x + 33, p->y + 40};
-      paintArmBones(pen, arm, {436, 158}, {33, 40, 533, 400});
-    }));
+std::vector<Drawing> xrayDrawings() {
+  return {
+      scanner(),
+      scannerBack(),
+      lamp(),
+      foundRing(),
+      // Level 3: the finger's hand 2 right of and 6 above the bones' picture,
+      // the break in the second finger under the ring at (180, 610).
+      bones("xray-finger-hand", 520, 600, [](const Pen& pen) {
+        paintHandBones(pen, cutFingerHand().moved(2, 6), {219, 468}, {2, 6, 522, 606});
+      }),
+      // Level 4: the hand 3 right of and 20 above the picture's foot, the break
+      // in the palm under the wound. The boy's hand picture lies 20 above the
+      // foot, the girl's 60 (her hand is drawn 40 lower in it): the bones keep
+      // to both.
+      bones("xray-wide-hand", 480, 1060, [](const Pen& pen) {
+        paintHandBones(pen, wideHand().moved(3, 20), {276, 178}, {3, 60, 483, 540});
+      }),
+      // Level 2: the arm by the elbow, one picture for each patient.
+      armBones("xray-arm-tall", 940),
+      armBones("xray-arm", 860),
+  };
 }
 
 }  // namespace morvane::assets
