@@ -219,11 +219,13 @@ void Autoplay::run(TreatmentScene& level) {
             // The finger goes where the probe then lies on the point, as a child aims
             // a tool by its working end: all the way, and again each frame while the
             // tool turns in the hand (a finger put on the point itself would carry a
-            // tool held far from its working end off the screen). The land corrects
-            // what is left.
+            // tool held far from its working end off the screen). Where that would take
+            // the finger itself off the screen (a tool turned in the hand by other
+            // fingers), the slide goes on towards the point. The land corrects what is left.
             if (held && (op.kind == Op::Slide || frame == 0)) {
                 const Vec2 probe = toWorld(level.probePoint());
-                landAt_ = landingOnScreen(level, toWorld(op.at) - (probe - finger_));
+                const Vec2 aimed = landingOnScreen(level, toWorld(op.at) - (probe - finger_));
+                if (op.kind == Op::Land || screenArea().containsPoint(aimed)) landAt_ = aimed;
             }
             if (frame == 0 && !onScreen(level, landAt_)) return;
             const float k = float(frame + 1) / float(op.frames);
