@@ -31,6 +31,7 @@ public:
     void clear();
     size_t residentBytes() const;
     size_t count() const { return textures_.size(); }
+    bool holds(const std::string& name) const { return textures_.count(name) != 0; }
 
 private:
     Renderer* renderer_ = nullptr;
