@@ -201,24 +201,31 @@ void Autoplay::run(TreatmentScene& level) {
         case Op::Wait: done = frame + 1 >= op.frames; break;
         case Op::Slide:
         case Op::Land: {
+            // Only a held tool's probe follows the finger: a land whose stroke lost
+            // its tool (the finger taken away, say) starts again.
+            const int now = level.currentStage();
+            const bool held = now != 0 && level.stage(now).toolHeld;
             if (frame == 0) {
                 slideFrom_ = finger_;
                 landAt_ = toWorld(op.at);
-                // Land: the finger goes where the probe then lies on the point.
-                if (op.kind == Op::Land) {
-                    // Only a held tool's probe follows the finger: a stroke that lost its
-                    // tool (the finger taken away, say) starts again.
-                    const int now = level.currentStage();
-                    if (now == 0 || !level.stage(now).toolHeld) {
-                        lift();
-                        ops_.push_back({Op::Wait, {}, kRestFrames});
-                        return;
-                    }
-                    // The probe as this finger places it: another finger may have moved it last.
-                    touch(kMoved, finger_);
-                    const Vec2 probe = toWorld(level.probePoint());
-                    landAt_ = landingOnScreen(level, landAt_ - (probe - finger_));
+                if (op.kind == Op::Land && !held) {
+                    lift();
+                    ops_.push_back({Op::Wait, {}, kRestFrames});
+                    return;
                 }
+                // The probe as this finger places it: another finger may have moved it last.
+                if (held) touch(kMoved, finger_);
+            }
+            // The finger goes where the probe then lies on the point, as a child aims
+            // a tool by its working end: all the way, and again each frame while the
+            // tool turns in the hand (a finger put on the point itself would carry a
+            // tool held far from its working end off the screen). Where that would take
+            // the finger itself off the screen (a tool turned in the hand by other
+            // fingers), the slide goes on towards the point. The land corrects what is left.
+            if (held && (op.kind == Op::Slide || frame == 0)) {
+                const Vec2 probe = toWorld(level.probePoint());
+                const Vec2 aimed = landingOnScreen(level, toWorld(op.at) - (probe - finger_));
+                if (op.kind == Op::Land || screenArea().containsPoint(aimed)) landAt_ = aimed;
             }
             if (frame == 0 && !onScreen(level, landAt_)) return;
             const float k = float(frame + 1) / float(op.frames);

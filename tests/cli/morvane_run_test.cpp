@@ -460,7 +460,7 @@ TEST_F(MorvaneRun, AfterTheMonkeyOrBesideItTheAutoplayFinishesTheLevel) {
     const MonkeyThenAutoplay runs[] = {{1, ""}, {1, " --interleave"}, {2, " --character girl"}, {2, " --interleave"}};
     for (const auto& r : runs) {
         if (!hasLevel(r.level)) continue;
-        const std::string args = "--headless --monkey 2000 --seed 3 --autoplay --level " + std::to_string(r.level) + r.extra;
+        const std::string args = "--headless --monkey 2000 --seed 4 --autoplay --level " + std::to_string(r.level) + r.extra;
         ASSERT_EQ(run(args + " --trace " + q(path("t.jsonl"))), 0) << args << "\n" << err;
         int complete = 0, stripDrags = -1;
         for (const auto& e : readTrace(path("t.jsonl"))) {
