@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,34 @@ std::vector<std::string>& gameSounds() {
     return sounds;
 }
 
+// The pictures each level's own list declares (level1.txt for level 1),
+// read into textures as the level's scene is made and kept by it: a picture
+// shown for the first time at a stage change or in a burst would otherwise be
+// decoded and uploaded in that frame. Only the small ones (animation frames,
+// close-up germs, tools): the large ones are few, mostly up from the level's
+// first frame, and holding the others all along would multiply the level's
+// texture memory. The shared lists' pictures are left to load as shown.
+constexpr int kReadAheadPixels = 160 * 160;
+std::map<int, std::vector<std::string>>& levelPictures() {
+    static std::map<int, std::vector<std::string>> pictures;
+    return pictures;
+}
+
+// The level whose own list `file` is (level<N>.txt), or 0.
+int levelOfList(const std::string& file) {
+    const std::string stem = std::filesystem::path(file).stem().string();
+    if (stem.size() <= 5 || stem.compare(0, 5, "level") != 0) return 0;
+    if (stem.find_first_not_of("0123456789", 5) != std::string::npos) return 0;
+    return std::stoi(stem.substr(5));
+}
+
+void readLevelAhead(int level, Scene& scene) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const std::string& name : levelPictures()[level])
+        if (auto texture = TextureCache::shared().get(name)) textures.push_back(std::move(texture));
+    scene.holdTextures(std::move(textures));
+}
+
 // The image sizes the asset folder's list declares, so that a picture the
 // game cannot read keeps its size (the page packs the list with its assets),
 // and the levels' sounds. A folder without the list or with a broken one
@@ -37,22 +66,28 @@ void readManifest() {
     namespace assets = morvane::assets;
     std::unordered_map<std::string, Size> sizes;
     gameSounds().clear();
+    levelPictures().clear();
     const std::filesystem::path list = std::filesystem::path(Assets::root()) / assets::kManifestFolder;
     std::error_code ec;
     if (std::filesystem::is_directory(list, ec)) {
         try {
             const assets::Manifest manifest = assets::loadManifestDir(list);
-            for (const assets::ImageAsset& image : manifest.images)
+            for (const assets::ImageAsset& image : manifest.images) {
                 sizes[image.name] = {float(image.width), float(image.height)};
+                if (const int level = levelOfList(image.origin.file); level && image.width * image.height <= kReadAheadPixels)
+                    levelPictures()[level].push_back(image.name);
+            }
             for (const assets::SoundAsset& sound : manifest.sounds)
                 gameSounds().push_back(sound.name);
         } catch (const std::exception&) {
             sizes.clear();
             gameSounds().clear();
+            levelPictures().clear();
         }
     }
     TextureCache::shared().setDeclaredSizes(std::move(sizes));
     setLevelPreparation(&GameApp::prepareLevel);
+    setLevelReadAhead(&readLevelAhead);
 }
 
 }  // namespace

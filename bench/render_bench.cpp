@@ -21,6 +21,7 @@
 
 #include "app/GameApp.h"
 #include "common/Globals.h"
+#include "common/LevelList.h"
 #include "common/SceneTable.h"
 #include "engine/assets.h"
 #include "engine/platform/headless/headless_runtime.h"
@@ -139,8 +140,12 @@ struct Game {
         rt->advance(0.5);
     }
     // Shows the scene and returns the texture memory once it runs alone; false if it is not built yet.
+    // A level is made as the game makes it, with the pictures it reads ahead.
     bool visit(const char* name, size_t& bytes) {
-        Ptr<Scene> next = createScene(name);
+        Ptr<Scene> next;
+        for (const LevelEntry& level : gameLevels())
+            if (level.className == name) next = createLevelScene(level.number);
+        if (!next) next = createScene(name);
         if (!next) return false;
         Director::instance().replaceScene(next.get());
         next = nullptr;

@@ -16,6 +16,7 @@ std::map<std::string, SceneFactory>& table() {
 }
 
 bool (*gPrepareLevel)(int) = nullptr;
+void (*gReadAhead)(int, Scene&) = nullptr;
 
 }  // namespace
 
@@ -36,10 +37,14 @@ void switchToLevel(int level, float fade) {
 
 void setLevelPreparation(bool (*prepare)(int level)) { gPrepareLevel = prepare; }
 
+void setLevelReadAhead(void (*readAhead)(int level, engine::Scene& scene)) { gReadAhead = readAhead; }
+
 Ptr<Scene> createLevelScene(int level) {
     if (const LevelEntry* entry = findLevel(level)) {
         if (gPrepareLevel && !gPrepareLevel(level)) return createScene("LoadingScreen");
-        return createScene(entry->className);
+        Ptr<Scene> scene = createScene(entry->className);
+        if (scene && gReadAhead) gReadAhead(level, *scene);
+        return scene;
     }
     return level == lastLevel() + 1 ? createScene("LevelScreen") : nullptr;
 }

@@ -24,5 +24,8 @@ engine::Ptr<engine::Scene> createLevelScene(int level);
 // While it answers false (the page still fetching the level's pictures) the
 // loading screen between levels is made instead, to wait on.
 void setLevelPreparation(bool (*prepare)(int level));
+// Called with a treatment level's number and its scene once it is made, to
+// give the scene what it keeps for its life (start-up sets it; none by default).
+void setLevelReadAhead(void (*readAhead)(int level, engine::Scene& scene));
 // Whether the table holds treatment level `level`, without making it.
 bool hasLevel(int level);

@@ -30,9 +30,7 @@ Ptr<ParticleSystem> ParticleSystem::create(const std::string& plist) {
     system->file_ = plist;
     system->emitter_ = std::make_unique<particles::Emitter>(config);
     if (!config->textureImage.empty()) {
-        if (Renderer* r = TextureCache::shared().renderer())
-            system->texture_ = r->loadTextureFromMemory(
-                std::string(config->textureImage.begin(), config->textureImage.end()), plist + "#texture");
+        system->texture_ = TextureCache::shared().getFromMemory(plist + "#texture", config->textureImage);
     } else if (!config->textureFileName.empty()) {
         // The texture is named relative to the property list.
         const auto dir = std::filesystem::path(plist).parent_path();

@@ -2,10 +2,13 @@
 // size. Their origin stays at their position and they scale about their
 // anchor point, which is how a squeezed layout shrinks a whole screen.
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/node.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -41,8 +44,14 @@ public:
     void setShowsSceneBeneath(bool shows) { showsSceneBeneath_ = shows; }
     bool showsSceneBeneath() const { return showsSceneBeneath_; }
 
+    // Textures kept for the scene's whole life, shown yet or not: a level's
+    // pictures read as it is made, so that none is decoded and uploaded in
+    // the middle of its play (the cache lets go of them with the scene).
+    void holdTextures(std::vector<std::shared_ptr<Texture>> textures) { heldTextures_ = std::move(textures); }
+
 private:
     bool showsSceneBeneath_ = false;
+    std::vector<std::shared_ptr<Texture>> heldTextures_;
 };
 
 // A scene holding one layer of the given class: how every screen is built.

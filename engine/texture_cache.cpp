@@ -26,6 +26,15 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     return texture;
 }
 
+std::shared_ptr<Texture> TextureCache::getFromMemory(const std::string& name, const std::vector<uint8_t>& bytes) {
+    if (bytes.empty() || !renderer_) return nullptr;
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    auto texture = renderer_->loadTextureFromMemory(std::string(bytes.begin(), bytes.end()), name);
+    if (!texture) return nullptr;
+    textures_.emplace(name, texture);
+    return texture;
+}
+
 Size TextureCache::sizeOf(const std::string& name, const Texture* texture) const {
     if (texture) return {float(texture->width()), float(texture->height())};
     auto it = declared_.find(name);

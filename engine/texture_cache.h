@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/renderer.h"
 
@@ -16,6 +17,10 @@ public:
     Renderer* renderer() const { return renderer_; }
     // The texture of an asset image; null (logged once) when it is missing or unreadable.
     std::shared_ptr<Texture> get(const std::string& name);
+    // The texture of a picture held in memory (a particle file's own image),
+    // decoded once and shared by name like the asset images: every burst of
+    // the same particles shows the same texture.
+    std::shared_ptr<Texture> getFromMemory(const std::string& name, const std::vector<uint8_t>& bytes);
     // The sizes the game's asset list gives its images: a picture that is
     // missing or cannot be read keeps its declared size, showing nothing, so
     // what is tested against its box still works.
@@ -26,6 +31,7 @@ public:
     void clear();
     size_t residentBytes() const;
     size_t count() const { return textures_.size(); }
+    bool holds(const std::string& name) const { return textures_.count(name) != 0; }
 
 private:
     Renderer* renderer_ = nullptr;

@@ -1,11 +1,16 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "common/Globals.h"
+#include "common/SceneTable.h"
+#include "engine/assets.h"
+#include "engine/texture_cache.h"
 #include "engine/director.h"
 #include "screens/LoadingScreen.h"
 #include "tests/support/game_fixture.h"
+#include "tools/assetgen/manifest.h"
 
 using namespace engine;
 
@@ -51,6 +56,31 @@ TEST_F(Startup, TheViewIsSetUpBeforeTheFirstScene) {
     EXPECT_EQ(std::vector<int>({a.red, a.green, a.blue, a.alpha, a.depth, a.stencil, a.multisampling}),
               std::vector<int>({8, 8, 8, 8, 24, 8, 0}));
     EXPECT_NE(Gen, nullptr);
+}
+
+// A level's own small pictures (animation frames, close-up germs, tools) are
+// decoded as its scene is made, not in the frame a stage first shows one,
+// and go with the scene.
+TEST_F(Startup, ALevelHoldsItsOwnSmallPicturesFromTheStartAndLetsThemGoWithIt) {
+    launch();
+    frames(1);
+    namespace assets = morvane::assets;
+    std::vector<std::string> own;
+    for (const assets::ImageAsset& image :
+         assets::loadManifestDir(std::filesystem::path(Assets::root()) / assets::kManifestFolder).images)
+        if (std::filesystem::path(image.origin.file).filename() == "level1.txt" && image.width * image.height <= 160 * 160)
+            own.push_back(image.name);
+    ASSERT_FALSE(own.empty());
+    const std::string later = "MVR_010421_V1MiniGerm1.png";  // shown only once the close-up's germs come
+    ASSERT_NE(std::find(own.begin(), own.end(), later), own.end());
+
+    switchToLevel(1);
+    frames(1);
+    for (const std::string& name : own) EXPECT_TRUE(TextureCache::shared().holds(name)) << name;
+
+    switchToScene("LevelScreen");
+    frames(2);
+    EXPECT_FALSE(TextureCache::shared().holds(later));
 }
 
 struct Screen {

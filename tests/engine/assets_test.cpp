@@ -8,10 +8,12 @@
 #include "engine/actions/actions.h"
 #include "engine/assets.h"
 #include "engine/label.h"
+#include "engine/particle_system.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
 #include "engine/ui/button.h"
 #include "test_support.h"
+#include "tests/particles/plist_text.h"
 
 namespace {
 
@@ -53,6 +55,22 @@ TEST_F(Images, SameNameSharesOneTexture) {
 
 TEST_F(Images, UnusedTexturesAreLetGoWhenTheSceneIsReplaced) {
     add(Sprite::create("doctor.png"));
+    EXPECT_EQ(TextureCache::shared().count(), 1u);
+    switchToNewScene();
+    EXPECT_EQ(TextureCache::shared().count(), 0u);
+}
+
+// Each burst makes a new emitter: its file's own picture is decoded once,
+// not again on every burst, and let go with the scene like the others.
+TEST_F(Images, BurstsOfTheSameParticlesShareTheirFilesPicture) {
+    const std::string png = enginetest::pngBytes(4, 4);
+    assets.addFile("burst.plist",
+                   particles_test::plistText({{"maxParticles", particles_test::real(10)},
+                                              {"textureImageData", "<string>" +
+                                                                       particles_test::base64({png.begin(), png.end()}) +
+                                                                       "</string>"}}));
+    add(ParticleSystem::create("burst.plist"));
+    add(ParticleSystem::create("burst.plist"));
     EXPECT_EQ(TextureCache::shared().count(), 1u);
     switchToNewScene();
     EXPECT_EQ(TextureCache::shared().count(), 0u);

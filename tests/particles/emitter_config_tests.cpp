@@ -16,6 +16,7 @@
 namespace {
 
 using namespace engine::particles;
+using particles_test::base64;
 using particles_test::Entries;
 using particles_test::plistText;
 using particles_test::real;
@@ -297,23 +298,6 @@ std::vector<uint8_t> gzipped(const std::vector<uint8_t>& bytes) {
 }
 
 // Wrapped at 64 columns like the tool's export, to exercise whitespace skipping.
-std::string base64(const std::vector<uint8_t>& bytes) {
-    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        const uint32_t a = bytes[i];
-        const uint32_t b = i + 1 < bytes.size() ? bytes[i + 1] : 0;
-        const uint32_t c = i + 2 < bytes.size() ? bytes[i + 2] : 0;
-        const uint32_t triple = (a << 16) | (b << 8) | c;
-        out += kAlphabet[(triple >> 18) & 63];
-        out += kAlphabet[(triple >> 12) & 63];
-        out += i + 1 < bytes.size() ? kAlphabet[(triple >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? kAlphabet[triple & 63] : '=';
-        if (out.size() % 65 == 64) out += '\n';
-    }
-    return out;
-}
-
 // Looks like the start of a PNG file, with enough varied bytes to compress unevenly.
 std::vector<uint8_t> fakeImage() {
     std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};

@@ -1,5 +1,6 @@
 // Builds particle property lists for the tests, one <key> and value element per entry.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +11,24 @@
 namespace particles_test {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// Base64 as the designer tool writes an embedded image, 64 characters a line.
+inline std::string base64(const std::vector<uint8_t>& bytes) {
+    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const uint32_t a = bytes[i];
+        const uint32_t b = i + 1 < bytes.size() ? bytes[i + 1] : 0;
+        const uint32_t c = i + 2 < bytes.size() ? bytes[i + 2] : 0;
+        const uint32_t triple = (a << 16) | (b << 8) | c;
+        out += kAlphabet[(triple >> 18) & 63];
+        out += kAlphabet[(triple >> 12) & 63];
+        out += i + 1 < bytes.size() ? kAlphabet[(triple >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? kAlphabet[triple & 63] : '=';
+        if (out.size() % 65 == 64) out += '\n';
+    }
+    return out;
+}
 
 inline std::string real(double value) { return "<real>" + std::to_string(value) + "</real>"; }
 
