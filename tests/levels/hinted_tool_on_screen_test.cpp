@@ -21,14 +21,7 @@ using namespace engine;
 
 namespace {
 
-struct Screen {
-    const char* name;
-    Size size;
-    TargetPlatform platform;
-    ScreenLayout layout = ScreenLayout::Exact;
-};
-
-const Screen kScreens[] = {
+const TestScreen kScreens[] = {
     {"Desktop", {768, 1024}, TargetPlatform::Desktop},
     {"Phone", {1080, 1920}, TargetPlatform::Android},
     {"TallPhone", {1440, 3200}, TargetPlatform::Android},
@@ -80,12 +73,11 @@ float shareOff(const Sprite& tool, const Rect& onScreen) {
     return grid.empty() ? 0 : float(off) / float(grid.size());
 }
 
-class HintedToolOnScreen : public LevelFixture, public ::testing::WithParamInterface<std::tuple<int, Screen>> {};
+class HintedToolOnScreen : public LevelFixture, public ::testing::WithParamInterface<std::tuple<int, TestScreen>> {};
 
 TEST_P(HintedToolOnScreen, WhatTheHintPointsAtIsWholeOnTheScreen) {
     const auto [levelNo, screen] = GetParam();
-    app_.setLayout(screen.layout);
-    startLevel(levelNo, 1, screen.size, screen.platform);
+    startLevel(levelNo, 1, screen);
     const Size visible = Director::instance().visibleSize();
     // An outline's soft edge may pass the screen's by a fraction.
     const Rect onScreen{-1, -1, visible.width + 2, visible.height + 2};

@@ -27,13 +27,7 @@ namespace {
 // The screens it is looked at on: the desktop's, the square layout on the
 // tallest phone and on a 3:4 tablet (where what waits below the table waits
 // lower), and the exact layout on the tallest phone.
-struct FaceScreen {
-    const char* name;
-    Size pixels;
-    TargetPlatform platform;
-    ScreenLayout layout;
-};
-const FaceScreen kFaceScreens[] = {
+const TestScreen kFaceScreens[] = {
     {"", {768, 1024}, TargetPlatform::Desktop, ScreenLayout::Exact},
     {"Fit1440x3200", {1440, 3200}, TargetPlatform::Android, ScreenLayout::Fit},
     {"Fit1536x2048", {1536, 2048}, TargetPlatform::IOS, ScreenLayout::Fit},
@@ -77,9 +71,8 @@ protected:
 
 TEST_P(PatientFace, ShowsAboveEverythingOnTheTableThroughTheLevel) {
     const auto [levelNo, charNo, screenNo] = GetParam();
-    const FaceScreen& screen = kFaceScreens[screenNo];
-    app_.setLayout(screen.layout);
-    startLevel(levelNo, charNo, screen.pixels, screen.platform);
+    const TestScreen& screen = kFaceScreens[screenNo];
+    startLevel(levelNo, charNo, screen);
     const std::string name = charNo == 1 ? "MVR_30321_boy" : "MVR_30321_girl";
     const Node* patient = findImage(name + ".json");
     ASSERT_NE(patient, nullptr);

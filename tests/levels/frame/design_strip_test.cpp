@@ -38,13 +38,7 @@ const Scroll kScrolls[] = {
 };
 
 // The screens the strip is scrolled on.
-struct StripScreen {
-    const char* name;
-    Size pixels;
-    TargetPlatform platform;
-    ScreenLayout layout;
-};
-const StripScreen kStripScreens[] = {
+const TestScreen kStripScreens[] = {
     {"Desktop", {768, 1024}, TargetPlatform::Desktop, ScreenLayout::Exact},
     {"Android", {1080, 1920}, TargetPlatform::Android, ScreenLayout::Exact},
     {"FitAndroid1440x3200", {1440, 3200}, TargetPlatform::Android, ScreenLayout::Fit},
@@ -55,7 +49,7 @@ struct StripRun {
     int level;
     const Scroll* scroll;
     int charNo;
-    const StripScreen* screen;
+    const TestScreen* screen;
 };
 
 void PrintTo(const StripRun& r, std::ostream* os) { *os << r.name; }
@@ -95,8 +89,7 @@ protected:
 TEST_P(DesignStripScrolled, TheHintFollowsTheStripAndTheLevelFinishesByIt) {
     const StripRun run = GetParam();
     const Scroll& scroll = *run.scroll;
-    app_.setLayout(run.screen->layout);
-    startLevel(run.level, run.charNo, run.screen->pixels, run.screen->platform);
+    startLevel(run.level, run.charNo, *run.screen);
     Autoplay player(run.charNo);
     // Up to the strip at rest at its left end, with its hint on.
     playWhile(player, [&] {
@@ -149,7 +142,7 @@ std::vector<StripRun> runs() {
         for (const Scroll& scroll : kScrolls) {
             // Each level meets both patients and every screen over its scrolls.
             const int charNo = 1 + k % 2;
-            const StripScreen& screen = kStripScreens[(k + entry.number) % std::size(kStripScreens)];
+            const TestScreen& screen = kStripScreens[(k + entry.number) % std::size(kStripScreens)];
             ++k;
             list.push_back({"L" + std::to_string(entry.number) + scroll.name + (charNo == 1 ? "Boy" : "Girl") +
                                 screen.name,

@@ -9,6 +9,11 @@ using namespace engine;
 LevelFixture::LevelFixture() : player_(std::make_unique<Autoplay>()) {}
 LevelFixture::~LevelFixture() = default;
 
+void LevelFixture::startLevel(int number, int charNo, const TestScreen& screen) {
+    app_.setLayout(screen.layout);
+    startLevel(number, charNo, screen.pixels, screen.platform);
+}
+
 void LevelFixture::startLevel(int number, int charNo, Size screen, TargetPlatform platform, int music) {
     launch(screen, platform);
     MUSIC = music;

@@ -12,6 +12,14 @@
 
 class Autoplay;
 
+// A screen a level is played on, as the options name it.
+struct TestScreen {
+    const char* name;
+    engine::Size pixels;
+    engine::TargetPlatform platform;
+    ScreenLayout layout = ScreenLayout::Exact;
+};
+
 class LevelFixture : public GameFixture {
 protected:
     LevelFixture();
@@ -19,6 +27,8 @@ protected:
     // Launches the game, then replaces the loading screen by level `level`, with the sound switch at `music`.
     void startLevel(int level, int charNo = 1, engine::Size screen = {768, 1024},
                     engine::TargetPlatform platform = engine::TargetPlatform::Desktop, int music = 1);
+    // The same on `screen`, in its layout.
+    void startLevel(int level, int charNo, const TestScreen& screen);
     TreatmentScene* level() const { return layer<TreatmentScene>(); }
     // Layer units to world units: the squeezed layouts move everything.
     engine::Vec2 world(engine::Vec2 inLayer) const;
