@@ -13,6 +13,7 @@
 #include "engine/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/director.h"
+#include "engine/particle_system.h"
 #include "engine/texture_cache.h"
 #include "toolkit/GeneratorClass2.h"
 #include "tools/assetgen/manifest.h"
@@ -36,11 +37,28 @@ std::vector<std::string>& gameSounds() {
 // decoded and uploaded in that frame. Only the small ones (animation frames,
 // close-up germs, tools): the large ones are few, mostly up from the level's
 // first frame, and holding the others all along would multiply the level's
-// texture memory. The shared lists' pictures are left to load as shown.
+// texture memory. Of the shared lists' pictures, only what every level
+// shows is read with them (below); the others load as shown.
 constexpr int kReadAheadPixels = 160 * 160;
 std::map<int, std::vector<std::string>>& levelPictures() {
     static std::map<int, std::vector<std::string>> pictures;
     return pictures;
+}
+
+// What every level shows from the lists all levels share, read with its
+// own pictures: the hints' pictures (toolkit.txt) and the bursts at a
+// step's and at the level's end (toolkit.txt, treatment.txt), whose first
+// burst would otherwise read its file and decode its picture. All small.
+struct SharedReadAhead {
+    std::vector<std::string> pictures, bursts;
+};
+SharedReadAhead& sharedReadAhead() {
+    static SharedReadAhead shared;
+    return shared;
+}
+
+bool fromList(const morvane::assets::Origin& origin, const char* stem) {
+    return std::filesystem::path(origin.file).stem() == stem;
 }
 
 // The level whose own list `file` is (level<N>.txt), or 0.
@@ -55,6 +73,10 @@ void readLevelAhead(int level, Scene& scene) {
     std::vector<std::shared_ptr<Texture>> textures;
     for (const std::string& name : levelPictures()[level])
         if (auto texture = TextureCache::shared().get(name)) textures.push_back(std::move(texture));
+    for (const std::string& name : sharedReadAhead().pictures)
+        if (auto texture = TextureCache::shared().get(name)) textures.push_back(std::move(texture));
+    for (const std::string& plist : sharedReadAhead().bursts)
+        if (auto texture = ParticleSystem::readAhead(plist)) textures.push_back(std::move(texture));
     scene.holdTextures(std::move(textures));
 }
 
@@ -67,6 +89,7 @@ void readManifest() {
     std::unordered_map<std::string, Size> sizes;
     gameSounds().clear();
     levelPictures().clear();
+    sharedReadAhead() = {};
     const std::filesystem::path list = std::filesystem::path(Assets::root()) / assets::kManifestFolder;
     std::error_code ec;
     if (std::filesystem::is_directory(list, ec)) {
@@ -76,13 +99,18 @@ void readManifest() {
                 sizes[image.name] = {float(image.width), float(image.height)};
                 if (const int level = levelOfList(image.origin.file); level && image.width * image.height <= kReadAheadPixels)
                     levelPictures()[level].push_back(image.name);
+                if (fromList(image.origin, "toolkit")) sharedReadAhead().pictures.push_back(image.name);
             }
+            for (const assets::ParticleAsset& particles : manifest.particles)
+                if (fromList(particles.origin, "toolkit") || fromList(particles.origin, "treatment"))
+                    sharedReadAhead().bursts.push_back(particles.name);
             for (const assets::SoundAsset& sound : manifest.sounds)
                 gameSounds().push_back(sound.name);
         } catch (const std::exception&) {
             sizes.clear();
             gameSounds().clear();
             levelPictures().clear();
+            sharedReadAhead() = {};
         }
     }
     TextureCache::shared().setDeclaredSizes(std::move(sizes));

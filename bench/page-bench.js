@@ -12,7 +12,14 @@
 // p95, worst, and the frames over 16.7 ms.
 //   node bench/page-bench.js [--page DIR] [--runs N] [--rates 1,4,6] [--levels 1,2,4]
 //                            [--level-rates 4] [--skip-loading] [--skip-levels]
+//                            [--slow-frames] [--profile DIR]
 // make bench-web runs it on build-web/page.
+// --slow-frames names each level frame over 16.7 ms by what happened in it:
+// the game's trace events of that frame (the page opened with its trace on),
+// the scene and the stage it came in. --profile DIR also records the page's
+// CPU profile over each level (DIR/level<N>-<rate>x-<run>.cpuprofile, for
+// DevTools) and sums each slow frame's samples by function; a page linked
+// with --profiling-funcs names the game's own functions there.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -21,7 +28,8 @@ const { chromium } = require('playwright-core');
 const { serve } = require('../web/serve.js');
 
 function options(argv) {
-  const o = { page: 'build-web/page', runs: 3, rates: [1, 4, 6], levels: [1, 2, 4], levelRates: [4], loading: true, play: true };
+  const o = { page: 'build-web/page', runs: 3, rates: [1, 4, 6], levels: [1, 2, 4], levelRates: [4], loading: true, play: true,
+    slowFrames: false, profile: null };
   const list = (v) => v.split(',').filter(Boolean).map(Number);
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
@@ -32,6 +40,8 @@ function options(argv) {
     else if (a === '--level-rates') o.levelRates = list(argv[++i]);
     else if (a === '--skip-loading') o.loading = false;
     else if (a === '--skip-levels') o.play = false;
+    else if (a === '--slow-frames') o.slowFrames = true;
+    else if (a === '--profile') o.profile = argv[++i];
     else throw new Error(`unknown option ${a}`);
   }
   return o;
@@ -52,11 +62,12 @@ const fast3g = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, up
 const networks = { fast: null, '3g': fast3g };
 
 // Timings the page keeps for the bench: each animation frame callback's
-// work, and when printed lines came (the title's scene, the autoplay's end).
+// work, and when printed lines came (the title's scene, the autoplay's end,
+// and with the trace on, the game's trace events).
 function pageProbe() {
   window.__bench = { frames: [], lines: [] };
   const raf = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => raf((time) => {
+  window.requestAnimationFrame = (callback) => raf(function benchFrame(time) {
     const start = performance.now();
     try {
       callback(time);
@@ -67,7 +78,7 @@ function pageProbe() {
   const log = console.log.bind(console);
   console.log = (...args) => {
     const text = args.join(' ');
-    if (/"scene":"MainScreen"|^autoplay: /.test(text)) window.__bench.lines.push([performance.now(), text]);
+    if (/"scene":"MainScreen"|^autoplay: |^\{"t":/.test(text)) window.__bench.lines.push([performance.now(), text]);
     log(...args);
   };
 }
@@ -182,22 +193,123 @@ async function loadRun(browser, site, rate, network, blank) {
   return result;
 }
 
-// The game's frame work over level `level` played by the autoplay at real speed.
-async function levelRun(browser, site, rate, level) {
+// Spins for `ms` in a function of its own, so that a CPU profile shows when
+// the page's clock read `start`: the profile's and the page's clocks differ.
+function profileMark(ms) {
+  const start = performance.now();
+  while (performance.now() - start < ms);
+  return start;
+}
+
+// The profile's samples from `from` to `to` (ms of the page's clock) summed by
+// function: by own time and by time inside (both in samples), and how many.
+function profileWindow(profile, offset, from, to) {
+  const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+  if (!profile.parents) {
+    profile.parents = new Map();
+    for (const n of profile.nodes) for (const c of n.children || []) profile.parents.set(c, n.id);
+    profile.times = [];
+    let t = profile.startTime;
+    for (const d of profile.timeDeltas) profile.times.push((t += d));
+  }
+  const self = new Map(), inside = new Map();
+  let count = 0;
+  const add = (m, k) => m.set(k, (m.get(k) || 0) + 1);
+  const name = (n) => n.callFrame.functionName || `(anonymous ${n.callFrame.url.split('/').pop()}:${n.callFrame.lineNumber})`;
+  for (let i = 0; i < profile.samples.length; ++i) {
+    const at = profile.times[i] / 1000 - offset;
+    if (at < from || at > to) continue;
+    ++count;
+    let id = profile.samples[i];
+    add(self, name(byId.get(id)));
+    const seen = new Set();
+    for (; id !== undefined; id = profile.parents.get(id)) {
+      const n = name(byId.get(id));
+      if (!seen.has(n)) add(inside, n), seen.add(n);
+    }
+  }
+  return { count, self, inside };
+}
+
+const top = (m, count, n) => [...m].sort((a, b) => b[1] - a[1]).slice(0, n)
+  .map(([k, v]) => `${k} ${Math.round((100 * v) / count)}%`).join(', ');
+
+// What each slow frame held: its trace events, the scene and stage it came
+// in, and with a profile its functions. Returns the lines to print.
+function slowFrameLines(frames, lines, start, end, profile) {
+  const events = lines.filter(([, t]) => t.startsWith('{"t":')).map(([at, t]) => [at, JSON.parse(t)]);
+  const out = [];
+  let scene = '-', stage = '-', e = 0;
+  const all = { self: new Map(), inside: new Map(), count: 0 };
+  for (const [at, ms] of frames) {
+    const inFrame = [];
+    for (; e < events.length && events[e][0] <= at + ms; ++e) {
+      const [when, ev] = events[e];
+      if (when >= at) inFrame.push(ev);
+      else if (ev.ev === 'scene') scene = ev.scene;
+      else if (ev.ev === 'stage') stage = ev.stage;
+    }
+    if (ms <= 1000 / 60 || at <= start || at >= end) {
+      for (const ev of inFrame) if (ev.ev === 'scene') scene = ev.scene; else if (ev.ev === 'stage') stage = ev.stage;
+      continue;
+    }
+    const what = inFrame.map((ev) => [ev.ev, ev.scene || ev.file || ev.kind || ev.stage || ev.java || ''].join(' ').trim());
+    const t = inFrame.length ? ` t=${inFrame[0].t}` : '';
+    out.push(`  ${(at / 1000).toFixed(2)} s ${ms.toFixed(1)} ms, ${scene} stage ${stage}${t}: ${what.join('; ') || 'no event'}`);
+    for (const ev of inFrame) if (ev.ev === 'scene') scene = ev.scene; else if (ev.ev === 'stage') stage = ev.stage;
+    if (profile) {
+      const w = profileWindow(profile.data, profile.offset, at, at + ms);
+      if (w.count) out.push(`      own: ${top(w.self, w.count, 6)}`, `      inside: ${top(w.inside, w.count, 14)}`);
+      for (const k of ['self', 'inside']) for (const [f, v] of w[k]) all[k].set(f, (all[k].get(f) || 0) + v);
+      all.count += w.count;
+    }
+  }
+  if (profile && all.count) out.push(`  all slow frames, own: ${top(all.self, all.count, 10)}`, `  all slow frames, inside: ${top(all.inside, all.count, 25)}`);
+  return out;
+}
+
+// The game's frame work over level `level` played by the autoplay at real
+// speed; with `o.slowFrames`, what its slow frames held (`slow`).
+async function levelRun(browser, site, rate, level, o, run) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-bench-'));
-  const { context, page } = await openPhone(browser, profile, rate, null);
+  const { context, page, cdp } = await openPhone(browser, profile, rate, null);
   try {
-    await page.goto(`${site.address}?autoplay&level=${level}`);
+    const trace = o.slowFrames ? '&trace' : '';
+    await page.goto(`${site.address}?autoplay&level=${level}${trace}`);
     const start = (await firstFrame(page, 120)).ms;
+    let offset = 0;
+    if (o.profile) {
+      await cdp.send('Profiler.enable');
+      await cdp.send('Profiler.setSamplingInterval', { interval: 200 });
+      await cdp.send('Profiler.start');
+      const mark = await page.evaluate(`(${profileMark})(30)`);
+      offset = mark;
+    }
     await page.waitForFunction(() => window.__bench.lines.some(([, t]) => /^autoplay: level \d+ (finished|failed)/.test(t)),
       null, { timeout: 900 * 1000, polling: 1000 });
+    let recorded = null;
+    if (o.profile) {
+      const { profile: data } = await cdp.send('Profiler.stop');
+      fs.mkdirSync(o.profile, { recursive: true });
+      fs.writeFileSync(path.join(o.profile, `level${level}-${rate}x-${run}.cpuprofile`), JSON.stringify(data));
+      // The mark's first sample is the page's clock at `mark`.
+      const byId = new Map(data.nodes.map((n) => [n.id, n]));
+      let t = data.startTime, first = null;
+      for (let i = 0; i < data.samples.length && first === null; ++i) {
+        t += data.timeDeltas[i];
+        if (byId.get(data.samples[i]).callFrame.functionName === 'profileMark') first = t;
+      }
+      if (first === null) throw new Error('the profile holds no mark');
+      recorded = { data, offset: first / 1000 - offset };
+    }
     const { frames, lines } = await page.evaluate(() => window.__bench);
     const end = lines.find(([, t]) => t.startsWith('autoplay:'));
     if (!/finished/.test(end[1])) throw new Error(end[1]);
     // The frames after the first drawn one: the level's load is the loading's.
     const work = frames.filter(([at]) => at > start && at < end[0]).map(([, ms]) => ms).sort((a, b) => a - b);
     const at = (q) => work[Math.min(work.length - 1, Math.floor(q * work.length))];
-    return { frames: work.length, median: at(0.5), p95: at(0.95), worst: work[work.length - 1], over: work.filter((ms) => ms > 1000 / 60).length };
+    const slow = o.slowFrames ? slowFrameLines(frames, lines, start, end[0], recorded) : [];
+    return { frames: work.length, median: at(0.5), p95: at(0.95), worst: work[work.length - 1], over: work.filter((ms) => ms > 1000 / 60).length, slow };
   } finally {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
@@ -244,9 +356,10 @@ async function main() {
       for (const rate of o.levelRates) {
         for (const level of o.levels) {
           const runs = [];
-          for (let r = 0; r < o.runs; ++r) runs.push(await levelRun(browser, game, rate, level));
+          for (let r = 0; r < o.runs; ++r) runs.push(await levelRun(browser, game, rate, level, o, r + 1));
           const s = (k, d) => spread(runs.map((x) => x[k]), d);
           console.log(row([String(level), `${rate}x`, s('frames', 0), s('median'), s('p95'), s('worst'), s('over', 0)]));
+          runs.forEach((x, r) => x.slow.length && console.log(`  run ${r + 1}, its frames over 16.7 ms:\n${x.slow.join('\n')}`));
         }
       }
     }

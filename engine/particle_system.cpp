@@ -22,6 +22,15 @@ std::shared_ptr<const particles::EmitterConfig> configFor(const std::string& pli
     return config;
 }
 
+// The picture the particles of `plist` show: the file's own, or the one it names.
+std::shared_ptr<Texture> textureOf(const std::string& plist, const particles::EmitterConfig& config) {
+    if (!config.textureImage.empty()) return TextureCache::shared().getFromMemory(plist + "#texture", config.textureImage);
+    if (config.textureFileName.empty()) return nullptr;
+    // The texture is named relative to the property list.
+    const auto dir = std::filesystem::path(plist).parent_path();
+    return TextureCache::shared().get((dir / config.textureFileName).string());
+}
+
 }  // namespace
 
 Ptr<ParticleSystem> ParticleSystem::create(const std::string& plist) {
@@ -29,15 +38,11 @@ Ptr<ParticleSystem> ParticleSystem::create(const std::string& plist) {
     auto config = configFor(plist);
     system->file_ = plist;
     system->emitter_ = std::make_unique<particles::Emitter>(config);
-    if (!config->textureImage.empty()) {
-        system->texture_ = TextureCache::shared().getFromMemory(plist + "#texture", config->textureImage);
-    } else if (!config->textureFileName.empty()) {
-        // The texture is named relative to the property list.
-        const auto dir = std::filesystem::path(plist).parent_path();
-        system->texture_ = TextureCache::shared().get((dir / config->textureFileName).string());
-    }
+    system->texture_ = textureOf(plist, *config);
     return system;
 }
+
+std::shared_ptr<Texture> ParticleSystem::readAhead(const std::string& plist) { return textureOf(plist, *configFor(plist)); }
 
 void ParticleSystem::onEnter() {
     Node::onEnter();

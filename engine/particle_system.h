@@ -14,6 +14,10 @@ class ParticleSystem : public Node {
 public:
     // A missing or broken file gives an emitter that never emits.
     static Ptr<ParticleSystem> create(const std::string& plist);
+    // Reads the file and decodes its picture as its first burst would, and
+    // gives the picture for a scene to keep: a burst made later then costs
+    // no more than the next one. Null when the file names no picture.
+    static std::shared_ptr<Texture> readAhead(const std::string& plist);
 
     // Seconds of emission; -1 emits until stopped.
     void setDuration(float seconds) { emitter_->setDuration(seconds); }

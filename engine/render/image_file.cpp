@@ -131,10 +131,14 @@ std::string pngProblem(const std::string& b, uint32_t width, uint32_t height) {
                 if (status != Z_OK && status != Z_STREAM_END) return "its image data does not inflate";
                 const size_t got = sizeof window - z.avail_out;
                 if (inflated + got > expected) return "more image data than its rows";
-                // Every row begins with its filter, 0 to 4.
-                for (size_t i = 0; i < got; ++i) {
+                // Every row begins with its filter, 0 to 4; the rest of a row is
+                // stepped over at once (a picture's first load waits on this).
+                for (size_t i = 0; i < got;) {
                     if (byteInRow == 0 && window[i] > 4) return "a row with an unknown filter";
-                    if (++byteInRow == layout.passes[pass].second) {
+                    const size_t step = std::min(got - i, layout.passes[pass].second - byteInRow);
+                    i += step;
+                    byteInRow += step;
+                    if (byteInRow == layout.passes[pass].second) {
                         byteInRow = 0;
                         if (++rowInPass == layout.passes[pass].first) {
                             rowInPass = 0;

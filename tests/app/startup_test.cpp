@@ -83,6 +83,24 @@ TEST_F(Startup, ALevelHoldsItsOwnSmallPicturesFromTheStartAndLetsThemGoWithIt) {
     EXPECT_FALSE(TextureCache::shared().holds(later));
 }
 
+// What every level shows from the shared lists, the hint's glove and the
+// bursts' pictures at a step's end, is read as the level is made too, and
+// goes with it.
+TEST_F(Startup, ALevelHoldsTheHintsAndBurstsPicturesFromTheStartAndLetsThemGoWithIt) {
+    launch();
+    frames(1);
+    const std::vector<std::string> shared = {"Indication.png", "particle_star.png", "particle_square.png"};
+    for (const std::string& name : shared) EXPECT_FALSE(TextureCache::shared().holds(name)) << name;
+
+    switchToLevel(2);
+    frames(1);
+    for (const std::string& name : shared) EXPECT_TRUE(TextureCache::shared().holds(name)) << name;
+
+    switchToScene("LoadingScreen");
+    frames(2);
+    EXPECT_FALSE(TextureCache::shared().holds("Indication.png"));
+}
+
 struct Screen {
     Size pixels;
     TargetPlatform platform;
