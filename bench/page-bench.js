@@ -79,7 +79,8 @@ function pageProbe() {
   console.log = (...args) => {
     const text = args.join(' ');
     if (/"scene":"MainScreen"|^autoplay: |^\{"t":/.test(text)) window.__bench.lines.push([performance.now(), text]);
-    log(...args);
+    // The trace's lines stay off the console: sending each to the bench would weigh on its frame.
+    if (!text.startsWith('{"t":')) log(...args);
   };
 }
 
@@ -309,6 +310,8 @@ async function levelRun(browser, site, rate, level, o, run) {
     const work = frames.filter(([at]) => at > start && at < end[0]).map(([, ms]) => ms).sort((a, b) => a - b);
     const at = (q) => work[Math.min(work.length - 1, Math.floor(q * work.length))];
     const slow = o.slowFrames ? slowFrameLines(frames, lines, start, end[0], recorded) : [];
+    // The frames up to the first drawn one, the level's scene made among them, are not counted above.
+    if (o.slowFrames) slow.unshift(`  not counted, up to the first drawn frame: ${frames.filter(([at]) => at <= start).map(([, ms]) => ms.toFixed(1)).join(', ')} ms`);
     return { frames: work.length, median: at(0.5), p95: at(0.95), worst: work[work.length - 1], over: work.filter((ms) => ms > 1000 / 60).length, slow };
   } finally {
     await context.close();

@@ -158,15 +158,8 @@ std::string pngProblem(const std::string& b, uint32_t width, uint32_t height) {
     return {};
 }
 
-// Why the bytes are no image the engine takes, or empty when they decode; `width` and `height` are then set.
-std::string judge(const std::string& bytes, int& width, int& height, SDL_Surface** keep) {
-    if (!pngHeaderSize(bytes, width, height)) return "not a PNG file";
-    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide)
-        return "its header claims " + std::to_string(width) + " x " + std::to_string(height) + ", beyond " +
-               std::to_string(kMaxImageSide) + " x " + std::to_string(kMaxImageSide);
-    if (std::string why = pngProblem(bytes, uint32_t(width), uint32_t(height)); !why.empty()) return why;
-    // A headless run needs no pixels: the file is whole, which is all it asks.
-    if (!keep) return {};
+// The pixels of a judged image `width` x `height` in `keep`, or why they do not decode.
+std::string decodePixels(const std::string& bytes, int width, int height, SDL_Surface** keep) {
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* surface = in ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr;
     if (!surface) return std::string("it does not decode: ") + IMG_GetError();
@@ -176,6 +169,18 @@ std::string judge(const std::string& bytes, int& width, int& height, SDL_Surface
     }
     *keep = surface;
     return {};
+}
+
+// Why the bytes are no image the engine takes, or empty when they decode; `width` and `height` are then set.
+std::string judge(const std::string& bytes, int& width, int& height, SDL_Surface** keep) {
+    if (!pngHeaderSize(bytes, width, height)) return "not a PNG file";
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide)
+        return "its header claims " + std::to_string(width) + " x " + std::to_string(height) + ", beyond " +
+               std::to_string(kMaxImageSide) + " x " + std::to_string(kMaxImageSide);
+    if (std::string why = pngProblem(bytes, uint32_t(width), uint32_t(height)); !why.empty()) return why;
+    // A headless run needs no pixels: the file is whole, which is all it asks.
+    if (!keep) return {};
+    return decodePixels(bytes, width, height, keep);
 }
 
 }  // namespace
@@ -219,6 +224,17 @@ SDL_Surface* decodeImage(const std::string& bytes, const std::string& name) {
     int width = 0, height = 0;
     SDL_Surface* surface = nullptr;
     if (const std::string why = judge(bytes, width, height, &surface); !why.empty()) {
+        refuse(name, why);
+        return nullptr;
+    }
+    return surface;
+}
+
+SDL_Surface* decodeTakenImage(const std::string& bytes, const std::string& name) {
+    int width = 0, height = 0;
+    SDL_Surface* surface = nullptr;
+    pngHeaderSize(bytes, width, height);
+    if (const std::string why = decodePixels(bytes, width, height, &surface); !why.empty()) {
         refuse(name, why);
         return nullptr;
     }

@@ -25,6 +25,10 @@ std::optional<std::string> readImageFile(const std::string& path, const std::str
 SDL_Surface* decodeImage(const std::string& bytes, const std::string& name);
 // Only the size of an image that decodes; each distinct file is decoded once per run.
 bool decodedImageSize(const std::string& bytes, const std::string& name, int& width, int& height);
+// The pixels of an image `decodedImageSize` took (the caller frees them):
+// only decoded, not judged again. Null, logged once by `name`, should the
+// decoder fail all the same (out of memory).
+SDL_Surface* decodeTakenImage(const std::string& bytes, const std::string& name);
 // Width and height from a PNG header, whatever they claim; false when the bytes are not a PNG.
 bool pngHeaderSize(const std::string& bytes, int& width, int& height);
 

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/clipping_node.h"
@@ -166,17 +168,73 @@ TEST_F(Renderer, TexturesFreeTheirMemoryWhenLetGo) {
     EXPECT_EQ(r.textureBytes(), before);
 }
 
+// A PNG file of `width` x `height` pixels of one colour, as SDL_image writes it.
+std::string pngFile(int width, int height, SDL_Color c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    std::string bytes(size_t(width) * size_t(height) * 4 + 4096, '\0');
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), int(bytes.size()));
+    IMG_SavePNG_RW(s, out, 0);
+    bytes.resize(size_t(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(s);
+    return bytes;
+}
+
+const SdlTexture& sdl(const std::shared_ptr<Texture>& t) { return static_cast<const SdlTexture&>(*t); }
+
+// A picture file is judged as it is loaded but decoded when first drawn, or
+// at the end of a frame, the oldest first: a stage setting many pictures at
+// once on layers not shown yet does not decode them all in one frame.
+TEST_F(Renderer, APictureIsDecodedWhenFirstDrawnOrAtTheEndOfALaterFrame) {
+    SdlRenderer& r = target_->renderer();
+    auto shown = r.loadTextureFromMemory(pngFile(40, 30, {250, 200, 0, 255}), "shown.png");
+    auto later = r.loadTextureFromMemory(pngFile(20, 10, {0, 0, 250, 255}), "later.png");
+    ASSERT_TRUE(shown && later);
+    // Its size, and the memory it will take, are known at once.
+    EXPECT_EQ(shown->width(), 40);
+    EXPECT_EQ(shown->height(), 30);
+    EXPECT_EQ(r.textureBytes(), size_t(40 * 30 * 4 + 20 * 10 * 4));
+    EXPECT_TRUE(sdl(shown).waiting());
+    EXPECT_TRUE(sdl(later).waiting());
+
+    Ptr<Sprite> sprite = Sprite::create();
+    sprite->setTexture(shown, "shown.png");
+    sprite->setPosition({80, 80});
+    scene_->addChild(sprite.get());
+    draw();
+    EXPECT_FALSE(sdl(shown).waiting());
+    const SDL_Color c = pixel(80, 80);
+    EXPECT_EQ(std::vector<int>({c.r, c.g, c.b}), std::vector<int>({250, 200, 0}));
+    // The frame's end had time for the one not drawn.
+    EXPECT_FALSE(sdl(later).waiting());
+    EXPECT_NE(sdl(later).handle(), nullptr);
+
+    // A broken file is refused as it is loaded, as before.
+    std::string broken = pngFile(8, 8, {1, 2, 3, 255});
+    broken.resize(broken.size() - 20);
+    EXPECT_EQ(r.loadTextureFromMemory(broken, "broken.png"), nullptr);
+    // One let go before it was decoded is never decoded.
+    auto gone = r.loadTextureFromMemory(pngFile(8, 8, {1, 2, 3, 255}), "gone.png");
+    gone = nullptr;
+    draw();
+}
+
 TEST(SdlTextureLifetime, ATextureMayOutliveItsRenderer) {
-    std::shared_ptr<Texture> kept;
+    std::shared_ptr<Texture> kept, waiting;
     {
         auto target = OffscreenTarget::create(16, 16);
         ASSERT_TRUE(target);
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
         kept = target->renderer().createTexture(s, "late.png");
         SDL_FreeSurface(s);
+        waiting = target->renderer().loadTextureFromMemory(pngFile(4, 4, {9, 9, 9, 255}), "waiting.png");
     }
+    // Nothing is decoded for a renderer SDL has freed.
+    EXPECT_EQ(sdl(waiting).handle(), nullptr);
     // Letting go after SDL freed it with the renderer must not touch it again.
     kept = nullptr;
+    waiting = nullptr;
     SUCCEED();
 }
 

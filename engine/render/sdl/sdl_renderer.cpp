@@ -8,6 +8,24 @@
 #include "engine/render/image_file.h"
 
 namespace engine {
+namespace {
+
+// The time a frame's end gives to decoding pictures not drawn yet: at least
+// one is decoded, and more until this is spent.
+constexpr Uint64 kWaitingMicroseconds = 2000;
+
+// The texture of decoded pixels, blended as every picture is; null, logged, when SDL cannot make it.
+SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface, const std::string& name) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) {
+        logOnce("cannot make a texture of " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace
 
 // The batch hands the engine's vertices to SDL as they are: the colour must
 // have SDL_Color's layout.
@@ -18,6 +36,25 @@ SdlTexture::SdlTexture(std::string name, int width, int height, SDL_Texture* tex
     : Texture(std::move(name), width, height), texture_(texture), ledger_(std::move(ledger)) {
     ledger_->textures += 1;
     ledger_->bytes += bytes();
+}
+
+SdlTexture::SdlTexture(std::string name, int width, int height, std::string file, SDL_Renderer* renderer,
+                       std::shared_ptr<SdlTextureLedger> ledger)
+    : SdlTexture(std::move(name), width, height, nullptr, std::move(ledger)) {
+    file_ = std::move(file);
+    renderer_ = renderer;
+}
+
+SDL_Texture* SdlTexture::handle() const {
+    if (file_.empty()) return texture_;
+    if (ledger_->rendererAlive) {
+        if (SDL_Surface* surface = decodeTakenImage(file_, name())) {
+            texture_ = uploadSurface(renderer_, surface, name());
+            SDL_FreeSurface(surface);
+        }
+    }
+    std::string().swap(file_);
+    return texture_;
 }
 
 SdlTexture::~SdlTexture() {
@@ -45,12 +82,8 @@ SdlRenderer::~SdlRenderer() {
 
 std::shared_ptr<Texture> SdlRenderer::createTexture(SDL_Surface* surface, const std::string& name) {
     if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!texture) {
-        logOnce("cannot make a texture of " + name + ": " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = uploadSurface(renderer_, surface, name);
+    if (!texture) return nullptr;
     return std::make_shared<SdlTexture>(name, surface->w, surface->h, texture, ledger_);
 }
 
@@ -60,11 +93,23 @@ std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path, const
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTextureFromMemory(const std::string& bytes, const std::string& name) {
-    SDL_Surface* surface = decodeImage(bytes, name);
-    if (!surface) return nullptr;
-    auto texture = createTexture(surface, name);
-    SDL_FreeSurface(surface);
+    int width = 0, height = 0;
+    if (!decodedImageSize(bytes, name, width, height)) return nullptr;
+    auto texture = std::make_shared<SdlTexture>(name, width, height, bytes, renderer_, ledger_);
+    waiting_.push_back(texture);
     return texture;
+}
+
+void SdlRenderer::decodeWaiting() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 spare = SDL_GetPerformanceFrequency() * kWaitingMicroseconds / 1000000;
+    while (!waiting_.empty()) {
+        std::shared_ptr<SdlTexture> texture = waiting_.front().lock();
+        waiting_.pop_front();
+        if (!texture || !texture->waiting()) continue;
+        texture->handle();
+        if (SDL_GetPerformanceCounter() - start >= spare) break;
+    }
 }
 
 std::shared_ptr<Texture> SdlRenderer::renderText(const std::string& text, const std::string& fontPath, float size) {
@@ -304,6 +349,7 @@ void SdlRenderer::endFrame() {
     batchTexture_ = nullptr;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    decodeWaiting();
 }
 
 SDL_Surface* SdlRenderer::readFrame() {

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,14 +36,22 @@ struct SdlTextureLedger {
 class SdlTexture : public Texture {
 public:
     SdlTexture(std::string name, int width, int height, SDL_Texture* texture, std::shared_ptr<SdlTextureLedger> ledger);
+    // A picture file already judged whole, decoded and uploaded only when
+    // first drawn, or before when its renderer has time to spare (`waiting`).
+    SdlTexture(std::string name, int width, int height, std::string file, SDL_Renderer* renderer,
+               std::shared_ptr<SdlTextureLedger> ledger);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
-    // Null for an empty text, which has a size but nothing to draw.
-    SDL_Texture* handle() const { return texture_; }
+    // Decodes a waiting picture. Null for an empty text, which has a size but nothing to draw.
+    SDL_Texture* handle() const;
+    // Whether its picture is still to be decoded.
+    bool waiting() const { return !file_.empty(); }
 
 private:
-    SDL_Texture* texture_;
+    mutable SDL_Texture* texture_;
+    mutable std::string file_;
+    SDL_Renderer* renderer_ = nullptr;
     std::shared_ptr<SdlTextureLedger> ledger_;
 };
 
@@ -92,6 +101,7 @@ private:
     int softwarePieces(float width, float height) const;
     void flush();
     void applyClip();
+    void decodeWaiting();
 
     SDL_Renderer* renderer_;
     bool useCanvas_;
@@ -101,6 +111,8 @@ private:
     int frameW_ = 0, frameH_ = 0;
     int drawCalls_ = 0;
     std::shared_ptr<SdlTextureLedger> ledger_;
+    // Pictures loaded and not drawn yet, the oldest first.
+    std::deque<std::weak_ptr<SdlTexture>> waiting_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     bool ttf_ = false;
 
