@@ -52,6 +52,15 @@ std::map<int, std::vector<std::string>>& levelPictures() {
 struct SharedReadAhead {
     std::vector<std::string> pictures, bursts;
 };
+
+// Every picture of a level's own list and of the bandage design panel, for
+// the renderer to check in frames with time to spare (TextureCache::checkAhead):
+// the large ones are not held, but a stage that shows many at once (a
+// bandage's design on every layer) then only decodes them.
+std::map<int, std::vector<std::string>>& levelChecks() {
+    static std::map<int, std::vector<std::string>> checks;
+    return checks;
+}
 SharedReadAhead& sharedReadAhead() {
     static SharedReadAhead shared;
     return shared;
@@ -78,6 +87,7 @@ void readLevelAhead(int level, Scene& scene) {
     for (const std::string& plist : sharedReadAhead().bursts)
         if (auto texture = ParticleSystem::readAhead(plist)) textures.push_back(std::move(texture));
     scene.holdTextures(std::move(textures));
+    TextureCache::shared().checkAhead(levelChecks()[level]);
 }
 
 // The image sizes the asset folder's list declares, so that a picture the
@@ -90,6 +100,7 @@ void readManifest() {
     gameSounds().clear();
     levelPictures().clear();
     sharedReadAhead() = {};
+    levelChecks().clear();
     const std::filesystem::path list = std::filesystem::path(Assets::root()) / assets::kManifestFolder;
     std::error_code ec;
     if (std::filesystem::is_directory(list, ec)) {
@@ -100,7 +111,12 @@ void readManifest() {
                 if (const int level = levelOfList(image.origin.file); level && image.width * image.height <= kReadAheadPixels)
                     levelPictures()[level].push_back(image.name);
                 if (fromList(image.origin, "toolkit")) sharedReadAhead().pictures.push_back(image.name);
+                if (const int level = levelOfList(image.origin.file)) levelChecks()[level].push_back(image.name);
             }
+            // The design panel's pictures go with every level's.
+            for (const assets::ImageAsset& image : manifest.images)
+                if (fromList(image.origin, "design-panel"))
+                    for (auto& [level, names] : levelChecks()) names.push_back(image.name);
             for (const assets::ParticleAsset& particles : manifest.particles)
                 if (fromList(particles.origin, "toolkit") || fromList(particles.origin, "treatment"))
                     sharedReadAhead().bursts.push_back(particles.name);
@@ -111,6 +127,7 @@ void readManifest() {
             gameSounds().clear();
             levelPictures().clear();
             sharedReadAhead() = {};
+            levelChecks().clear();
         }
     }
     TextureCache::shared().setDeclaredSizes(std::move(sizes));

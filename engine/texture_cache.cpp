@@ -35,6 +35,13 @@ std::shared_ptr<Texture> TextureCache::getFromMemory(const std::string& name, co
     return texture;
 }
 
+void TextureCache::checkAhead(const std::vector<std::string>& names) {
+    if (!renderer_) return;
+    for (const std::string& name : names)
+        if (!textures_.count(name))
+            if (const std::string path = Assets::path(name); !path.empty()) renderer_->checkAhead(path, name);
+}
+
 Size TextureCache::sizeOf(const std::string& name, const Texture* texture) const {
     if (texture) return {float(texture->width()), float(texture->height())};
     auto it = declared_.find(name);

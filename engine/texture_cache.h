@@ -21,6 +21,9 @@ public:
     // decoded once and shared by name like the asset images: every burst of
     // the same particles shows the same texture.
     std::shared_ptr<Texture> getFromMemory(const std::string& name, const std::vector<uint8_t>& bytes);
+    // Asset images a scene may show later, for the renderer to check in
+    // frames with time to spare (Renderer::checkAhead); missing ones are skipped.
+    void checkAhead(const std::vector<std::string>& names);
     // The sizes the game's asset list gives its images: a picture that is
     // missing or cannot be read keeps its declared size, showing nothing, so
     // what is tested against its box still works.

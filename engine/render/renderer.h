@@ -39,6 +39,13 @@ public:
     // Null when the file cannot be read as an image.
     virtual std::shared_ptr<Texture> loadTexture(const std::string& path, const std::string& name) = 0;
     virtual std::shared_ptr<Texture> loadTextureFromMemory(const std::string& bytes, const std::string& name) = 0;
+    // An image file a scene may show later: a renderer that checks a file
+    // as it loads it may check this one in a frame with time to spare, so
+    // that its load then costs less. Nothing by default.
+    virtual void checkAhead(const std::string& path, const std::string& name) {
+        (void)path;
+        (void)name;
+    }
     // A texture holding `text` in white, or null when the font cannot be used.
     virtual std::shared_ptr<Texture> renderText(const std::string& text, const std::string& fontPath, float size) = 0;
     virtual void beginFrame(int width, int height) = 0;

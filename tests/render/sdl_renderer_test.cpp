@@ -220,6 +220,31 @@ TEST_F(Renderer, APictureIsDecodedWhenFirstDrawnOrAtTheEndOfALaterFrame) {
     draw();
 }
 
+// Files a scene may show later are checked one a frame, once no picture
+// waits to be decoded at the frame's end.
+TEST_F(Renderer, FilesToCheckAheadAreCheckedOneAFrameAfterThePicturesWaiting) {
+    SdlRenderer& r = target_->renderer();
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "check-ahead";
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"a.png", "b.png"}) {
+        const std::string bytes = pngFile(6, 6, {5, 5, 5, 255});
+        SDL_RWops* out = SDL_RWFromFile((dir / name).string().c_str(), "wb");
+        ASSERT_TRUE(out);
+        SDL_RWwrite(out, bytes.data(), 1, bytes.size());
+        SDL_RWclose(out);
+    }
+    r.checkAhead((dir / "a.png").string(), "a.png");
+    r.checkAhead((dir / "b.png").string(), "b.png");
+    auto waiting = r.loadTextureFromMemory(pngFile(8, 8, {1, 2, 3, 255}), "waiting.png");
+    draw();
+    EXPECT_FALSE(sdl(waiting).waiting());
+    EXPECT_EQ(r.toCheck(), 2u);
+    draw();
+    EXPECT_EQ(r.toCheck(), 1u);
+    draw();
+    EXPECT_EQ(r.toCheck(), 0u);
+}
+
 TEST(SdlTextureLifetime, ATextureMayOutliveItsRenderer) {
     std::shared_ptr<Texture> kept, waiting;
     {

@@ -12,7 +12,7 @@ namespace {
 
 // The time a frame's end gives to decoding pictures not drawn yet: at least
 // one is decoded, and more until this is spent.
-constexpr Uint64 kWaitingMicroseconds = 2000;
+constexpr Uint64 kSpareMicroseconds = 2000;
 
 // The texture of decoded pixels, blended as every picture is; null, logged, when SDL cannot make it.
 SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface, const std::string& name) {
@@ -100,16 +100,25 @@ std::shared_ptr<Texture> SdlRenderer::loadTextureFromMemory(const std::string& b
     return texture;
 }
 
-void SdlRenderer::decodeWaiting() {
+void SdlRenderer::checkAhead(const std::string& path, const std::string& name) { toCheck_.emplace_back(path, name); }
+
+void SdlRenderer::spendSpareTime() {
     const Uint64 start = SDL_GetPerformanceCounter();
-    const Uint64 spare = SDL_GetPerformanceFrequency() * kWaitingMicroseconds / 1000000;
+    const Uint64 spare = SDL_GetPerformanceFrequency() * kSpareMicroseconds / 1000000;
+    bool decoded = false;
     while (!waiting_.empty()) {
         std::shared_ptr<SdlTexture> texture = waiting_.front().lock();
         waiting_.pop_front();
         if (!texture || !texture->waiting()) continue;
         texture->handle();
-        if (SDL_GetPerformanceCounter() - start >= spare) break;
+        decoded = true;
+        if (SDL_GetPerformanceCounter() - start >= spare) return;
     }
+    if (decoded || toCheck_.empty()) return;
+    const auto [path, name] = std::move(toCheck_.front());
+    toCheck_.pop_front();
+    int width = 0, height = 0;
+    if (const auto bytes = readImageFile(path, name)) decodedImageSize(*bytes, name, width, height);
 }
 
 std::shared_ptr<Texture> SdlRenderer::renderText(const std::string& text, const std::string& fontPath, float size) {
@@ -349,7 +358,7 @@ void SdlRenderer::endFrame() {
     batchTexture_ = nullptr;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    decodeWaiting();
+    spendSpareTime();
 }
 
 SDL_Surface* SdlRenderer::readFrame() {

@@ -4,6 +4,14 @@
 // sprites from one image costs one call. The same code draws into a window
 // (through a frame-sized canvas texture) and into an offscreen surface.
 //
+// A picture file is checked as it is loaded (its size known, a broken file
+// refused at once) but decoded and uploaded only when first drawn, or at the
+// end of a frame before, the oldest first: a stage that sets many pictures at
+// once on layers not shown yet (a bandage's new design) spreads their
+// decoding over the frames that follow. Files a scene may show later
+// (`checkAhead`) are checked at the end of a frame too, one a frame once
+// nothing waits to be decoded: their load then finds them checked.
+//
 // SDL interpolates texture coordinates linearly over each triangle, so a quad
 // seen in perspective (a 3-D tilt) is cut into a grid whose corners follow
 // the projection. Every triangle gets its own three vertices: SDL's software
@@ -70,6 +78,9 @@ public:
     void setDrawing(bool on) { drawing_ = on; }
     std::shared_ptr<Texture> loadTexture(const std::string& path, const std::string& name) override;
     std::shared_ptr<Texture> loadTextureFromMemory(const std::string& bytes, const std::string& name) override;
+    void checkAhead(const std::string& path, const std::string& name) override;
+    // Files still to be checked ahead.
+    size_t toCheck() const { return toCheck_.size(); }
     std::shared_ptr<Texture> renderText(const std::string& text, const std::string& fontPath, float size) override;
     void beginFrame(int width, int height) override;
     void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
@@ -101,7 +112,7 @@ private:
     int softwarePieces(float width, float height) const;
     void flush();
     void applyClip();
-    void decodeWaiting();
+    void spendSpareTime();
 
     SDL_Renderer* renderer_;
     bool useCanvas_;
@@ -113,6 +124,8 @@ private:
     std::shared_ptr<SdlTextureLedger> ledger_;
     // Pictures loaded and not drawn yet, the oldest first.
     std::deque<std::weak_ptr<SdlTexture>> waiting_;
+    // Files to check ahead (path, name), in the order asked.
+    std::deque<std::pair<std::string, std::string>> toCheck_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     bool ttf_ = false;
 
