@@ -22,17 +22,7 @@ using namespace engine;
 namespace {
 
 // A real PNG of the given size, written by SDL_image.
-std::string png(int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
-    std::string bytes(size_t(width) * size_t(height) * 4 + 4096, '\0');
-    SDL_RWops* out = SDL_RWFromMem(bytes.data(), int(bytes.size()));
-    IMG_SavePNG_RW(s, out, 0);
-    bytes.resize(size_t(SDL_RWtell(out)));
-    SDL_RWclose(out);
-    SDL_FreeSurface(s);
-    return bytes;
-}
+std::string png(int width, int height) { return solidPng(width, height, 200, 40, 40); }
 
 // The same file with its header claiming another size, its checksum made right again.
 std::string claiming(std::string bytes, uint32_t width, uint32_t height) {

@@ -12,6 +12,7 @@
 #include "engine/label.h"
 #include "engine/texture_cache.h"
 #include "tests/render/offscreen_scene.h"
+#include "tests/support/png_bytes.h"
 
 using namespace engine;
 
@@ -168,18 +169,7 @@ TEST_F(Renderer, TexturesFreeTheirMemoryWhenLetGo) {
     EXPECT_EQ(r.textureBytes(), before);
 }
 
-// A PNG file of `width` x `height` pixels of one colour, as SDL_image writes it.
-std::string pngFile(int width, int height, SDL_Color c) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-    std::string bytes(size_t(width) * size_t(height) * 4 + 4096, '\0');
-    SDL_RWops* out = SDL_RWFromMem(bytes.data(), int(bytes.size()));
-    IMG_SavePNG_RW(s, out, 0);
-    bytes.resize(size_t(SDL_RWtell(out)));
-    SDL_RWclose(out);
-    SDL_FreeSurface(s);
-    return bytes;
-}
+std::string pngFile(int width, int height, SDL_Color c) { return solidPng(width, height, c.r, c.g, c.b, c.a); }
 
 const SdlTexture& sdl(const std::shared_ptr<Texture>& t) { return static_cast<const SdlTexture&>(*t); }
 
