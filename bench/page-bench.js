@@ -338,7 +338,7 @@ async function main() {
   console.log(`The page in ${folder}, ${o.runs} run(s) each; figures min / median / max.`);
   try {
     if (o.loading) {
-      const row = (cells) => cells.map((c, i) => c.padEnd(i === 0 ? 16 : 21)).join('');
+      const row = (cells) => cells.map((c, i) => c.padEnd(i === 0 ? 16 : 21)).join(' ');
       console.log(`\nLoading: seconds, and MB fetched\n${row(['', 'first frame', 'title', 'kept: first frame', 'kept: title', 'MB before 1st', 'MB first visit'])}`);
       for (const [net, conditions] of Object.entries(networks)) {
         for (const rate of o.rates) {
@@ -354,7 +354,7 @@ async function main() {
     }
     if (o.play) {
       console.log('\nA level by the autoplay at real speed: the game\'s frame work (ms)');
-      const row = (cells) => cells.map((c, i) => c.padEnd(i < 2 ? 7 : 21)).join('');
+      const row = (cells) => cells.map((c, i) => c.padEnd(i < 2 ? 7 : 21)).join(' ');
       console.log(row(['level', 'CPU', 'frames', 'median', 'p95', 'worst', 'over 16.7 ms']));
       for (const rate of o.levelRates) {
         for (const level of o.levels) {
