@@ -96,6 +96,8 @@ std::shared_ptr<Texture> SdlRenderer::loadTextureFromMemory(const std::string& b
     int width = 0, height = 0;
     if (!decodedImageSize(bytes, name, width, height)) return nullptr;
     auto texture = std::make_shared<SdlTexture>(name, width, height, bytes, renderer_, ledger_);
+    // A renderer that draws few frames (headless pictures) keeps no trail of pictures let go.
+    while (!waiting_.empty() && waiting_.front().expired()) waiting_.pop_front();
     waiting_.push_back(texture);
     return texture;
 }
