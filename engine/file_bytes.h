@@ -1,5 +1,5 @@
 // A whole file's bytes, read with the C library's stdio: the page's build
-// leaves C++'s file and string streams (and the locales they bring, a sixth
+// leaves C++'s file and string streams (and the locales they bring, a tenth
 // of its code) out of its download.
 #pragma once
 #include <cstdint>
