@@ -89,7 +89,14 @@ Action* ActionManager::add(ActionPtr action, Node* target) {
     Action* raw = action.get();
     action->start(target);
     entry->actions.push_back({std::move(action), frame_});
+    relist(*entry);
     return raw;
+}
+
+void ActionManager::relist(Target& target) {
+    const bool lone = target.actions.size() == 1;
+    target.lone = lone ? target.actions.front().action.get() : nullptr;
+    target.loneAdded = lone ? target.actions.front().frameAdded : 0;
 }
 
 void ActionManager::stop(Action* action) {
@@ -147,22 +154,17 @@ void ActionManager::update(double dt) {
     // Indexes, not references, and read again after every step: a step may start actions
     // on any node, which can move the targets and their lists.
     for (size_t i = 0; i < targets_.size(); ++i) {
-        // A frame is a walk over scattered nodes and actions: ask for the next target's
-        // node and its first action while this one steps.
+        // A frame is a walk over scattered nodes and actions: ask for the next targets' nodes
+        // and lone actions while this one steps.
         if (i + kAhead < targets_.size()) {
             const Target& next = targets_[i + kAhead];
             __builtin_prefetch(next.node.get());
-            if (!next.actions.empty()) __builtin_prefetch(next.actions.front().action.get());
+            if (next.lone) __builtin_prefetch(next.lone);
         }
-        if (i + 2 * kAhead < targets_.size() && !targets_[i + 2 * kAhead].actions.empty())
-            __builtin_prefetch(targets_[i + 2 * kAhead].actions.data());
         const Target& t = targets_[i];
         if (!t.node || !t.node->isRunning()) continue;
-        // The commonest target runs one action; a step then cannot have moved it under us.
-        if (t.actions.size() == 1) {
-            const Running& r = t.actions.front();
-            Action* action = r.action.get();
-            if (action->isDone() || r.frameAdded >= frame_) continue;
+        if (Action* action = t.lone) {
+            if (action->isDone() || t.loneAdded >= frame_) continue;
             action->advance(dt);
             if (action->isDone()) finished_ = true;
             continue;
@@ -183,6 +185,7 @@ void ActionManager::compact(Target& t) {
     auto& list = t.actions;
     list.erase(std::remove_if(list.begin(), list.end(), [](const Running& r) { return r.action->isDone(); }),
                list.end());
+    relist(t);
     if (list.empty() && t.node) {
         index_.erase(t.node.get());
         releasing_.push_back(std::move(t.node));

@@ -411,11 +411,18 @@ TEST_F(Actions, StopByTagAndFindByTag) {
 TEST_F(Actions, ActionsStartedInsideAStepWaitForTheNextFrame) {
     Node* a = add(Node::create());
     Node* b = add(Node::create());
-    a->runAction(callback([&] { b->runAction(moveBy(1, {60, 0})); }));
+    // On another node, and on the stepping node itself, whose list then holds two.
+    a->runAction(callback([&] {
+        b->runAction(moveBy(1, {60, 0}));
+        a->runAction(moveBy(1, {0, 60}));
+    }));
     runtime.step();
     EXPECT_EQ(b->position().x, 0);
+    EXPECT_EQ(a->position().y, 0);
     runtime.step();
     EXPECT_NEAR(b->position().x, 1, 1e-4);
+    EXPECT_NEAR(a->position().y, 1, 1e-4);
+    EXPECT_EQ(a->numberOfRunningActions(), 1);
 }
 
 class FrameAnimation : public enginetest::EngineTest {
