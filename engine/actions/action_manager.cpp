@@ -97,6 +97,7 @@ void ActionManager::relist(Target& target) {
     const bool lone = target.actions.size() == 1;
     target.lone = lone ? target.actions.front().action.get() : nullptr;
     target.loneAdded = lone ? target.actions.front().frameAdded : 0;
+    target.step = lone ? target.lone->runningStep() : nullptr;
 }
 
 void ActionManager::stop(Action* action) {
@@ -164,9 +165,19 @@ void ActionManager::update(double dt) {
         const Target& t = targets_[i];
         if (!t.node || !t.node->isRunning()) continue;
         if (Action* action = t.lone) {
-            if (action->isDone() || t.loneAdded >= frame_) continue;
+            if (t.loneAdded >= frame_) continue;
+            // Most frames of most actions only move their running step on: step it alone,
+            // without a walk down the action's tree.
+            if (IntervalAction* step = t.step; step && step->staysRunning(dt)) {
+                step->advance(dt);
+                continue;
+            }
+            if (action->isDone()) continue;
             action->advance(dt);
             if (action->isDone()) finished_ = true;
+            // The step may have started actions, moving the targets and changing this list.
+            Target& now = targets_[i];
+            if (now.lone == action) now.step = action->isDone() ? nullptr : action->runningStep();
             continue;
         }
         for (size_t k = 0; k < targets_[i].actions.size(); ++k) {

@@ -42,6 +42,9 @@ private:
         // it from here without reading the list, and looks ahead at it without a detour.
         Action* lone = nullptr;
         uint64_t loneAdded = 0;
+        // The lone action's running step (Action::runningStep), noted after every frame
+        // in which the action did more than step it.
+        IntervalAction* step = nullptr;
         std::vector<Running> actions;
     };
 
