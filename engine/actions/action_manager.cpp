@@ -156,11 +156,12 @@ void ActionManager::update(double dt) {
     // on any node, which can move the targets and their lists.
     for (size_t i = 0; i < targets_.size(); ++i) {
         // A frame is a walk over scattered nodes and actions: ask for the next targets' nodes
-        // and lone actions while this one steps.
+        // and the steps they will take while this one steps.
         if (i + kAhead < targets_.size()) {
             const Target& next = targets_[i + kAhead];
             __builtin_prefetch(next.node.get());
-            if (next.lone) __builtin_prefetch(next.lone);
+            if (next.step) __builtin_prefetch(next.step);
+            else if (next.lone) __builtin_prefetch(next.lone);
         }
         const Target& t = targets_[i];
         if (!t.node || !t.node->isRunning()) continue;

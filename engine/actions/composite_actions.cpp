@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-class Sequence final : public Action {
+class Sequence : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {
         for (auto& s : steps_) duration_ += s->duration();
@@ -81,60 +81,49 @@ private:
 };
 
 // Repeats its action `times` cycles, or for ever when `times` is 0 with `forever` set.
-// `Cycle` is the action's own class where it is known (a repeated sequence, the
-// commonest loop), so a frame steps it without a lookup.
-template <class Cycle>
-class Repeat final : public Action {
+class Repeat : public Action {
 public:
     Repeat(ActionPtr action, uint32_t times, bool forever) : action_(std::move(action)), times_(times), forever_(forever) {}
-    double duration() const override { return forever_ ? kForever : cycle()->duration() * double(times_); }
+    double duration() const override { return forever_ ? kForever : action_->duration() * double(times_); }
     void start(Node* target) override {
         Action::start(target);
         count_ = 0;
         if (!forever_ && times_ == 0) return;
-        cycle()->start(target);
+        action_->start(target);
     }
     void stop() override {
         Action::stop();
-        cycle()->stop();
+        action_->stop();
     }
     IntervalAction* runningStep() override {
-        return done_ || (!forever_ && times_ == 0) ? nullptr : cycle()->runningStep();
+        return done_ || (!forever_ && times_ == 0) ? nullptr : action_->runningStep();
     }
     double advance(double dt) override {
         if (!forever_ && times_ == 0) {
             done_ = true;
             return dt;
         }
-        Cycle* const cycle = this->cycle();
         for (;;) {
-            const double left = cycle->advance(dt);
-            if (stopped_ || !cycle->isDone()) return 0;
+            const double left = action_->advance(dt);
+            if (stopped_ || !action_->isDone()) return 0;
             ++count_;
             if (!forever_ && count_ >= times_) {
                 done_ = true;
                 return left;
             }
-            cycle->start(target_);
+            action_->start(target_);
             // A cycle of no length runs once a frame rather than spinning here.
-            if (cycle->duration() <= 0 || left <= 0) return 0;
+            if (action_->duration() <= 0 || left <= 0) return 0;
             dt = left;
         }
     }
 
 private:
-    Cycle* cycle() const { return static_cast<Cycle*>(action_.get()); }
-
     ActionPtr action_;
     uint32_t times_;
     bool forever_;
     uint64_t count_ = 0;
 };
-
-ActionPtr makeRepeat(ActionPtr action, uint32_t times, bool forever) {
-    if (dynamic_cast<Sequence*>(action.get())) return std::make_unique<Repeat<Sequence>>(std::move(action), times, forever);
-    return std::make_unique<Repeat<Action>>(std::move(action), times, forever);
-}
 
 class Speed : public Action {
 public:
@@ -164,8 +153,8 @@ private:
 
 ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Sequence>(std::move(steps)); }
 ActionPtr spawn(std::vector<ActionPtr> parts) { return std::make_unique<Spawn>(std::move(parts)); }
-ActionPtr repeat(ActionPtr action, uint32_t times) { return makeRepeat(std::move(action), times, false); }
-ActionPtr repeatForever(ActionPtr action) { return makeRepeat(std::move(action), 0, true); }
+ActionPtr repeat(ActionPtr action, uint32_t times) { return std::make_unique<Repeat>(std::move(action), times, false); }
+ActionPtr repeatForever(ActionPtr action) { return std::make_unique<Repeat>(std::move(action), 0, true); }
 ActionPtr speed(ActionPtr action, double rate) { return std::make_unique<Speed>(std::move(action), rate); }
 
 }  // namespace engine
