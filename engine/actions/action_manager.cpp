@@ -195,9 +195,11 @@ void ActionManager::update(double dt) {
 
 void ActionManager::compact(Target& t) {
     auto& list = t.actions;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Running& r) { return r.action->isDone(); }),
-               list.end());
-    relist(t);
+    const auto kept = std::remove_if(list.begin(), list.end(), [](const Running& r) { return r.action->isDone(); });
+    if (kept != list.end()) {
+        list.erase(kept, list.end());
+        relist(t);
+    }
     if (list.empty() && t.node) {
         index_.erase(t.node.get());
         releasing_.push_back(std::move(t.node));
