@@ -18,6 +18,7 @@
 #include "app/web/PageAddress.h"
 #include "app/web/PagePacks.h"
 #include "engine/platform/web/web_runtime.h"
+#include "engine/audio/waiting_audio.h"
 #include "engine/trace.h"
 
 using namespace engine;
@@ -32,6 +33,8 @@ struct Page {
     std::optional<Autoplay> player;
     FramePacer pacer;
     PagePacks packs;
+    // In front of the mixer: the music starts when its pack lands.
+    std::unique_ptr<WaitingAudio> audio;
     int speed = 1;
     bool drawn = false;
 };
@@ -68,6 +71,8 @@ void frame(void* arg) {
         rt.renderer().setDrawing(i == frames - 1);
         rt.step();
     }
+    // Never while the page is hidden: its sounds wait for it to be shown.
+    if (!rt.inBackground()) page.audio->land();
     rt.present();
     if (!page.drawn) {
         page.drawn = true;
@@ -122,6 +127,8 @@ int main() {
         std::fprintf(stderr, "morvane: the page cannot draw (%s)\n", error.c_str());
         return 1;
     }
+    page->audio = std::make_unique<WaitingAudio>(page->runtime->audio(), &PagePacks::soundComing);
+    Audio::setBackend(page->audio.get());
     traceSceneChanges();
     page->app.setLayout(o.layout);
     page->runtime->launch(page->app);
