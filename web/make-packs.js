@@ -1,7 +1,7 @@
 // Splits the page's assets into packs, each fetched on its own, so that the
 // page draws its first frame once the little the loading screen needs is in:
-//   start   the loading screen, the buttons' sounds, the manifest's
-//           lists, and whatever no list declares
+//   start   the loading screen, the buttons' sounds, and whatever no
+//           list declares
 //   music   the music the game starts at once, which the page plays when
 //           it lands (a loop=1 sound of the start pack's lists), fetched
 //           right behind the start pack, so the first frame waits for less
@@ -12,10 +12,12 @@
 //           the tools and sounds the later levels take up again
 //   level2 …  each later level's own pictures and sounds, a pack for each
 //           level's list (level2.txt …) in the manifest
-// A file goes to the pack of the list that declares it (the first pack, if
-// several do; a level's tile, which its level's list declares, goes with
-// the menus, where the level select shows it); a file no list declares to
-// the start pack, but for the few the game plays only in a level. The
+// Each of the manifest's lists goes with its pack (a list no pack takes,
+// with the start pack), and a file to the pack of the list that declares
+// it (the first pack, if several do; a level's tile, which its level's list
+// declares, goes with the menus, where the level select shows it); a file
+// no list declares to the start pack, but for the few the game plays only
+// in a level. The
 // page's icons (page.txt) are the page's own files, not the game's. Each
 // pack is its files end to end; PAGE_DIR/packs.json names them in order
 // with their sizes. The page fetches the start pack before the game starts
@@ -96,6 +98,10 @@ function makePacks(assets, page) {
   const levels = levelNumbers(lists);
   const packs = packsOf(levels);
   const home = new Map(Object.entries(shared).map(([name, pack]) => [name, packs.findIndex((p) => p.name === pack)]));
+  // Each list with what it declares: the game reads a pack's lists once it lands.
+  packs.forEach((pack, order) => {
+    for (const list of pack.lists) home.set(`manifest/${list}`, order);
+  });
   const left = new Set();
   for (const list of notPacked) {
     const file = path.join(lists, list);

@@ -32,6 +32,10 @@ public:
     // made once its packs are in, prepared as everywhere (GameApp::prepareLevel).
     static bool prepareLevel(int level);
 
+    // Whether packs were written into the game's files since last asked:
+    // each brings the asset lists of what it holds (GameApp::readNewLists).
+    bool landed();
+
     // Whether the named sound's file is in a pack still on its way: the
     // music, asked for from the start, plays once its pack lands
     // (engine/audio/waiting_audio.h).
@@ -46,4 +50,5 @@ private:
     Query query_;
     const engine::Scene* scene_ = nullptr;
     double since_ = 0;
+    int written_ = 0;
 };

@@ -59,6 +59,8 @@ void frame(void* arg) {
     // `Module.showTrace = true` (the console, or the browser test) prints the run trace from now
     // on, as the `trace` key does from the start, without reloading the page or changing its screen.
     if (!Trace::enabled() && EM_ASM_INT({ return Module.showTrace ? 1 : 0; })) Trace::open("/dev/stdout");
+    // A pack that landed brings the asset lists of what it holds, read before the game goes on.
+    if (page.packs.landed()) GameApp::readNewLists();
     // Only the last of the frames run now is drawn: the others would never be seen.
     const int frames = page.pacer.due(emscripten_get_now()) * page.speed;
     for (int i = 0; i < frames; ++i) {

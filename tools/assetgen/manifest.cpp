@@ -584,6 +584,8 @@ Manifest loadManifestDir(const fs::path& dir) {
   return all;
 }
 
+Manifest loadManifestFile(const fs::path& file) { return parseManifest(readFile(file), file.filename().string()); }
+
 std::string soundStem(const std::string& soundName) {
   auto dot = soundName.rfind('.');
   return dot == std::string::npos ? soundName : soundName.substr(0, dot);
