@@ -17,8 +17,8 @@
 #include "app/web/FramePacer.h"
 #include "app/web/PageAddress.h"
 #include "app/web/PagePacks.h"
-#include "engine/platform/web/web_runtime.h"
 #include "engine/audio/waiting_audio.h"
+#include "engine/platform/web/web_runtime.h"
 #include "engine/trace.h"
 
 using namespace engine;
