@@ -424,11 +424,17 @@ void validate(const Manifest& manifest) {
   }
 }
 
+// Read at once, not through a string stream: the page reads every list as
+// it starts, and on a slow phone the stream's copy cost a tenth of a second.
 std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+  if (size <= 0) return {};
+  std::string text(size_t(size), '\0');
+  in.seekg(0);
+  in.read(text.data(), std::streamsize(size));
+  text.resize(size_t(in.gcount()));
+  return text;
 }
 
 // The texture a property list names, or "" when it names none.
@@ -577,6 +583,8 @@ Manifest loadManifestDir(const fs::path& dir) {
   validate(all);
   return all;
 }
+
+Manifest loadManifestFile(const fs::path& file) { return parseManifest(readFile(file), file.filename().string()); }
 
 std::string soundStem(const std::string& soundName) {
   auto dot = soundName.rfind('.');
