@@ -2,6 +2,8 @@
 // leaves C++'s file and string streams (and the locales they bring, a tenth
 // of its code) out of its download.
 #pragma once
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -10,31 +12,22 @@ namespace engine {
 
 enum class FileRead { Read, Unreadable, TooLarge };
 
-// Reads the file at `path` into `bytes`; a file larger than `most` bytes is
-// refused before it is read. Read to its end in pieces, as a stream reads: a
-// folder (whose size the system may give as the largest there is) or a
-// device reads as unreadable, not as a size to make room for.
+// Reads the regular file at `path` into `bytes` at once; one larger than
+// `most` bytes is refused before it is read. A folder or a device reads as
+// unreadable (the size the system gives a folder may be the largest there is).
 inline FileRead readFileBytes(const std::string& path, std::string& bytes, std::uint64_t most = UINT64_MAX) {
+    bytes.clear();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return FileRead::Unreadable;
-    bytes.clear();
-    FileRead result = FileRead::Read;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long size = std::ftell(file);
-        if (size >= 0 && std::uint64_t(size) > most) result = FileRead::TooLarge;
-        if (std::fseek(file, 0, SEEK_SET) != 0) result = FileRead::Unreadable;
-    }
-    char piece[16384];
-    while (result == FileRead::Read) {
-        const size_t got = std::fread(piece, 1, sizeof piece, file);
-        if (bytes.size() + got > most) {
+    FileRead result = FileRead::Unreadable;
+    struct stat about {};
+    if (fstat(fileno(file), &about) == 0 && S_ISREG(about.st_mode)) {
+        if (std::uint64_t(about.st_size) > most) {
             result = FileRead::TooLarge;
         } else {
-            bytes.append(piece, got);
-            if (got < sizeof piece) {
-                if (std::ferror(file)) result = FileRead::Unreadable;
-                break;
-            }
+            bytes.resize(size_t(about.st_size));
+            if (std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size()) result = FileRead::Read;
+            else bytes.clear();
         }
     }
     std::fclose(file);

@@ -438,6 +438,9 @@ void validate(const Manifest& manifest) {
   }
 }
 
+// Read at once, not through a string stream: the page reads every list as
+// it starts, and on a slow phone the stream's copy cost a tenth of a second
+// (and streams would bring their locales into the page's code).
 std::string readFile(const fs::path& path) {
   std::string text;
   engine::readFileBytes(path.string(), text);
@@ -588,6 +591,8 @@ Manifest loadManifestDir(const fs::path& dir) {
   validate(all);
   return all;
 }
+
+Manifest loadManifestFile(const fs::path& file) { return parseManifest(readFile(file), file.filename().string()); }
 
 std::string soundStem(const std::string& soundName) {
   auto dot = soundName.rfind('.');
