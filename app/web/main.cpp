@@ -13,6 +13,7 @@
 #include "app/Scenes.h"
 #include "app/cli/Autoplay.h"
 #include "app/cli/Session.h"
+#include "common/Globals.h"
 #include "common/SceneTable.h"
 #include "app/web/FramePacer.h"
 #include "app/web/PageAddress.h"
@@ -129,6 +130,7 @@ int main() {
         std::fprintf(stderr, "morvane: the page cannot draw (%s)\n", error.c_str());
         return 1;
     }
+    page->runtime->audio().stream(kBackgroundMusic);
     page->audio = std::make_unique<WaitingAudio>(page->runtime->audio(), &PagePacks::soundComing);
     Audio::setBackend(page->audio.get());
     traceSceneChanges();

@@ -25,7 +25,7 @@ int Audio::play(const std::string& name, bool loop, float volume) {
 
 void Audio::prepare(const std::string& name) {
     if (!gBackend) return;
-    if (std::string path = Assets::findSound(name); !path.empty()) gBackend->prepare(path);
+    if (std::string path = Assets::findSound(name); !path.empty()) gBackend->prepare(name, path);
 }
 
 void Audio::stop(int id) {

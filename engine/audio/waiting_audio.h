@@ -26,7 +26,7 @@ public:
     void stopAll() override;
     void pauseAll() override;
     void resumeAll() override;
-    void prepare(const std::string& path) override { behind_.prepare(path); }
+    void prepare(const std::string& name, const std::string& path) override { behind_.prepare(name, path); }
     bool awaits(const std::string& name) const override;
 
     // Starts the loop waited for if its file is in now and nothing holds it (each frame).
