@@ -1,7 +1,9 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,21 +51,22 @@ std::map<int, std::vector<std::string>>& levelPictures() {
 // own pictures: the hints' pictures (toolkit.txt) and the bursts at a
 // step's and at the level's end (toolkit.txt, treatment.txt), whose first
 // burst would otherwise read its file and decode its picture. All small.
+// And the bandage design panel's pictures, only to be checked (below).
 struct SharedReadAhead {
-    std::vector<std::string> pictures, bursts;
+    std::vector<std::string> pictures, bursts, designPanel;
 };
+SharedReadAhead& sharedReadAhead() {
+    static SharedReadAhead shared;
+    return shared;
+}
 
-// Every picture of a level's own list and of the bandage design panel, for
-// the renderer to check in frames with time to spare (TextureCache::checkAhead):
+// Every picture of a level's own list and of the design panel, for the
+// renderer to check in frames with time to spare (TextureCache::checkAhead):
 // the large ones are not held, but a stage that shows many at once (a
 // bandage's design on every layer) then only decodes them.
 std::map<int, std::vector<std::string>>& levelChecks() {
     static std::map<int, std::vector<std::string>> checks;
     return checks;
-}
-SharedReadAhead& sharedReadAhead() {
-    static SharedReadAhead shared;
-    return shared;
 }
 
 bool fromList(const morvane::assets::Origin& origin, const char* stem) {
@@ -88,49 +91,73 @@ void readLevelAhead(int level, Scene& scene) {
         if (auto texture = ParticleSystem::readAhead(plist)) textures.push_back(std::move(texture));
     scene.holdTextures(std::move(textures));
     TextureCache::shared().checkAhead(levelChecks()[level]);
+    TextureCache::shared().checkAhead(sharedReadAhead().designPanel);
 }
 
-// The image sizes the asset folder's list declares, so that a picture the
-// game cannot read keeps its size (the page packs the list with its assets),
-// and the levels' sounds. A folder without the list or with a broken one
-// declares none; --check-assets names what is wrong there.
-void readManifest() {
-    namespace assets = morvane::assets;
+// The image sizes the asset folder's lists declare, so that a picture the
+// game cannot read keeps its size (the page packs the lists with its
+// assets), and the levels' sounds and pictures. A folder without the lists
+// or with a broken one declares none; --check-assets names what is wrong
+// there. The page's packs bring their lists as they land: each is read once.
+struct DeclaredAssets {
+    std::set<std::string> lists;  // the lists read, by file name
     std::unordered_map<std::string, Size> sizes;
+};
+DeclaredAssets& declared() {
+    static DeclaredAssets d;
+    return d;
+}
+
+void forgetDeclared() {
+    declared() = {};
     gameSounds().clear();
     levelPictures().clear();
     sharedReadAhead() = {};
     levelChecks().clear();
-    const std::filesystem::path list = std::filesystem::path(Assets::root()) / assets::kManifestFolder;
+}
+
+void take(const morvane::assets::Manifest& manifest) {
+    for (const morvane::assets::ImageAsset& image : manifest.images) {
+        declared().sizes[image.name] = {float(image.width), float(image.height)};
+        if (const int level = levelOfList(image.origin.file); level && image.width * image.height <= kReadAheadPixels)
+            levelPictures()[level].push_back(image.name);
+        if (const int level = levelOfList(image.origin.file)) levelChecks()[level].push_back(image.name);
+        if (fromList(image.origin, "toolkit")) sharedReadAhead().pictures.push_back(image.name);
+        if (fromList(image.origin, "design-panel")) sharedReadAhead().designPanel.push_back(image.name);
+    }
+    for (const morvane::assets::ParticleAsset& particles : manifest.particles)
+        if (fromList(particles.origin, "toolkit") || fromList(particles.origin, "treatment"))
+            sharedReadAhead().bursts.push_back(particles.name);
+    for (const morvane::assets::SoundAsset& sound : manifest.sounds) gameSounds().push_back(sound.name);
+}
+
+// The lists of the folder, by name, but those read already.
+std::vector<std::filesystem::path> unreadLists(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> lists;
     std::error_code ec;
-    if (std::filesystem::is_directory(list, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".txt" && !declared().lists.count(entry.path().filename().string()))
+            lists.push_back(entry.path());
+    std::sort(lists.begin(), lists.end());
+    return lists;
+}
+
+// Every list, at start: read and checked together (a name listed twice declares none).
+void readManifest() {
+    namespace assets = morvane::assets;
+    forgetDeclared();
+    const std::filesystem::path folder = std::filesystem::path(Assets::root()) / assets::kManifestFolder;
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) {
+        const std::vector<std::filesystem::path> lists = unreadLists(folder);
         try {
-            const assets::Manifest manifest = assets::loadManifestDir(list);
-            for (const assets::ImageAsset& image : manifest.images) {
-                sizes[image.name] = {float(image.width), float(image.height)};
-                if (const int level = levelOfList(image.origin.file); level && image.width * image.height <= kReadAheadPixels)
-                    levelPictures()[level].push_back(image.name);
-                if (fromList(image.origin, "toolkit")) sharedReadAhead().pictures.push_back(image.name);
-                if (const int level = levelOfList(image.origin.file)) levelChecks()[level].push_back(image.name);
-            }
-            // The design panel's pictures go with every level's.
-            for (const assets::ImageAsset& image : manifest.images)
-                if (fromList(image.origin, "design-panel"))
-                    for (auto& [level, names] : levelChecks()) names.push_back(image.name);
-            for (const assets::ParticleAsset& particles : manifest.particles)
-                if (fromList(particles.origin, "toolkit") || fromList(particles.origin, "treatment"))
-                    sharedReadAhead().bursts.push_back(particles.name);
-            for (const assets::SoundAsset& sound : manifest.sounds)
-                gameSounds().push_back(sound.name);
+            take(assets::loadManifestDir(folder));
+            for (const auto& list : lists) declared().lists.insert(list.filename().string());
         } catch (const std::exception&) {
-            sizes.clear();
-            gameSounds().clear();
-            levelPictures().clear();
-            sharedReadAhead() = {};
-            levelChecks().clear();
+            forgetDeclared();
         }
     }
-    TextureCache::shared().setDeclaredSizes(std::move(sizes));
+    TextureCache::shared().setDeclaredSizes(declared().sizes);
     setLevelPreparation(&GameApp::prepareLevel);
     setLevelReadAhead(&readLevelAhead);
 }
@@ -164,6 +191,22 @@ bool GameApp::applicationDidFinishLaunching() {
     Quillop::showBannerAdsTop();
     director.runWithScene(createScene("LoadingScreen").get());
     return true;
+}
+
+void GameApp::readNewLists() {
+    namespace assets = morvane::assets;
+    const std::filesystem::path folder = std::filesystem::path(Assets::root()) / assets::kManifestFolder;
+    const std::vector<std::filesystem::path> lists = unreadLists(folder);
+    if (lists.empty()) return;
+    try {
+        for (const auto& list : lists) {
+            take(assets::loadManifestFile(list));
+            declared().lists.insert(list.filename().string());
+        }
+    } catch (const std::exception&) {
+        forgetDeclared();
+    }
+    TextureCache::shared().setDeclaredSizes(declared().sizes);
 }
 
 bool GameApp::prepareLevel(int /*level*/) {

@@ -13,6 +13,9 @@ public:
     void applicationWillEnterForeground() override;
     // Reads ahead the sounds a level plays, as it loads (the level preparation of common/SceneTable.h).
     static bool prepareLevel(int level);
+    // Reads the asset lists that came into the asset folder since start-up
+    // (the page's packs bring theirs as they land), as start-up reads them all.
+    static void readNewLists();
     // The layout the run plays in, written into `Layout` at start.
     void setLayout(ScreenLayout layout) { layout_ = layout; }
 

@@ -13,8 +13,8 @@ prefix=$dir/prefix
 export NODE_PATH=/usr/share/nodejs
 
 # The source package of each -dev package, at the installed version.
-dev_packages=(zlib1g-dev libfreetype-dev libpugixml-dev nlohmann-json3-dev
-              libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev)
+# No SDL_ttf nor freetype: the page writes no text.
+dev_packages=(zlib1g-dev libpugixml-dev nlohmann-json3-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev)
 declare -A version
 for p in "${dev_packages[@]}"; do
   # One line per installed architecture (a machine may hold foreign ones too): the first.
@@ -93,12 +93,20 @@ if ! (cd "${src[zlib]}" && emconfigure ./configure --static --prefix="$prefix" &
   tail -20 "$dir/build/zlib.log" >&2
   exit 1
 fi
-# On the zlib above: its own copy would clash with it at the link.
-build freetype "${src[freetype]}" -DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
-  -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
 build pugixml "${src[pugixml]}" -DPUGIXML_BUILD_TESTS=OFF
 build nlohmann-json "${src[nlohmann-json3]}" -DJSON_BuildTests=OFF
-build sdl2 "${src[libsdl2]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# SDL for what the page uses: video (WebGL), events, touch, audio, timers.
+# Lean and mean leaves out the software renderer and the fast blitters and
+# converters between pixel formats: the page draws with WebGL, and the game's
+# pictures decode to RGBA, which WebGL takes as it is (any other format still
+# converts, by SDL's general blitter). Neither joysticks (nor their mapping
+# database), haptics, sensors, power, locale nor the dummy and disk drivers;
+# SDL's own character conversion, not the C library's iconv with its tables of
+# East Asian encodings (a hundred kilobytes).
+build sdl2 "${src[libsdl2]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1 \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+  -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF \
+  -DSDL_SYSTEM_ICONV=OFF
 sdl=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
 # The game's pictures are PNG and the page's sounds Ogg Vorbis (web/pack-assets.sh):
 # the other formats' readers would only weigh on the page's download.
@@ -112,14 +120,11 @@ build sdl2-mixer "${src[libsdl2-mixer]}" "${sdl[@]}" -DSDL2MIXER_VENDORED=OFF -D
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF \
   -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
-build sdl2-ttf "${src[libsdl2-ttf]}" "${sdl[@]}" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
-  -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 
 # emcc maps -lSDL2_mixer and friends to its own download ports, so the
 # archives are named by their full paths.
 upstream() { local v=${version[$1]#*:}; echo "${v%%+*}"; }
 pc_file SDL2_image "$(upstream libsdl2-image)" libSDL2_image.a sdl2
 pc_file SDL2_mixer "$(upstream libsdl2-mixer)" libSDL2_mixer.a sdl2
-pc_file SDL2_ttf "$(upstream libsdl2-ttf)" libSDL2_ttf.a "sdl2 freetype2"
 
 echo "$stamp_text" >"$prefix/versions"

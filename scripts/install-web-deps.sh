@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the browser build and its test need from Debian, when it is
 # not installed yet: emscripten, Chromium, the Vorbis encoder for the page's
-# sounds, and the source lists that let apt-get fetch the libraries' sources.
+# sounds, the PNG optimiser for its pictures, and the source lists that let
+# apt-get fetch the libraries' sources.
 # Runs as root (or through sudo when present).
 set -euo pipefail
 
-packages=(emscripten chromium vorbis-tools dpkg-dev)
+packages=(emscripten chromium vorbis-tools optipng dpkg-dev)
 
 source "$(dirname "${BASH_SOURCE[0]}")/as-root.sh"
 

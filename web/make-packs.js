@@ -1,7 +1,10 @@
 // Splits the page's assets into packs, each fetched on its own, so that the
 // page draws its first frame once the little the loading screen needs is in:
-//   start   the loading screen, the music and the buttons' sounds, the
-//           manifest's lists, and whatever no list declares
+//   start   the loading screen, the buttons' sounds, and whatever no
+//           list declares
+//   music   the music the game starts at once, which the page plays when
+//           it lands (a loop=1 sound of the start pack's lists), fetched
+//           right behind the start pack, so the first frame waits for less
 //   menus   the title, the level select and the patient select, and the
 //           toolkit's effects, whose bursts, cheers and slides they play too
 //   levels  what every level shares (the treatment frame, the design
@@ -9,10 +12,12 @@
 //           the tools and sounds the later levels take up again
 //   level2 …  each later level's own pictures and sounds, a pack for each
 //           level's list (level2.txt …) in the manifest
-// A file goes to the pack of the list that declares it (the first pack, if
-// several do; a level's tile, which its level's list declares, goes with
-// the menus, where the level select shows it); a file no list declares to
-// the start pack, but for the few the game plays only in a level. The
+// Each of the manifest's lists goes with its pack (a list no pack takes,
+// with the start pack), and a file to the pack of the list that declares
+// it (the first pack, if several do; a level's tile, which its level's list
+// declares, goes with the menus, where the level select shows it); a file
+// no list declares to the start pack, but for the few the game plays only
+// in a level. The
 // page's icons (page.txt) are the page's own files, not the game's. Each
 // pack is its files end to end; PAGE_DIR/packs.json names them in order
 // with their sizes. The page fetches the start pack before the game starts
@@ -33,6 +38,7 @@ const levelNumbers = (lists) => fs.readdirSync(lists)
 function packsOf(levels) {
   const packs = [
     { name: 'start', lists: ['app.txt', 'loading.txt', 'page.txt'] },
+    { name: 'music', lists: [] },
     {
       name: 'menus',
       lists: ['title.txt', 'level-select.txt', 'character-select.txt', 'tile-previews.txt', 'leave-popup.txt', 'toolkit.txt'],
@@ -42,14 +48,20 @@ function packsOf(levels) {
   for (const n of levels) if (n > 1) packs.push({ name: `level${n}`, lists: [`level${n}.txt`] });
   return packs;
 }
-const kMenus = 1;
+const kMusic = 1;
+const kMenus = 2;
 // A level's tile, drawn for the level select.
 const isTile = (line) => /\sof=level-tile(\s|$)/.test(line);
-const undeclared = { 'Level Complete particle.sound': 'levels' };
+// A sound that repeats: the music.
+const isLoop = (line) => /^sound\s.*\sloop=1(\s|$)/.test(line);
+// The pack of a file its line declares, in the pack of the list `order`.
+const packOf = (line, order) => (isTile(line) ? kMenus : order === 0 && isLoop(line) ? kMusic : order);
+// A sound several levels' lists declare, in the pack every level waits for.
+const shared = { 'Level Complete particle.sound': 'levels' };
 const notPacked = ['page.txt'];
 
 // The packs a level needs, by its number.
-const levelPacks = (level) => (level <= 1 ? ['start', 'menus', 'levels'] : ['start', 'menus', 'levels', `level${level}`]);
+const levelPacks = (level) => ['start', 'music', 'menus', 'levels', ...(level <= 1 ? [] : [`level${level}`])];
 
 // "A{1..3}B" and "A{x,y}B", groups side by side as the asset generator takes them.
 function expand(name) {
@@ -75,16 +87,21 @@ function declared(line) {
   const words = line.split(/\s+/);
   const kind = words[0];
   if (kind === 'skeleton') return expand(words[1]).flatMap((s) => ['.json', '.atlas', '.png'].map((e) => s + e));
-  const named = /^\S+\s+(.+?\.(?:png|mp3|wav|ogg|plist|json))(?:\s|$)/.exec(line);
+  // A name with spaces is quoted.
+  const named = /^\S+\s+(?:"([^"]+)"|(\S+?\.(?:png|mp3|wav|ogg|plist|json)))(?:\s|$)/.exec(line);
   if (!named) return [];
-  return expand(named[1]);
+  return expand(named[1] ?? named[2]);
 }
 
 function makePacks(assets, page) {
   const lists = path.join(assets, 'manifest');
   const levels = levelNumbers(lists);
   const packs = packsOf(levels);
-  const home = new Map(Object.entries(undeclared).map(([name, pack]) => [name, packs.findIndex((p) => p.name === pack)]));
+  const home = new Map(Object.entries(shared).map(([name, pack]) => [name, packs.findIndex((p) => p.name === pack)]));
+  // Each list with what it declares: the game reads a pack's lists once it lands.
+  packs.forEach((pack, order) => {
+    for (const list of pack.lists) home.set(`manifest/${list}`, order);
+  });
   const left = new Set();
   for (const list of notPacked) {
     const file = path.join(lists, list);
@@ -101,7 +118,7 @@ function makePacks(assets, page) {
       for (const raw of fs.readFileSync(file, 'utf8').split('\n')) {
         const line = raw.replace(/#.*/, '').trim();
         if (!line) continue;
-        for (const name of declared(line)) if (!home.has(key(name))) home.set(key(name), isTile(raw) ? kMenus : order);
+        for (const name of declared(line)) if (!home.has(key(name))) home.set(key(name), packOf(raw, order));
       }
     }
   });

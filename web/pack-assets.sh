@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The page's assets, from the generated ones: each WAV sound encoded as Ogg
 # Vorbis (an eighth of the download; the game finds a sound by its stem, so
-# "X.wav" and "X.ogg" are the same sound to it), everything else copied, and
-# the manifest's lists into OUT_DIR/manifest.
+# "X.wav" and "X.ogg" are the same sound to it), each PNG picture compressed
+# anew without loss (optipng: a tenth smaller, the same pixels), everything
+# else copied, and the manifest's lists into OUT_DIR/manifest.
 # Only what changed is done again; what the source no longer has goes.
 #   web/pack-assets.sh SOURCE_DIR OUT_DIR
 set -euo pipefail
@@ -12,6 +13,7 @@ mkdir -p "$out"
 
 declare -A wanted
 to_encode=()
+to_shrink=()
 for path in "$src"/*; do
   # The manifest's lists are copied below, on their own.
   [ -f "$path" ] || continue
@@ -21,6 +23,7 @@ for path in "$src"/*; do
   [ "$out/$target" -nt "$path" ] && continue
   case $name in
     *.wav) to_encode+=("$name") ;;
+    *.png) to_shrink+=("$name") ;;
     *) cp "$path" "$out/$target" ;;
   esac
 done
@@ -29,6 +32,18 @@ if [ ${#to_encode[@]} -gt 0 ]; then
   printf '%s\0' "${to_encode[@]}" |
     xargs -0 -P "$(nproc)" -I{} sh -c 'o=${1%.wav}.ogg; oggenc -Q -q 2 -o "$3/$o.part" "$2/$1" && mv "$3/$o.part" "$3/$o"' \
       _ {} "$src" "$out"
+fi
+# A file optipng cannot read goes as it is: the game names it, as on the desktop.
+if [ ${#to_shrink[@]} -gt 0 ]; then
+  if command -v optipng >/dev/null; then
+    printf '%s\0' "${to_shrink[@]}" |
+      xargs -0 -P "$(nproc)" -I{} sh -c \
+        'cp "$2/$1" "$3/$1.part" && { optipng -quiet -o2 -strip all "$3/$1.part" 2>/dev/null || cp "$2/$1" "$3/$1.part"; } &&
+         mv "$3/$1.part" "$3/$1"' _ {} "$src" "$out"
+  else
+    echo "pack-assets.sh: no optipng (make web-deps installs it): the pictures go as they are" >&2
+    for name in "${to_shrink[@]}"; do cp "$src/$name" "$out/$name"; done
+  fi
 fi
 # The manifest's lists (a few kilobytes): the game reads each picture's
 # declared size from them, so a picture it cannot use keeps its place on the

@@ -1,5 +1,7 @@
-// Serves the game's page from a folder over http, gzipped for browsers that
-// take it. On this machine only unless told otherwise: HOST=0.0.0.0 opens it
+// Serves the game's page from a folder over http, compressed for browsers
+// that take it: with the Brotli copy the build made of a file
+// (web/compress-page.js) where the browser takes Brotli and the copy is not
+// older than the file, else gzipped. On this machine only unless told otherwise: HOST=0.0.0.0 opens it
 // to the network, so a phone on the same network can play.
 //   node web/serve.js FOLDER [HOST] [PORT]
 // The browser test starts it on its own with serve(folder, host, 0).
@@ -28,6 +30,16 @@ function gzipOf(file, stat) {
   const body = zlib.gzipSync(fs.readFileSync(file));
   zipped.set(file, { mtimeMs: stat.mtimeMs, size: stat.size, body });
   return body;
+}
+
+// The build's Brotli copy of a file, if it has one made from the file as it is.
+function brotliOf(file, stat) {
+  try {
+    const copy = `${file}.br`;
+    return fs.statSync(copy).mtimeMs >= stat.mtimeMs ? fs.readFileSync(copy) : null;
+  } catch {
+    return null;
+  }
 }
 
 function answer(root, req, res) {
@@ -59,10 +71,12 @@ function answer(root, req, res) {
     res.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' }).end();
     return;
   }
-  const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache', ETag: tag };
-  const gzip = /\bgzip\b/.test(req.headers['accept-encoding'] || '');
-  const body = gzip ? gzipOf(file, stat) : fs.readFileSync(file);
-  if (gzip) headers['Content-Encoding'] = 'gzip';
+  const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache', ETag: tag, Vary: 'Accept-Encoding' };
+  const takes = req.headers['accept-encoding'] || '';
+  const brotli = /\bbr\b/.test(takes) && brotliOf(file, stat);
+  const gzip = !brotli && /\bgzip\b/.test(takes);
+  const body = brotli || (gzip ? gzipOf(file, stat) : fs.readFileSync(file));
+  if (brotli || gzip) headers['Content-Encoding'] = brotli ? 'br' : 'gzip';
   headers['Content-Length'] = body.length;
   res.writeHead(200, headers);
   res.end(req.method === 'HEAD' ? undefined : body);

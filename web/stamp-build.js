@@ -19,9 +19,12 @@ const isVersioned = (name) => ['index.js', 'index.wasm', 'packs.json'].includes(
 const sha256 = (body) => crypto.createHash('sha256').update(body).digest('hex');
 const script = /src="index\.js(\?v=[0-9a-f]*)?"/;
 const meta = /<meta name="morvane-build" content="[0-9a-f]*">/;
+// The files the page asks for ahead (<link rel=preload>), by the address its code then fetches.
+const preload = /(<link rel="preload" href=")([^"?]+)(\?v=[0-9a-f]*)?"/g;
 
 // The HTML as linked, before any stamp.
-const unstamped = (html) => html.replace(script, 'src="index.js"').replace(meta, '<meta name="morvane-build" content="">');
+const unstamped = (html) => html.replace(script, 'src="index.js"').replace(meta, '<meta name="morvane-build" content="">')
+  .replace(preload, '$1$2"');
 
 function stamp(folder) {
   const read = (name) => fs.readFileSync(path.join(folder, name));
@@ -31,8 +34,11 @@ function stamp(folder) {
   const contents = names.map((name) => (name === 'index.html' ? html : read(name)));
   const build = sha256(names.map((name, i) => `${name} ${sha256(contents[i])}\n`).join('')).slice(0, 20);
 
+  for (const [, , name] of html.matchAll(preload))
+    if (!isVersioned(name) || !names.includes(name)) throw new Error(`index.html preloads ${name}, which is not a file of the build`);
   const stamped = html.replace(script, `src="index.js?v=${build}"`)
-    .replace(meta, `<meta name="morvane-build" content="${build}">`);
+    .replace(meta, `<meta name="morvane-build" content="${build}">`)
+    .replace(preload, `$1$2?v=${build}"`);
   fs.writeFileSync(path.join(folder, 'index.html'), stamped);
   const files = {};
   names.forEach((name, i) => {

@@ -14,6 +14,7 @@
 #include "app/cli/Session.h"
 #include "app/cli/StopSignal.h"
 #include "app/cli/TimedShots.h"
+#include "common/Globals.h"
 #include "engine/events/listeners.h"
 #include "engine/platform/sdl/sdl_runtime.h"
 #include "engine/trace.h"
@@ -105,6 +106,7 @@ int runWindow(const Options& o, const std::vector<ScriptCommand>* script) {
         else std::fprintf(stderr, "morvane: cannot open a window (%s); run with --headless\n", error.c_str());
         return 1;
     }
+    rt->audio().stream(kBackgroundMusic);
     traceSceneChanges();
     GameApp app;
     app.setLayout(o.layout);

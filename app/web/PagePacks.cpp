@@ -19,6 +19,26 @@ double PagePacks::askPage(int level) {
 #endif
 }
 
+bool PagePacks::landed() {
+#ifdef __EMSCRIPTEN__
+    const int written = EM_ASM_INT({ return Module.packsWritten || 0; });
+#else
+    const int written = 0;
+#endif
+    if (written == written_) return false;
+    written_ = written;
+    return true;
+}
+
+bool PagePacks::soundComing(const std::string& name) {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({ return Module.soundComing && Module.soundComing(UTF8ToString($0)) ? 1 : 0; }, name.c_str()) != 0;
+#else
+    (void)name;
+    return false;
+#endif
+}
+
 bool PagePacks::holdsTheClock() {
     engine::Director& director = engine::Director::instance();
     const engine::Scene* scene = director.runningScene();

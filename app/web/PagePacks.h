@@ -5,8 +5,11 @@
 // screen just short of offering Play (the menus' pack), each screen's time,
 // and so its progress bar, going only as far as the share of the bytes in.
 // A level opened from the level select before its packs are in is opened
-// through the loading screen between levels, to wait there.
+// through the loading screen between levels, to wait there. The music,
+// which the game starts at once, comes in a pack of its own right after the
+// start pack, and plays when it lands.
 #pragma once
+#include <string>
 
 namespace engine {
 class Scene;
@@ -29,6 +32,15 @@ public:
     // made once its packs are in, prepared as everywhere (GameApp::prepareLevel).
     static bool prepareLevel(int level);
 
+    // Whether packs were written into the game's files since last asked:
+    // each brings the asset lists of what it holds (GameApp::readNewLists).
+    bool landed();
+
+    // Whether the named sound's file is in a pack still on its way: the
+    // music, asked for from the start, plays once its pack lands
+    // (engine/audio/waiting_audio.h).
+    static bool soundComing(const std::string& name);
+
     // How far the loading screen's clock goes before the start of the level (5 s)
     // and the first screen's reveal (6.25 s), while nothing is in.
     static constexpr double kLevelStartsAt = 4.9;
@@ -38,4 +50,5 @@ private:
     Query query_;
     const engine::Scene* scene_ = nullptr;
     double since_ = 0;
+    int written_ = 0;
 };

@@ -13,10 +13,12 @@
 #include "app/Scenes.h"
 #include "app/cli/Autoplay.h"
 #include "app/cli/Session.h"
+#include "common/Globals.h"
 #include "common/SceneTable.h"
 #include "app/web/FramePacer.h"
 #include "app/web/PageAddress.h"
 #include "app/web/PagePacks.h"
+#include "engine/audio/waiting_audio.h"
 #include "engine/platform/web/web_runtime.h"
 #include "engine/trace.h"
 
@@ -32,6 +34,8 @@ struct Page {
     std::optional<Autoplay> player;
     FramePacer pacer;
     PagePacks packs;
+    // In front of the mixer: the music starts when its pack lands.
+    std::unique_ptr<WaitingAudio> audio;
     int speed = 1;
     bool drawn = false;
 };
@@ -56,6 +60,8 @@ void frame(void* arg) {
     // `Module.showTrace = true` (the console, or the browser test) prints the run trace from now
     // on, as the `trace` key does from the start, without reloading the page or changing its screen.
     if (!Trace::enabled() && EM_ASM_INT({ return Module.showTrace ? 1 : 0; })) Trace::open("/dev/stdout");
+    // A pack that landed brings the asset lists of what it holds, read before the game goes on.
+    if (page.packs.landed()) GameApp::readNewLists();
     // Only the last of the frames run now is drawn: the others would never be seen.
     const int frames = page.pacer.due(emscripten_get_now()) * page.speed;
     for (int i = 0; i < frames; ++i) {
@@ -68,6 +74,8 @@ void frame(void* arg) {
         rt.renderer().setDrawing(i == frames - 1);
         rt.step();
     }
+    // Never while the page is hidden: its sounds wait for it to be shown.
+    if (!rt.inBackground()) page.audio->land();
     rt.present();
     if (!page.drawn) {
         page.drawn = true;
@@ -122,6 +130,9 @@ int main() {
         std::fprintf(stderr, "morvane: the page cannot draw (%s)\n", error.c_str());
         return 1;
     }
+    page->runtime->audio().stream(kBackgroundMusic);
+    page->audio = std::make_unique<WaitingAudio>(page->runtime->audio(), &PagePacks::soundComing);
+    Audio::setBackend(page->audio.get());
     traceSceneChanges();
     page->app.setLayout(o.layout);
     page->runtime->launch(page->app);

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class IntervalAction;
+
 // Elapsed time is summed from frame steps; this much short of a duration still counts as done.
 constexpr double kTimeEpsilon = 1e-7;
 constexpr double kForever = std::numeric_limits<double>::infinity();
@@ -31,6 +33,11 @@ public:
     virtual double duration() const = 0;
     // Stopped from outside (or by one of its own callback steps): it takes no further step.
     virtual void stop() { stopped_ = done_ = true; }
+    // The engine's own timed step that this action's frame comes down to, through repeats
+    // and sequences, or null: while that step is not ending, stepping it alone is the whole
+    // frame of this action (the action manager does just that). Stopping this action stops
+    // that step too.
+    virtual IntervalAction* runningStep() { return nullptr; }
     bool isDone() const { return done_; }
     bool isStopped() const { return stopped_; }
     Node* target() const { return target_; }
@@ -54,6 +61,8 @@ public:
     void start(Node* target) override { Action::start(target); elapsed_ = 0; }
     double advance(double dt) override;
     virtual void update(double t) = 0;
+    // Whether a frame of dt leaves it running: the sum and test progress() makes.
+    bool staysRunning(double dt) const { return !done_ && elapsed_ + dt < duration_ - kTimeEpsilon; }
 
 protected:
     // Moves the clock on by dt: the progress to show, and the time left over once done.
@@ -83,6 +92,8 @@ public:
         static_cast<Step*>(this)->Step::update(t);
         return left;
     }
+    // Its update sets the node and nothing else, so it may be stepped on its own.
+    IntervalAction* runningStep() final { return this; }
 };
 
 // An action that happens at once.

@@ -89,7 +89,15 @@ Action* ActionManager::add(ActionPtr action, Node* target) {
     Action* raw = action.get();
     action->start(target);
     entry->actions.push_back({std::move(action), frame_});
+    relist(*entry);
     return raw;
+}
+
+void ActionManager::relist(Target& target) {
+    const bool lone = target.actions.size() == 1;
+    target.lone = lone ? target.actions.front().action.get() : nullptr;
+    target.loneAdded = lone ? target.actions.front().frameAdded : 0;
+    target.step = lone ? target.lone->runningStep() : nullptr;
 }
 
 void ActionManager::stop(Action* action) {
@@ -147,24 +155,30 @@ void ActionManager::update(double dt) {
     // Indexes, not references, and read again after every step: a step may start actions
     // on any node, which can move the targets and their lists.
     for (size_t i = 0; i < targets_.size(); ++i) {
-        // A frame is a walk over scattered nodes and actions: ask for the next target's
-        // node and its first action while this one steps.
+        // A frame is a walk over scattered nodes and actions: ask for the next targets' nodes
+        // and the steps they will take while this one steps.
         if (i + kAhead < targets_.size()) {
             const Target& next = targets_[i + kAhead];
             __builtin_prefetch(next.node.get());
-            if (!next.actions.empty()) __builtin_prefetch(next.actions.front().action.get());
+            if (next.step) __builtin_prefetch(next.step);
+            else if (next.lone) __builtin_prefetch(next.lone);
         }
-        if (i + 2 * kAhead < targets_.size() && !targets_[i + 2 * kAhead].actions.empty())
-            __builtin_prefetch(targets_[i + 2 * kAhead].actions.data());
         const Target& t = targets_[i];
         if (!t.node || !t.node->isRunning()) continue;
-        // The commonest target runs one action; a step then cannot have moved it under us.
-        if (t.actions.size() == 1) {
-            const Running& r = t.actions.front();
-            Action* action = r.action.get();
-            if (action->isDone() || r.frameAdded >= frame_) continue;
+        if (Action* action = t.lone) {
+            if (t.loneAdded >= frame_) continue;
+            // Most frames of most actions only move their running step on: step it alone,
+            // without a walk down the action's tree.
+            if (IntervalAction* step = t.step; step && step->staysRunning(dt)) {
+                step->advance(dt);
+                continue;
+            }
+            if (action->isDone()) continue;
             action->advance(dt);
             if (action->isDone()) finished_ = true;
+            // The step may have started actions, moving the targets and changing this list.
+            Target& now = targets_[i];
+            if (now.lone == action) now.step = action->isDone() ? nullptr : action->runningStep();
             continue;
         }
         for (size_t k = 0; k < targets_[i].actions.size(); ++k) {
@@ -181,8 +195,11 @@ void ActionManager::update(double dt) {
 
 void ActionManager::compact(Target& t) {
     auto& list = t.actions;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Running& r) { return r.action->isDone(); }),
-               list.end());
+    const auto kept = std::remove_if(list.begin(), list.end(), [](const Running& r) { return r.action->isDone(); });
+    if (kept != list.end()) {
+        list.erase(kept, list.end());
+        relist(t);
+    }
     if (list.empty() && t.node) {
         index_.erase(t.node.get());
         releasing_.push_back(std::move(t.node));

@@ -38,6 +38,13 @@ private:
     };
     struct Target {
         Ptr<Node> node;  // held while it has actions, so a step may remove it from its parent
+        // The list's action while it is the only one, the commonest case: a frame then steps
+        // it from here without reading the list, and looks ahead at it without a detour.
+        Action* lone = nullptr;
+        uint64_t loneAdded = 0;
+        // The lone action's running step (Action::runningStep), noted after every frame
+        // in which the action did more than step it.
+        IntervalAction* step = nullptr;
         std::vector<Running> actions;
     };
 
@@ -45,6 +52,8 @@ private:
     Target* find(const Node* target);
     const Target* find(const Node* target) const;
     void stop(Action* action);
+    // Notes the lone action after the list changed.
+    static void relist(Target& target);
     // Drops one target's finished actions; an emptied target lets go of its node (now)
     // and of its place in the list (at the next sweep).
     void compact(Target& target);

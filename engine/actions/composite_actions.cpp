@@ -21,6 +21,7 @@ public:
         Action::stop();
         if (current_) current_->stop();
     }
+    IntervalAction* runningStep() override { return current_ && !done_ ? current_->runningStep() : nullptr; }
     double advance(double dt) override {
         // Each finished step hands its unused time to the next, so a callback
         // runs in the frame in which the step before it ends.
@@ -93,6 +94,9 @@ public:
     void stop() override {
         Action::stop();
         action_->stop();
+    }
+    IntervalAction* runningStep() override {
+        return done_ || (!forever_ && times_ == 0) ? nullptr : action_->runningStep();
     }
     double advance(double dt) override {
         if (!forever_ && times_ == 0) {

@@ -18,6 +18,8 @@ public:
         inner_->stop();
     }
     void update(double t) override { inner_->update(curve_(t)); }
+    // The inner step's update only sets the node.
+    IntervalAction* runningStep() override { return this; }
 
 private:
     IntervalPtr inner_;

@@ -19,13 +19,13 @@ int Audio::play(const std::string& name, bool loop, float volume) {
     const int id = ++gLastId;
     if (Trace::enabled())
         Trace::emit({{"ev", "sound"}, {"op", "play"}, {"file", name}, {"loop", loop}, {"volume", volume}, {"id", id}});
-    if (gBackend) gBackend->play(id, name, Assets::soundPath(name), loop, volume);
+    if (gBackend) gBackend->play(id, name, gBackend->awaits(name) ? std::string() : Assets::soundPath(name), loop, volume);
     return id;
 }
 
 void Audio::prepare(const std::string& name) {
     if (!gBackend) return;
-    if (std::string path = Assets::findSound(name); !path.empty()) gBackend->prepare(path);
+    if (std::string path = Assets::findSound(name); !path.empty()) gBackend->prepare(name, path);
 }
 
 void Audio::stop(int id) {

@@ -18,7 +18,10 @@ public:
     virtual void resumeAll() = 0;
     // Reads a sound ahead of its first play, so that playing it costs no more
     // than playing it again; nothing for a backend that keeps no sounds.
-    virtual void prepare(const std::string& /*path*/) {}
+    virtual void prepare(const std::string& /*name*/, const std::string& /*path*/) {}
+    // Whether the named sound's file is not in yet but on its way: the
+    // sound is then not named as missing (and is played with an empty path).
+    virtual bool awaits(const std::string& /*name*/) const { return false; }
 };
 
 class Audio {

@@ -33,10 +33,8 @@ std::string waveProblem(SDL_RWops* file) {
     return {};
 }
 
-}  // namespace
-
-Mix_Chunk* readSound(const std::string& path, std::string& why) {
-    // The file is closed here: SDL_mixer 2.6 leaks it when it cannot read the sound.
+// The file opened and judged, at its start; null with `why` set.
+SDL_RWops* openSound(const std::string& path, std::string& why) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
         why = SDL_GetError();
@@ -48,10 +46,28 @@ Mix_Chunk* readSound(const std::string& path, std::string& why) {
         SDL_RWclose(file);
         return nullptr;
     }
+    return file;
+}
+
+}  // namespace
+
+Mix_Chunk* readSound(const std::string& path, std::string& why) {
+    // The file is closed here: SDL_mixer 2.6 leaks it when it cannot read the sound.
+    SDL_RWops* file = openSound(path, why);
+    if (!file) return nullptr;
     Mix_Chunk* sound = Mix_LoadWAV_RW(file, 0);
     SDL_RWclose(file);
     if (!sound) why = Mix_GetError();
     return sound;
+}
+
+Mix_Music* openMusic(const std::string& path, std::string& why) {
+    SDL_RWops* file = openSound(path, why);
+    if (!file) return nullptr;
+    // The music keeps the file open to read on as it plays, and closes it when freed.
+    Mix_Music* music = Mix_LoadMUS_RW(file, 1);
+    if (!music) why = Mix_GetError();
+    return music;
 }
 
 std::string unreadableSound(const std::string& path) { return "unreadable sound: " + path; }

@@ -13,6 +13,8 @@ namespace engine {
 
 // The sound in the open mixer's format (the caller frees it), or null with `why` set.
 Mix_Chunk* readSound(const std::string& path, std::string& why);
+// The sound as music, read from its file as it plays (the caller frees it), or null with `why` set.
+Mix_Music* openMusic(const std::string& path, std::string& why);
 
 // The log line of a sound file that cannot be read.
 std::string unreadableSound(const std::string& path);

@@ -2,12 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <pugixml.hpp>
 
+#include "engine/file_bytes.h"
 #include "engine/log.h"
 #include "engine/particles/embedded_texture.h"
 
@@ -209,16 +208,14 @@ EmitterConfig parseEmitterConfig(std::string_view text, std::string_view name) {
 }
 
 EmitterConfig loadEmitterConfig(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (engine::readFileBytes(file.string(), text) != engine::FileRead::Read) {
         engine::logLine("particles: cannot open '" + file.string() + "'");
         EmitterConfig empty;
         empty.name = file.string();
         return empty;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseEmitterConfig(text.str(), file.string());
+    return parseEmitterConfig(text, file.string());
 }
 
 }  // namespace engine::particles

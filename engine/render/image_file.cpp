@@ -8,11 +8,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/file_bytes.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -201,23 +201,18 @@ bool pngHeaderSize(const std::string& bytes, int& width, int& height) {
 }
 
 std::optional<std::string> readImageFile(const std::string& path, const std::string& name) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        refuse(name, "cannot be read");
-        return std::nullopt;
+    std::string bytes;
+    switch (readFileBytes(path, bytes, kMaxImageFileBytes)) {
+        case FileRead::Read:
+            return bytes;
+        case FileRead::TooLarge:
+            refuse(name, "larger than any image the game draws");
+            return std::nullopt;
+        case FileRead::Unreadable:
+            break;
     }
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size_t(size) > kMaxImageFileBytes) {
-        refuse(name, "larger than any image the game draws");
-        return std::nullopt;
-    }
-    std::string bytes(size_t(size), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), size)) {
-        refuse(name, "cannot be read");
-        return std::nullopt;
-    }
-    return bytes;
+    refuse(name, "cannot be read");
+    return std::nullopt;
 }
 
 SDL_Surface* decodeImage(const std::string& bytes, const std::string& name) {

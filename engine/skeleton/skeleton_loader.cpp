@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/file_bytes.h"
 #include "engine/log.h"
 
 namespace engine::skeleton {
@@ -397,12 +396,9 @@ std::shared_ptr<const SkeletonData> loadLogged(std::string_view name, const auto
 }
 
 std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) fail("cannot read " + path);
-    return text.str();
+    std::string text;
+    if (readFileBytes(path, text) != FileRead::Read) fail("cannot read " + path);
+    return text;
 }
 
 }  // namespace

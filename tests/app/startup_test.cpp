@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
+#include "app/GameApp.h"
 #include "common/Globals.h"
 #include "common/SceneTable.h"
 #include "engine/assets.h"
@@ -99,6 +102,40 @@ TEST_F(Startup, ALevelHoldsTheHintsAndBurstsPicturesFromTheStartAndLetsThemGoWit
     switchToScene("LoadingScreen");
     frames(2);
     EXPECT_FALSE(TextureCache::shared().holds("Indication.png"));
+}
+
+// The page's packs bring their asset lists as they land: a list that comes
+// after start-up is read then, its pictures' sizes declared and a level's
+// own small pictures read ahead as when every list was there from the start.
+TEST_F(Startup, AssetListsThatComeAfterStartUpAreReadAsTheyLand) {
+    namespace fs = std::filesystem;
+    const fs::path from = MORVANE_TEST_ASSETS;
+    const fs::path root = fs::temp_directory_path() / ("morvane-late-lists-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "manifest");
+    for (const auto& entry : fs::directory_iterator(from))
+        if (entry.path().filename() != "manifest") fs::create_symlink(entry.path(), root / entry.path().filename());
+    for (const char* list : {"app.txt", "loading.txt"}) fs::create_symlink(from / "manifest" / list, root / "manifest" / list);
+    assetRoot_ = root.string();
+    const std::string germ = "MVR_010421_V1MiniGerm1.png";
+    const Size none = TextureCache::shared().sizeOf("NoSuchPicture.png", nullptr);
+
+    launch();
+    frames(1);
+    EXPECT_EQ(TextureCache::shared().sizeOf(germ, nullptr).width, none.width) << "level 1's list is not in yet";
+    EXPECT_GT(TextureCache::shared().sizeOf("MVR_010421LoadingBG.png", nullptr).width, 0);
+    GameApp::readNewLists();  // nothing new: nothing changes
+    for (const auto& entry : fs::directory_iterator(from / "manifest"))
+        if (!fs::exists(root / "manifest" / entry.path().filename()))
+            fs::create_symlink(entry.path(), root / "manifest" / entry.path().filename());
+    GameApp::readNewLists();
+    EXPECT_GT(TextureCache::shared().sizeOf(germ, nullptr).width, 0);
+    EXPECT_GT(TextureCache::shared().sizeOf("MVR_010421LoadingBG.png", nullptr).width, 0) << "what was read stays";
+
+    switchToLevel(1);
+    frames(1);
+    EXPECT_TRUE(TextureCache::shared().holds(germ)) << "level 1's small pictures are read ahead";
+    fs::remove_all(root);
 }
 
 struct Screen {

@@ -411,11 +411,53 @@ TEST_F(Actions, StopByTagAndFindByTag) {
 TEST_F(Actions, ActionsStartedInsideAStepWaitForTheNextFrame) {
     Node* a = add(Node::create());
     Node* b = add(Node::create());
-    a->runAction(callback([&] { b->runAction(moveBy(1, {60, 0})); }));
+    // On another node, and on the stepping node itself, whose list then holds two.
+    a->runAction(callback([&] {
+        b->runAction(moveBy(1, {60, 0}));
+        a->runAction(moveBy(1, {0, 60}));
+    }));
     runtime.step();
     EXPECT_EQ(b->position().x, 0);
+    EXPECT_EQ(a->position().y, 0);
     runtime.step();
     EXPECT_NEAR(b->position().x, 1, 1e-4);
+    EXPECT_NEAR(a->position().y, 1, 1e-4);
+    EXPECT_EQ(a->numberOfRunningActions(), 1);
+}
+
+// A node's lone looping action is stepped through its running step alone while that
+// step is not ending; beside a second action the same loop takes the whole walk every frame.
+TEST_F(Actions, ALoneLoopStepsExactlyAsTheSameLoopBesideAnotherAction) {
+    auto loop = [] {
+        return repeatForever(sequence(moveBy(0.25, {10, 3}), easeSineOut(scaleTo(0.13, 1.5f)), repeat(fadeTo(0.1, 90), 2),
+                                      fadeTo(0.21, 255), delayTime(0.05), spawn(rotateBy(0.15, 30), moveBy(0.1, {-10, -3})),
+                                      speed(scaleTo(0.2, 1.0f), 1.5)));
+    };
+    Node* alone = add(Node::create());
+    Node* paired = add(Node::create());
+    alone->runAction(loop());
+    paired->runAction(loop());
+    paired->runAction(delayTime(1000));
+    for (int frame = 1; frame <= 300; ++frame) {
+        runtime.step();
+        ASSERT_EQ(alone->position(), paired->position()) << "frame " << frame;
+        ASSERT_EQ(alone->scaleX(), paired->scaleX()) << "frame " << frame;
+        ASSERT_EQ(alone->opacity(), paired->opacity()) << "frame " << frame;
+        ASSERT_EQ(alone->rotation(), paired->rotation()) << "frame " << frame;
+    }
+    EXPECT_NE(alone->position(), Vec2(0, 0));
+}
+
+TEST_F(Actions, ALoopStoppedByAnEarlierNodesStepTakesNoStepThatFrame) {
+    Node* a = add(Node::create());
+    Node* b = add(Node::create());
+    a->runAction(sequence(delayTime(0.1), callback([&] { b->stopAllActions(); })));
+    b->runAction(repeatForever(sequence(moveBy(0.5, {30, 0}), moveBy(0.5, {-30, 0}))));
+    runtime.step(6);
+    EXPECT_NEAR(b->position().x, 5, 1e-4);
+    runtime.step(10);
+    EXPECT_NEAR(b->position().x, 5, 1e-4);
+    EXPECT_EQ(b->numberOfRunningActions(), 0);
 }
 
 class FrameAnimation : public enginetest::EngineTest {

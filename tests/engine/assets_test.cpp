@@ -7,6 +7,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/assets.h"
+#include "engine/file_bytes.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
@@ -30,6 +31,25 @@ protected:
     }
     enginetest::AssetRoot assets;
 };
+
+// Every loader reads its files whole through readFileBytes: the bytes as they
+// are (NULs and line ends kept), a size cap refused before reading.
+TEST(FileBytes, ReadsWholeFilesAndRefusesMissingDirectoriesAndTooLarge) {
+    enginetest::AssetRoot assets;
+    const std::string bytes("a\0b\r\n\xff", 6);
+    assets.addFile("six.bin", bytes);
+    assets.addFile("empty.bin", "");
+    const std::string six = assets.dir() + "/six.bin";
+    std::string read = "stale";
+    EXPECT_EQ(readFileBytes(six, read), FileRead::Read);
+    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(readFileBytes(six, read, 6), FileRead::Read);
+    EXPECT_EQ(readFileBytes(six, read, 5), FileRead::TooLarge);
+    EXPECT_EQ(readFileBytes(assets.dir() + "/empty.bin", read), FileRead::Read);
+    EXPECT_EQ(read, "");
+    EXPECT_EQ(readFileBytes(assets.dir() + "/missing.bin", read), FileRead::Unreadable);
+    EXPECT_NE(readFileBytes(assets.dir(), read), FileRead::Read);
+}
 
 TEST_F(Images, SpriteTakesTheSizeOfItsImage) {
     Ptr<Sprite> s = Sprite::create("doctor.png");

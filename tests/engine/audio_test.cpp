@@ -7,6 +7,7 @@
 
 #include "engine/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/waiting_audio.h"
 #include "test_support.h"
 
 namespace {
@@ -147,6 +148,98 @@ TEST(SoundFiles, MissingSoundIsLoggedOnceByName) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
     EXPECT_NE(err.find("no_such_chime.mp3"), std::string::npos);
+}
+
+// The page's music comes in a pack after the game starts: the game asks for
+// it as everywhere, and it starts once its file lands, if still wanted.
+class WaitingMusic : public Sound {
+protected:
+    WaitingMusic() : waiting(runtime.audio(), [this](const std::string& name) { return coming.count(name) > 0; }) {
+        Audio::setBackend(&waiting);
+    }
+    ~WaitingMusic() override { Audio::setBackend(&runtime.audio()); }
+    // The file comes in, and the page's next frame looks for it.
+    void lands(const std::string& file) {
+        assets.addFile(file, "x");
+        waiting.land();
+    }
+
+    enginetest::AssetRoot assets;
+    std::set<std::string> coming = {"theme.mp3", "rain.mp3"};
+    WaitingAudio waiting;
+};
+
+TEST_F(WaitingMusic, MusicAskedForBeforeItsFileIsInPlaysWhenItLands) {
+    testing::internal::CaptureStderr();
+    const int music = Audio::play("theme.mp3", true, 0.5f);
+    Audio::play("click.mp3");
+    waiting.land();
+    EXPECT_EQ(backend().count("play", "theme.mp3"), 0);
+    EXPECT_EQ(backend().count("play", "click.mp3"), 1) << "a sound not on its way plays at once, silent";
+    EXPECT_EQ(waiting.waiting(), music);
+    lands("theme.ogg");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("missing sound: theme"), std::string::npos) << "a file on its way is not missing";
+    ASSERT_EQ(backend().calls().back().op, "play");
+    EXPECT_EQ(backend().calls().back().id, music);
+    EXPECT_TRUE(backend().calls().back().loop);
+    EXPECT_FLOAT_EQ(backend().calls().back().volume, 0.5f);
+    EXPECT_TRUE(backend().isPlaying("theme.mp3"));
+    EXPECT_EQ(waiting.waiting(), 0);
+    waiting.land();
+    EXPECT_EQ(backend().count("play", "theme.mp3"), 1) << "it starts once";
+}
+
+TEST_F(WaitingMusic, MusicStoppedBeforeItLandsNeverPlays) {
+    const int music = Audio::play("theme.mp3", true);
+    Audio::stop(music);
+    lands("theme.ogg");
+    Audio::play("rain.mp3", true);
+    Audio::stopAll();
+    lands("rain.ogg");
+    EXPECT_EQ(backend().count("play"), 0);
+    EXPECT_EQ(backend().count("stop"), 1);
+    EXPECT_EQ(backend().count("stopAll"), 1);
+}
+
+TEST_F(WaitingMusic, ALaterMusicTakesThePlaceOfTheOneWaitedFor) {
+    Audio::play("theme.mp3", true);
+    const int rain = Audio::play("rain.mp3", true);
+    lands("theme.ogg");
+    EXPECT_EQ(backend().count("play"), 0);
+    lands("rain.ogg");
+    EXPECT_EQ(backend().count("play", "theme.mp3"), 0);
+    EXPECT_EQ(backend().calls().back().id, rain);
+
+    // A loop whose file is in takes its place too.
+    Audio::stopAll();
+    coming.insert("song.mp3");
+    Audio::play("song.mp3", true);
+    Audio::play("rain.mp3", true);
+    lands("song.ogg");
+    EXPECT_EQ(backend().count("play", "song.mp3"), 0);
+}
+
+TEST_F(WaitingMusic, MusicThatLandsWhilePausedStartsOnResume) {
+    const int music = Audio::play("theme.mp3", true);
+    Audio::pauseAll();
+    lands("theme.ogg");
+    EXPECT_EQ(backend().count("play"), 0);
+    Audio::resumeAll();
+    waiting.land();
+    EXPECT_EQ(backend().calls().back().id, music);
+    EXPECT_TRUE(backend().isPlaying("theme.mp3"));
+}
+
+TEST_F(WaitingMusic, MusicWhoseFileIsInOrNotComingPlaysAtOnce) {
+    assets.addFile("theme.ogg", "x");
+    Audio::play("theme.mp3", true);
+    EXPECT_TRUE(backend().isPlaying("theme.mp3"));
+    testing::internal::CaptureStderr();
+    Audio::play("gone.mp3", true);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("missing sound: gone.mp3"), std::string::npos);
+    EXPECT_EQ(backend().count("play", "gone.mp3"), 1);
+    EXPECT_EQ(waiting.waiting(), 0);
 }
 
 }  // namespace

@@ -111,11 +111,44 @@ TEST_F(Mixer, StopAllPauseAllAndResumeAllIncludeTheMusic) {
     EXPECT_FALSE(audio_->isPlaying(2));
 }
 
+// The background music streams: it is the mixer's music, not a channel's
+// chunk, and follows the same stops, pauses and volume; a second music takes
+// the first one's place, and the first one's id no longer stops it.
+TEST_F(Mixer, StreamedMusicFollowsStopsPausesAndItsVolume) {
+    audio_->stream("music.mp3");
+    audio_->play(1, "music.mp3", long_, true, 0.5f);
+    audio_->play(2, "hum.mp3", long_, true, 1.0f);
+    EXPECT_TRUE(audio_->isPlaying(1));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(audio_->channelOf(1), -1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_LT(audio_->channelOf(2), MixerAudio::kLoopChannels);  // other loops keep their channels
+    audio_->pauseAll();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio_->resumeAll();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    audio_->play(3, "music.mp3", long_, true, 1.0f);
+    EXPECT_FALSE(audio_->isPlaying(1));
+    audio_->stop(1);
+    EXPECT_TRUE(audio_->isPlaying(3));
+    audio_->stop(3);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(audio_->isPlaying(2));
+    audio_->play(4, "music.mp3", long_, true, 1.0f);
+    audio_->stopAll();
+    EXPECT_FALSE(audio_->isPlaying(4));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    // A music file that cannot be read stays silent, like any other sound.
+    audio_->stream("gone.mp3");
+    audio_->play(5, "gone.mp3", long_ + ".gone", true, 1.0f);
+    EXPECT_FALSE(audio_->isPlaying(5));
+}
+
 // A prepared sound is read once, ahead: its first play reads nothing more
 // (the file may even be gone by then).
 TEST_F(Mixer, APreparedSoundPlaysWithoutReadingItsFileAgain) {
     const std::string path = writeWav("prepared.wav", 0.5);
-    audio_->prepare(path);
+    audio_->prepare("prepared.mp3", path);
     std::filesystem::remove(path);
     audio_->play(1, "prepared.mp3", path, false, 1.0f);
     EXPECT_TRUE(audio_->isPlaying(1));

@@ -3,7 +3,9 @@
 // asset folder of only the packs the page waits for before it, finds every
 // picture and sound it asks for; the menus find theirs, with every level's
 // tile and the bursts and cheers of a choice, in the packs before the
-// levels'; and the packs hold
+// levels'; the first loading screen finds all it shows in the start pack
+// alone, all but the music, which comes in a pack of its own right behind
+// it (the page plays it when it lands); and the packs hold
 // every asset once (but the page's icons, which are the page's own files).
 // MORVANE_ASSETS names the generated assets, MORVANE_GAME the desktop game
 // (ctest sets both).
@@ -73,7 +75,7 @@ test('the menus find their pictures and sounds, every level\'s tile and a choice
   let dir;
   try {
     const index = makePacks(assets, page);
-    dir = unpack(page, index, ['start', 'menus']);
+    dir = unpack(page, index, ['start', 'music', 'menus']);
     // Through the title and the patient select to the level select, and its pages turned.
     const script = path.join(dir, 'menus.txt');
     fs.writeFileSync(script, 'wait 8\ntap 300 275\nwait 3.5\ntap 150 225\nwait 1\ntap 200 500\nwait 2\n' +
@@ -83,6 +85,25 @@ test('the menus find their pictures and sounds, every level\'s tile and a choice
     // Nothing the menus show or play is missing: a child's first choices burst and cheer.
     assert.deepStrictEqual(out.split('\n').filter((l) => /missing|unreadable/.test(l)), []);
     assert.match(fs.readFileSync(path.join(dir, 'trace.jsonl'), 'utf8'), /"scene":"LevelScreen"/);
+  } finally {
+    if (dir) fs.rmSync(dir, { recursive: true, force: true });
+    fs.rmSync(page, { recursive: true, force: true });
+  }
+});
+
+test('the first loading screen, up to its Play button, finds all it shows and plays in the start pack but the music, which comes right behind it', async () => {
+  const page = fs.mkdtempSync(path.join(os.tmpdir(), 'morvane-page-'));
+  let dir;
+  try {
+    const index = makePacks(assets, page);
+    assert.deepStrictEqual(index.packs.slice(0, 2).map((p) => p.name), ['start', 'music']);
+    assert.deepStrictEqual(index.packs[1].files.map(([file]) => file.replace(/\.(wav|ogg)$/, '')), ['MVR_010421BGMUSIC']);
+    dir = unpack(page, index, ['start']);
+    const script = path.join(dir, 'loading.txt');
+    fs.writeFileSync(script, 'wait 6.2\n');
+    const { code, out } = await play(['--headless', '--script', script, '--assets', dir]);
+    assert.strictEqual(code, 0, out);
+    assert.deepStrictEqual(out.split('\n').filter((l) => /missing|unreadable/.test(l)), ['morvane: missing sound: MVR_010421BGMUSIC.mp3']);
   } finally {
     if (dir) fs.rmSync(dir, { recursive: true, force: true });
     fs.rmSync(page, { recursive: true, force: true });

@@ -3,17 +3,31 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
-#include <sstream>
+
+#include "engine/file_bytes.h"
 
 namespace morvane::assets {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The pieces of `text` between `separator`s, as std::getline finds them: a
+// separator at the very end starts no further piece. (No string streams: the
+// game's page reads the manifest too, and leaves streams out of its code.)
+std::vector<std::string> pieces(std::string_view text, char separator) {
+  std::vector<std::string> found;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find(separator), text.size());
+    found.emplace_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return found;
+}
 
 bool contains(const std::vector<std::string>& list, const std::string& word) {
   return std::find(list.begin(), list.end(), word) != list.end();
@@ -228,8 +242,7 @@ std::vector<std::string> expandBraces(const std::string& line, const Origin& ori
         throw ManifestError(origin, "range {" + body + "} makes more than " + std::to_string(kMostCopies) + " copies");
       for (std::int64_t i = from; i <= to; ++i) group.values.push_back(std::to_string(i));
     } else {
-      std::stringstream parts(body);
-      for (std::string part; std::getline(parts, part, ',');) group.values.push_back(part);
+      group.values = pieces(body, ',');
       if (group.values.size() < 2) throw ManifestError(origin, "brace group {" + body + "} needs a range or a list");
       if (group.values.size() > size_t(kMostCopies))
         throw ManifestError(origin, "list makes more than " + std::to_string(kMostCopies) + " copies");
@@ -287,15 +300,16 @@ std::string readWord(const std::string& token, const std::vector<std::string>& a
 
 // What a value must be, for the message that refuses it.
 std::string wanted(const OptionRule& rule) {
-  std::ostringstream range;
-  range << rule.lowest << " to " << rule.highest;
+  // %g writes a number as a stream does by default.
+  char range[64];
+  std::snprintf(range, sizeof range, "%g to %g", rule.lowest, rule.highest);
   switch (rule.type) {
     case ValueType::Number:
-      return " (a number, " + range.str() + ")";
+      return " (a number, " + std::string(range) + ")";
     case ValueType::Point:
-      return " (x,y, each " + range.str() + ")";
+      return " (x,y, each " + std::string(range) + ")";
     case ValueType::Rect:
-      return " (x0,y0,x1,y1, each " + range.str() + ")";
+      return " (x0,y0,x1,y1, each " + std::string(range) + ")";
     default:
       return "";
   }
@@ -424,11 +438,13 @@ void validate(const Manifest& manifest) {
   }
 }
 
+// Read at once, not through a string stream: the page reads every list as
+// it starts, and on a slow phone the stream's copy cost a tenth of a second
+// (and streams would bring their locales into the page's code).
 std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  engine::readFileBytes(path.string(), text);
+  return text;
 }
 
 // The texture a property list names, or "" when it names none.
@@ -444,9 +460,8 @@ std::string plistTexture(const fs::path& path) {
 // Page images an atlas names: the unindented lines without a colon.
 std::vector<std::string> atlasPages(const fs::path& path) {
   std::vector<std::string> pages;
-  std::istringstream lines(readFile(path));
   bool expectPage = true;
-  for (std::string line; std::getline(lines, line);) {
+  for (std::string line : pieces(readFile(path), '\n')) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos) {
       expectPage = true;
@@ -536,9 +551,8 @@ const std::vector<std::string>& particleTextures() {
 Manifest parseManifest(std::string_view text, const std::string& fileName) {
   Manifest manifest;
   bool lastWasSkeleton = false;
-  std::istringstream lines{std::string(text)};
   int number = 0;
-  for (std::string raw; std::getline(lines, raw);) {
+  for (std::string raw : pieces(text, '\n')) {
     ++number;
     Origin origin{fileName, number};
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -577,6 +591,8 @@ Manifest loadManifestDir(const fs::path& dir) {
   validate(all);
   return all;
 }
+
+Manifest loadManifestFile(const fs::path& file) { return parseManifest(readFile(file), file.filename().string()); }
 
 std::string soundStem(const std::string& soundName) {
   auto dot = soundName.rfind('.');

@@ -136,6 +136,8 @@ Manifest parseManifest(std::string_view text, const std::string& fileName);
 // Reads every *.txt file of a folder in name order into one manifest; a name
 // listed twice (in one file or two) is an error.
 Manifest loadManifestDir(const std::filesystem::path& dir);
+// Reads one manifest file. Throws ManifestError naming file and line.
+Manifest loadManifestFile(const std::filesystem::path& file);
 
 // The folder inside an asset root that holds the copied manifest.
 inline constexpr const char* kManifestFolder = "manifest";

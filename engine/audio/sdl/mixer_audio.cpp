@@ -30,7 +30,9 @@ MixerAudio::MixerAudio() {
 MixerAudio::~MixerAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [path, music] : music_) Mix_FreeMusic(music);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -45,8 +47,20 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     return loaded;
 }
 
-void MixerAudio::prepare(const std::string& path) {
-    if (open_) chunk(path);
+Mix_Music* MixerAudio::music(const std::string& path) {
+    if (auto it = music_.find(path); it != music_.end()) return it->second;
+    std::string why;
+    Mix_Music* opened = openMusic(path, why);
+    if (!opened) logOnce(unreadableSound(path));
+    music_.emplace(path, opened);
+    return opened;
+}
+
+// Streamed music is only opened ahead: its sound is read as it plays.
+void MixerAudio::prepare(const std::string& name, const std::string& path) {
+    if (!open_) return;
+    if (streamed_.count(name)) music(path);
+    else chunk(path);
 }
 
 int MixerAudio::freeLoopChannel() const {
@@ -55,8 +69,9 @@ int MixerAudio::freeLoopChannel() const {
     return -1;
 }
 
-void MixerAudio::play(int id, const std::string&, const std::string& path, bool loop, float volume) {
+void MixerAudio::play(int id, const std::string& name, const std::string& path, bool loop, float volume) {
     if (!open_ || path.empty()) return;
+    if (loop && streamed_.count(name)) return playMusic(id, path, volume);
     Mix_Chunk* sound = chunk(path);
     if (!sound) return;
     // Loops take a reserved channel; when all are busy they share the effects' pool.
@@ -67,6 +82,13 @@ void MixerAudio::play(int id, const std::string&, const std::string& path, bool 
     owners_[size_t(channel)] = id;
 }
 
+void MixerAudio::playMusic(int id, const std::string& path, float volume) {
+    Mix_Music* sound = music(path);
+    if (!sound || Mix_PlayMusic(sound, -1) != 0) return;
+    Mix_VolumeMusic(int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    musicOwner_ = id;
+}
+
 int MixerAudio::channelOf(int id) const {
     if (id <= 0) return -1;
     for (size_t c = 0; c < owners_.size(); ++c)
@@ -74,23 +96,37 @@ int MixerAudio::channelOf(int id) const {
     return -1;
 }
 
-bool MixerAudio::isPlaying(int id) const { return channelOf(id) >= 0; }
+bool MixerAudio::isPlaying(int id) const {
+    if (id > 0 && id == musicOwner_ && Mix_PlayingMusic()) return true;
+    return channelOf(id) >= 0;
+}
 
 void MixerAudio::stop(int id) {
+    if (id > 0 && id == musicOwner_) {
+        Mix_HaltMusic();
+        musicOwner_ = 0;
+    }
     const int channel = channelOf(id);
     if (channel >= 0) Mix_HaltChannel(channel);
 }
 
 void MixerAudio::stopAll() {
-    if (open_) Mix_HaltChannel(-1);
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    musicOwner_ = 0;
 }
 
 void MixerAudio::pauseAll() {
-    if (open_) Mix_Pause(-1);
+    if (!open_) return;
+    Mix_Pause(-1);
+    Mix_PauseMusic();
 }
 
 void MixerAudio::resumeAll() {
-    if (open_) Mix_Resume(-1);
+    if (!open_) return;
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
 }
 
 }  // namespace engine

@@ -7,6 +7,10 @@
 #include "engine/log.h"
 #include "engine/render/image_file.h"
 
+#if MORVANE_TEXT
+#include <SDL_ttf.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -68,13 +72,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool canvas)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+#if MORVANE_TEXT
     ttf_ = TTF_Init() == 0;
     if (!ttf_) logOnce(std::string("no text: ") + TTF_GetError());
+#endif
 }
 
 SdlRenderer::~SdlRenderer() {
+#if MORVANE_TEXT
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     if (ttf_) TTF_Quit();
+#endif
     // Textures that outlive us must not touch what SDL frees with the renderer.
     ledger_->rendererAlive = false;
     SDL_DestroyRenderer(renderer_);
@@ -124,6 +132,13 @@ void SdlRenderer::spendSpareTime() {
 }
 
 std::shared_ptr<Texture> SdlRenderer::renderText(const std::string& text, const std::string& fontPath, float size) {
+#if !MORVANE_TEXT
+    // A build without text (the page) draws every label as one whose font
+    // cannot be read.
+    (void)text, (void)size, (void)ttf_;
+    if (!fontPath.empty()) logOnce("no text in this build: " + fontPath);
+    return nullptr;
+#else
     if (!ttf_ || fontPath.empty()) return nullptr;
     const int points = std::max(1, int(std::lround(size)));
     TTF_Font*& font = fonts_[{fontPath, points}];
@@ -141,6 +156,7 @@ std::shared_ptr<Texture> SdlRenderer::renderText(const std::string& text, const 
     auto texture = createTexture(surface, "");
     SDL_FreeSurface(surface);
     return texture;
+#endif
 }
 
 void SdlRenderer::beginFrame(int width, int height) {

@@ -20,7 +20,6 @@
 // also overflows on large triangles, so there they are cut smaller.
 #pragma once
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <deque>
 #include <map>
@@ -30,6 +29,10 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
+
+// SDL_ttf's font, named without its header: a build without text (the page)
+// has no SDL_ttf.
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
