@@ -105,6 +105,43 @@ TEST_F(Page, AHiddenPageIsTheBackgroundWithItsSoundsPaused) {
     Mix_FreeChunk(chunk);
 }
 
+// The background music streams, outside the channels: hidden with the page
+// and back with it, unless a popup had paused it.
+TEST_F(Page, AHiddenPageSilencesTheStreamedMusicToo) {
+    // A second of 16-bit stereo silence as a WAVE file in memory.
+    const Uint32 data = 44100 * 4;
+    std::vector<Uint8> wave(44 + data, 0);
+    auto put = [&](size_t at, Uint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i) wave[at + size_t(i)] = Uint8(v >> (8 * i));
+    };
+    SDL_memcpy(wave.data(), "RIFF", 4);
+    put(4, 36 + data, 4);
+    SDL_memcpy(wave.data() + 8, "WAVEfmt ", 8);
+    put(16, 16, 4);
+    put(20, 1, 2);
+    put(22, 2, 2);
+    put(24, 44100, 4);
+    put(28, 44100 * 4, 4);
+    put(32, 4, 2);
+    put(34, 16, 2);
+    SDL_memcpy(wave.data() + 36, "data", 4);
+    put(40, data, 4);
+    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1);
+    ASSERT_TRUE(music) << Mix_GetError();
+    ASSERT_EQ(Mix_PlayMusic(music, -1), 0);
+    for (bool pausedByPopup : {false, true}) {
+        if (pausedByPopup) Mix_PauseMusic();
+        window(SDL_WINDOWEVENT_HIDDEN);
+        rt_->pollEvents();
+        EXPECT_EQ(Mix_PausedMusic(), 1);
+        window(SDL_WINDOWEVENT_SHOWN);
+        rt_->pollEvents();
+        EXPECT_EQ(Mix_PausedMusic(), pausedByPopup ? 1 : 0);
+    }
+    Mix_HaltMusic();
+    Mix_FreeMusic(music);
+}
+
 TEST_F(Page, FocusAloneChangesNothing) {
     window(SDL_WINDOWEVENT_FOCUS_LOST);
     window(SDL_WINDOWEVENT_MINIMIZED);

@@ -46,12 +46,16 @@ void WebRuntime::hide() {
             silenced_.push_back(c);
         }
     }
+    silencedMusic_ = Mix_PlayingMusic() && !Mix_PausedMusic();
+    if (silencedMusic_) Mix_PauseMusic();
 }
 
 void WebRuntime::show() {
     if (!inBackground()) return;
     for (int c : silenced_) Mix_Resume(c);
     silenced_.clear();
+    if (silencedMusic_) Mix_ResumeMusic();
+    silencedMusic_ = false;
     foreground();
 }
 

@@ -28,6 +28,8 @@ private:
 
     // The mixer channels the page's hiding paused, to be resumed on its return.
     std::vector<int> silenced_;
+    // Whether it paused the streamed music too.
+    bool silencedMusic_ = false;
 };
 
 }  // namespace engine
