@@ -9,6 +9,24 @@
 #include "engine/log.h"
 
 namespace engine {
+namespace {
+
+// A sound's file is read at its first use and kept; one that cannot be read
+// is named once and stays silent without being tried again.
+template <class Sound>
+Sound* readOnce(std::map<std::string, Sound*>& kept, const std::string& path,
+                Sound* (*read)(const std::string&, std::string&)) {
+    if (auto it = kept.find(path); it != kept.end()) return it->second;
+    std::string why;
+    Sound* sound = read(path, why);
+    if (!sound) logOnce(unreadableSound(path));
+    kept.emplace(path, sound);
+    return sound;
+}
+
+int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
 
 MixerAudio::MixerAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -37,24 +55,9 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudio::chunk(const std::string& path) {
-    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    std::string why;
-    Mix_Chunk* loaded = readSound(path, why);
-    if (!loaded) logOnce(unreadableSound(path));
-    // A file that cannot be read stays silent without being tried again.
-    chunks_.emplace(path, loaded);
-    return loaded;
-}
+Mix_Chunk* MixerAudio::chunk(const std::string& path) { return readOnce(chunks_, path, readSound); }
 
-Mix_Music* MixerAudio::music(const std::string& path) {
-    if (auto it = music_.find(path); it != music_.end()) return it->second;
-    std::string why;
-    Mix_Music* opened = openMusic(path, why);
-    if (!opened) logOnce(unreadableSound(path));
-    music_.emplace(path, opened);
-    return opened;
-}
+Mix_Music* MixerAudio::music(const std::string& path) { return readOnce(music_, path, openMusic); }
 
 // Streamed music is only opened ahead: its sound is read as it plays.
 void MixerAudio::prepare(const std::string& name, const std::string& path) {
@@ -78,14 +81,14 @@ void MixerAudio::play(int id, const std::string& name, const std::string& path, 
     const int wanted = loop ? freeLoopChannel() : -1;
     const int channel = Mix_PlayChannel(wanted, sound, loop ? -1 : 0);
     if (channel < 0) return;
-    Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, mixerVolume(volume));
     owners_[size_t(channel)] = id;
 }
 
 void MixerAudio::playMusic(int id, const std::string& path, float volume) {
     Mix_Music* sound = music(path);
     if (!sound || Mix_PlayMusic(sound, -1) != 0) return;
-    Mix_VolumeMusic(int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(mixerVolume(volume));
     musicOwner_ = id;
 }
 
