@@ -119,9 +119,10 @@ void forgetDeclared() {
 void take(const morvane::assets::Manifest& manifest) {
     for (const morvane::assets::ImageAsset& image : manifest.images) {
         declared().sizes[image.name] = {float(image.width), float(image.height)};
-        if (const int level = levelOfList(image.origin.file); level && image.width * image.height <= kReadAheadPixels)
-            levelPictures()[level].push_back(image.name);
-        if (const int level = levelOfList(image.origin.file)) levelChecks()[level].push_back(image.name);
+        if (const int level = levelOfList(image.origin.file)) {
+            levelChecks()[level].push_back(image.name);
+            if (image.width * image.height <= kReadAheadPixels) levelPictures()[level].push_back(image.name);
+        }
         if (fromList(image.origin, "toolkit")) sharedReadAhead().pictures.push_back(image.name);
         if (fromList(image.origin, "design-panel")) sharedReadAhead().designPanel.push_back(image.name);
     }
